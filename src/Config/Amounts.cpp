@@ -1,0 +1,32 @@
+#include "Config/Amounts.h"
+
+#include <algorithm>
+
+#include "host/TABLE.h"
+#include "host/Util.h"
+#include "host/stores/DataPassiveBuff.h"
+
+namespace drossmere {
+
+double Fraction(std::int64_t part, std::int64_t whole) {
+  if (whole <= 0) return 0;
+  return std::clamp(static_cast<double>(part) / static_cast<double>(whole), 0.0, 1.0);
+}
+
+void ShowFraction(Slider bar, std::int64_t part, std::int64_t whole) {
+  if (whole > 0) bar.SetValue(Fraction(part, whole));
+}
+
+void ShowFraction(Sprite bar, std::int64_t part, std::int64_t whole) {
+  if (whole > 0) bar.SetFillAmount(Fraction(part, whole));
+}
+
+int Reduced(PASSIVEBUFF_TYPE buff, int cell) {
+  return TABLE::IsInvalidInt32(cell) ? 0 : DataPassiveBuff::GetPassiveBuffValueMinus(buff, cell);
+}
+
+std::string PriceText(int itemId, std::int64_t amount) {
+  return Util::GetNeedColor(itemId, amount) + Util::GetMoneyString(amount);
+}
+
+}  // namespace drossmere

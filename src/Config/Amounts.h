@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Enum/PASSIVEBUFF_TYPE.h"
+#include "host/Widgets.h"
+
+// The arithmetic and wording of amounts that screens share.
+
+namespace drossmere {
+
+/// floor(value x numerator / denominator), exactly. The denominator must be above 0.
+constexpr std::int64_t ScaleDown(std::int64_t value, std::int64_t numerator,
+                                 std::int64_t denominator) {
+  const std::int64_t product = value * numerator;
+  return product / denominator - (product % denominator < 0 ? 1 : 0);
+}
+
+/// ceil(value x numerator / denominator), exactly. The denominator must be above 0.
+constexpr std::int64_t ScaleUp(std::int64_t value, std::int64_t numerator,
+                               std::int64_t denominator) {
+  return -ScaleDown(-value, numerator, denominator);
+}
+
+/// part / whole, held to 0..1; 0 when the whole is not above 0.
+double Fraction(std::int64_t part, std::int64_t whole);
+
+/// Fills a bar to part / whole. Without a whole above 0 the bar stays as it is.
+void ShowFraction(Slider bar, std::int64_t part, std::int64_t whole);
+void ShowFraction(Sprite bar, std::int64_t part, std::int64_t whole);
+
+/// A cost or a time after the player's passive buff of that kind. An unset cell is 0.
+int Reduced(PASSIVEBUFF_TYPE buff, int cell);
+
+/// As in "3/5".
+inline std::string OutOf(const Text& part, const Text& whole) { return Join(part, "/", whole); }
+
+/// A price in the money form, red while the player holds less.
+std::string PriceText(int itemId, std::int64_t amount);
+
+}  // namespace drossmere

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/Object.h"
+
+// The colours and models that screens share.
+
+namespace drossmere {
+
+/// The colour of an item's quality.
+Color QualityColor(int quality);
+
+/// Puts a model into a screen, on the screen's drawing layer. One that does not load gives an
+/// empty handle, through which nothing happens.
+Object AddModel(Object parent, std::string_view resource);
+
+}  // namespace drossmere

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "host/LuaManager.h"
+#include "host/Widgets.h"
+
+namespace drossmere {
+
+/// Adds a shown copy of a hidden template. Without a name it keeps the template's.
+inline Object AddRow(Object parent, Object rowTemplate, std::string_view name = {}) {
+  const Object row = rowTemplate.Instantiate(parent);
+  if (!name.empty()) row.SetName(name);
+  row.SetActive(true);
+  return row;
+}
+
+/// The same, with a new row component bound to the copy.
+template <class Row>
+std::shared_ptr<Row> AddRow(Object parent, Object rowTemplate, std::string_view name = {}) {
+  return LuaManager::AddComponent<Row>(AddRow(parent, rowTemplate, name));
+}
+
+/// Empties a grid, adds a row for each record, has `fill(row, record)` fill it and lays the grid
+/// out.
+template <class Records, class Fill>
+void FillGrid(Grid grid, Object rowTemplate, const Records& records, Fill fill) {
+  grid.ClearChildren();
+  for (const auto& record : records) fill(AddRow(grid, rowTemplate), record);
+  grid.Reposition();
+}
+
+}  // namespace drossmere

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "Enum/BUILDTYPE.h"
+#include "Enum/COMMODITY_TYPE.h"
+#include "Enum/EQUIPPART.h"
+#include "Enum/ITEMTYPE.h"
+#include "Enum/PASSIVEBUFF_TYPE.h"
+
+namespace drossmere {
+
+/// The game's constants, whose values are the host's.
+namespace Common {
+
+// The host numbers these as the layer does.
+using drossmere::BUILDTYPE;
+using drossmere::COMMODITY_TYPE;
+using drossmere::EQUIPPART;
+using drossmere::ITEMTYPE;
+using drossmere::PASSIVEBUFF_TYPE;
+
+inline constexpr std::array kEquipParts{EQUIPPART::Weapon, EQUIPPART::Hat,
+                                        EQUIPPART::Jacket, EQUIPPART::Trousers,
+                                        EQUIPPART::Shoe,   EQUIPPART::Accessories};
+
+// The player levels at which things open.
+extern const int AUTO_PLANE_OPEN_LEVEL;
+extern const int DEPLOYMENT_LEVEL;
+extern const int EQUIP_INTENSIFY_OPEN_LEVEL;
+extern const int HEROPATH_OPEN_LEVEL;
+extern const int LUCKY_LOTTERY_LEVEL;
+extern const int OPENLEVEL_X2;
+extern const int PVP_OPEN_ATTACK_LEVEL;
+extern const int PVP_OPEN_FUNC_LEVEL;
+extern const int WANTED_OPEN_LEVEL;
+
+extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
+extern const int PLAYER_MAX_LEVEL;
+extern const int QUEUE_SIZE;                    ///< The build queues that a player starts with.
+extern const int maxQueue;                      ///< The most build queues that a player can own.
+extern const std::string_view MONTH_CARD_NAME;  ///< In the product id of every month card.
+
+}  // namespace Common
+
+/// The items that rules name.
+namespace ITEM_ID {
+
+extern const int MONEY;  ///< Coins.
+extern const int GOLD;
+extern const int RARE;  ///< Diamonds.
+extern const int CRYSTAL_ID;
+extern const int CP_DRINK;   ///< Pays for stamina.
+extern const int PVP_TOKEN;  ///< Pays for attacks on other players.
+
+}  // namespace ITEM_ID
+
+}  // namespace drossmere

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+/// Requests to the game server. None waits: the answer comes on a later frame, changes the host's
+/// stores and may then call a screen.
+namespace drossmere::GGameClientMessages {
+
+// The player
+
+/// Refused through `CreatePlayer::OnCreatePlayerFail`.
+void CreatePlayer(std::string_view name, int headId);
+
+// Items and equipment
+
+// Buildings
+
+void BuildUpgrade(int buildId);
+/// Finishes a building's upgrade now.
+void BuildSpeedUp(int buildId);
+/// Finishes a building's training or research now.
+void FastFinished(int buildId);
+
+// The shop
+
+// Corps, techs and planes
+
+// Battles
+
+/// Answered by loading the defence formation's scene.
+void AskDefFormation();
+
+// The campaign and bounties
+
+// The hero ladder
+
+/// Fills `HeroPathAttribute` and redraws the ladder.
+void AskHeroPathData_Blocking();
+
+// Raids on other players
+
+// The legion
+
+/// Asks legion mates to shorten a building's upgrade or research.
+void OnSeekHelp(int buildId);
+/// Asks for the member list.
+void LegionPeoples();
+/// Asks for the legions whose name holds `filter`.
+void AskLegionList(std::string_view filter);
+
+}  // namespace drossmere::GGameClientMessages

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace drossmere {
+
+struct SoundManager {
+  static SoundManager& Instance();
+
+  static void PlaySound(std::string_view resource, double delaySeconds = 0, double volume = 1);
+
+  /// From 0 to 1. A change takes effect at once, and the host stores it.
+  double MusicVolume = 1;
+  double SoundVolume = 1;
+};
+
+}  // namespace drossmere

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Enum/COUNT_DOWN_TYPE.h"
+#include "Enum/VALUE_TYPE.h"
+#include "host/BoundValue.h"
+#include "host/TimeCallBack.h"
+#include "host/Widgets.h"
+
+namespace drossmere {
+
+class Component;
+
+/// The host's toolbox. What reads or sets one object is a method of its handle (Object.h,
+/// Widgets.h); tweens are in Tween.h, `Format` in Text.h, and the members that read a table or a
+/// store stand beside it.
+namespace Util {
+
+// Objects and rows
+
+/// An empty object.
+Object NewGameObject(std::string_view name, Object parent);
+/// Fills `grid` with `count` shown copies of `rowTemplate`, `rowsPerFrame` at a time, then lays it
+/// out and runs `onEnd`. The rows of an earlier batch of that name in that grid are destroyed
+/// first.
+void InstantiateQueueItem(std::string_view batch, std::size_t count, Object rowTemplate,
+                          int rowsPerFrame, Grid grid,
+                          std::function<void(Object row, std::size_t index)> fillRow,
+                          Action onEnd = {});
+/// Lets `panel` scroll only if `grid` now shows more than `rowsThatFit` rows.
+void ClosePanelSlide(int rowsThatFit, Grid grid, ScrollPanel panel);
+/// Makes an object outside the window manager follow the screen's resolution.
+void AddResolutionHandle(Object root);
+/// Builds the popup menu and binds `menu` to it, unless that was done before.
+void InitializeMenu(const std::shared_ptr<Component>& menu);
+
+// Texts and colours
+
+/// The localised text of a key.
+std::string GetStringManager(std::string_view key);
+/// An amount with its thousands set apart: "12,500".
+std::string GetMoneyString(std::int64_t amount);
+/// Six hex digits.
+std::string getColorByItemQuality(int quality);
+Color GetRgbByHex(std::string_view hex);
+/// A colour tag for a price: red while the player holds less, else empty.
+std::string GetNeedColor(int itemId, std::int64_t amount);
+
+// Pictures
+
+/// The built-in head picture, or the one at `url` when there is one.
+void SetHeadUrl(Sprite picture, std::int64_t playerId, int head, std::string_view url);
+void SetFlag(Sprite picture, int country);
+
+// Countdowns and badges
+
+/// Keeps a label on the time left, or a bar or filled sprite on the progress, until it is bound
+/// again or cleared. Once the countdown is over the label shows `endText`, if given, and a bar is
+/// empty.
+void SetCountDown(Object widget, const TimeCallBack& countdown,
+                  COUNT_DOWN_TYPE type = COUNT_DOWN_TYPE::NORMAL,
+                  std::optional<std::string> endText = std::nullopt);
+void ClearCountDown(Object widget);
+/// A duration in letters: "2m 3s", and from an hour on "1h 2m". Below 0 it shows as 0.
+std::string GetCharCountDown(double seconds);
+/// Keeps a label on a value. As a `HINT` it also hides the label's parent while the value is 0.
+void ValueAddLabel(const BoundValue& value, Label label, VALUE_TYPE type = VALUE_TYPE::HINT);
+
+// Pay or retry
+
+/// Whether the player holds enough; an unset amount is 0. If not, the host offers the shortfall.
+bool CheckItem(int itemId, std::int64_t amount);
+bool CheckItem(Int2 cost);
+bool CheckItem(std::span<const Int2> costs);
+/// Whether the player holds enough, with no offer.
+bool CheckItemNotNotify(int itemId, std::int64_t amount);
+/// Whether a build queue is free. If not, the host offers another.
+bool CheckBuildQueue();
+/// Runs `retry` once if the offer that is open now is taken; it is dropped with that offer. A retry
+/// that leads to a second offer registers its own a frame later.
+void SetCheckCallBack(Action retry);
+/// Whether the player has reached `level`. If not, the host says so.
+bool CheckPlayerLv(int level);
+
+// The application
+
+/// Whether the installed client is at least that version, compared number by number.
+bool CheckVersion(std::string_view version);
+void OpenURL(std::string_view url);
+void exit();
+
+}  // namespace Util
+
+}  // namespace drossmere

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/TimeCallBack.h"
+#include "host/tables/Buildings.h"
+
+namespace drossmere {
+
+/// One building of the player's city.
+struct BuildingInfo {
+  /// The rows of its kind and of its present level; null when the table has none.
+  const BuildingRow* DataBuilding() const;
+  const BuildingLevelRow* DataBase() const;
+
+  /// The price of finishing now, as text for a prompt.
+  std::string GetUpgradeSpeedUpNeedItem() const;
+  std::string GetOperateSpeedUpNeedItem() const;
+
+  int BuildId = 0;  ///< Names the building in requests.
+  int TableId = 0;
+  int Level = 1;
+  bool IsUpgrading = false;
+  bool IsOperate = false;   ///< It is training or researching.
+  bool IsSeekHelp = false;  ///< The legion may still be asked to help with what is running.
+  TimeCallBack UpgradeTimeCallBack;
+  TimeCallBack MarkOverTimeCallBack;  ///< Until the whole operation is done.
+};
+
+using BuildingRef = std::shared_ptr<BuildingInfo>;
+
+/// The player's city.
+namespace BuildStore {
+
+/// Null when there is no such building.
+BuildingRef GetBuildInfoById(int buildId);
+/// The highest level that a kind of building may reach now.
+int GetBuildOpenMaxLevel(int tableId);
+/// False while the building that the next level needs is missing or too low.
+bool IsUpgrade(int buildId);
+
+}  // namespace BuildStore
+
+}  // namespace drossmere

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/tables/Units.h"
+
+/// The player's troops. A corps type is named by its base id.
+namespace drossmere::CorpsAttribute {
+
+/// The type's level, with the levels gained by advancing.
+int GetCorpsLevel(int baseId);
+/// The row of that level; null when the table has none.
+const CorpsRow* GetCorpsData(int baseId);
+/// The units owned.
+int GetCorpsNumber(int baseId);
+/// The units in production.
+int GetCreatingCorpsNumber(int baseId);
+/// The population that all troops take, those in production too.
+int GetAllPopulation();
+
+}  // namespace drossmere::CorpsAttribute

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace drossmere {
+
+/// The server's numbered counters. Some count what is used, others what is left.
+enum class Counter {
+  PvpAttacksLeft = 1,
+  Population = 4,  ///< Only its cap is read.
+  Stamina = 5,
+  BuildQueues = 6,  ///< Those that are busy, of those owned.
+  StaminaPurchasesLeft = 8,
+  PvpPurchasesLeft = 9,
+  LadderResetsUsed = 10,
+  RechargesMade = 11,
+};
+
+namespace DataCountInfo {
+
+int getCount(Counter counter);
+int getMaxCount(Counter counter);
+
+}  // namespace DataCountInfo
+
+}  // namespace drossmere

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/TimeCallBack.h"
+#include "host/tables/Progress.h"
+
+namespace drossmere {
+
+/// What anybody may see of a player.
+struct PlayerProfile {
+  /// Null when the table has no such row.
+  const ExpRow* LevelData() const;
+  const RankRow* RankData() const;
+
+  std::int64_t PlayerId = 0;
+  std::string Name;
+  int Level = 1;
+  int Exp = 0;  ///< Within the level.
+  int Rank = 1;
+  int Head = 0;
+  std::string HeadUrl;
+  int Country = 0;
+  bool IsVip = false;
+  int TotalFight = 0;  ///< Fighting power.
+};
+
+/// The player.
+struct PlayerInfo : PlayerProfile {
+  static PlayerInfo& Instance();
+
+  int Money() const;
+  int Gold() const;
+  int Rare() const;
+  /// Stamina.
+  int Cp() const;
+
+  int VipLevel = 0;
+  int Feat = 0;
+  int FightingCount = 0;
+  int VictoryCount = 0;
+  TimeCallBack ShieldOverTimeCallBack;
+};
+
+namespace DataStore {
+
+/// False until the player's state has arrived from the server.
+bool CanUsed();
+
+}  // namespace DataStore
+
+}  // namespace drossmere

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/BoundValue.h"
+
+namespace drossmere {
+
+/// The numbers on the badges.
+struct ValueAttribute {
+  static ValueAttribute& Instance();
+
+  BoundValue CityShopValue;
+  BoundValue CityMailValue;
+  BoundValue CityRewardValue;
+  BoundValue CityTaskValue;
+  BoundValue HeroEquip;
+  BoundValue MoneyBox;
+  BoundValue ChatValue;
+  BoundValue NoticeValue;
+  BoundValue LegionWar;
+  BoundValue GrowGuideValue;
+  BoundValue BasecValue;     ///< The shop's tab of basic buildings.
+  BoundValue MilitaryValue;  ///< The shop's tab of military buildings.
+  BoundValue RewardValue;    ///< The star rewards of the chapter shown.
+};
+
+}  // namespace drossmere

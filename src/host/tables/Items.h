@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "Enum/EQUIPPART.h"
+#include "Enum/ITEMTYPE.h"
+#include "host/Values.h"
+#include "host/tables/ConfigTable.h"
+
+namespace drossmere {
+
+struct ItemRow {
+  int index = 0;
+  std::string Name;
+  std::string Description;
+  std::string Image;
+  std::string Image3D;  ///< The large picture.
+  int Quality = 0;
+  ITEMTYPE Type = ITEMTYPE::Item;
+  EQUIPPART ItemPart = EQUIPPART::Weapon;
+  int HeroLimite = kInvalidInt32;  ///< The only hero who may wear it.
+  int Attr = kInvalidInt32;        ///< Unset when the item has no attributes.
+  Int2 SalesPrice;
+  Int2 Debris;  ///< Of debris: the piece that it makes, and how many that takes.
+};
+
+namespace TableManager {
+
+const ConfigTable<ItemRow>& TableItem();
+/// An item's icon; empty when it has no row.
+std::string GetItemImageString(int itemId);
+
+}  // namespace TableManager
+
+}  // namespace drossmere

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "host/Values.h"
+#include "host/tables/ConfigTable.h"
+
+namespace drossmere {
+
+/// A player level.
+struct ExpRow {
+  int index = 0;
+  int exp = kInvalidInt32;  ///< What the level takes; unset at the top.
+  int cp_reward = 0;        ///< The stamina given on reaching it.
+};
+
+/// A military rank.
+struct RankRow {
+  int index = 0;
+  std::string Name;
+  std::string Icon;
+  std::string miaoshu;      ///< The description.
+  int Exp = kInvalidInt32;  ///< The feat that the next rank takes; unset at the top.
+  Int2 mybuff{0, 0};        ///< The refinery bonus in `field2`, in hundredths of a percent.
+};
+
+namespace TableManager {
+
+const ConfigTable<ExpRow>& TableExp();
+const ConfigTable<RankRow>& TableRank();
+
+}  // namespace TableManager
+
+namespace Util {
+
+/// The rank reached with a total of feat; null only when there are no ranks.
+const RankRow* getRankData(int feat);
+
+}  // namespace Util
+
+}  // namespace drossmere

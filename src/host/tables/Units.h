@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Enum/ARMOR_TYPE.h"
+#include "Enum/ATTACK_TYPE.h"
+#include "host/Values.h"
+#include "host/tables/ConfigTable.h"
+
+namespace drossmere {
+
+/// What corps and heroes have in common.
+struct UnitRow {
+  int index = 0;
+  std::string Name;
+  ATTACK_TYPE AttackType = ATTACK_TYPE::IMPALE;
+  ARMOR_TYPE ArmorType = ARMOR_TYPE::LIGHT;
+  int Attack = 0;
+  int Armor = 0;
+  int Hp = 0;
+  int AttackDistance = 0;
+  Int2 Size{1, 1};  ///< Width and height on the battlefield, in cells.
+};
+
+/// A corps type is known by its base id, a multiple of this; its row at a level is base id + level.
+inline constexpr int kCorpsIdStep = 10000;
+
+/// One level of a corps type, with the cost of the step to the next.
+struct CorpsRow : UnitRow {
+  std::string Image;
+  std::string Property;  ///< The description.
+  int Population = 0;
+  Int2 NeedResource;  ///< The cost of training one unit.
+
+  std::string File;  ///< The model.
+  int NewModel = 0;  ///< The model's variant.
+  Int3 colour{255, 255, 255};
+  std::string ShadowModel;
+  Int2 FactoryShadowScale{1, 1};
+  Int2 FactoryShadowPos{0, 0};
+  Int2 FactorySlidePos{0, 0};  ///< Where the factory's marker stands while this type is made.
+  Int3 AdvancePos;
+  Int3 AdvanceScale;
+
+  int UpgradePlayerLv = 0;  ///< On the base row, the player level that unlocks the type.
+  int UpgradeNeedMoney = kInvalidInt32;
+  int UpgradeNeedRare = kInvalidInt32;
+  int UpgradeNeedCrystal = kInvalidInt32;
+  int UpgradeNeedTime = 0;
+  int Stage = kInvalidInt32;  ///< Set when the next step is an advance.
+};
+
+struct HeroRow : UnitRow {
+  std::vector<std::string> Head;  ///< One picture for each star grade, from 0.
+};
+
+namespace TableManager {
+
+const ConfigTable<CorpsRow>& TableCorps();
+const ConfigTable<HeroRow>& TableHero();
+/// The levels that the player's corps type has gained by advancing.
+int GetCorpsAdvanceLV(int baseId);
+std::string GetAtkTypeIcon(ATTACK_TYPE type);
+std::string GetDefTypeIcon(ARMOR_TYPE type);
+
+}  // namespace TableManager
+
+}  // namespace drossmere

@@ -1,0 +1,59 @@
+#include "headless/Client.h"
+
+#include <cassert>
+#include <utility>
+
+#include "headless/state/Loader.h"
+
+namespace drossmere::headless {
+
+namespace {
+
+Client* current = nullptr;
+
+}  // namespace
+
+Client& Host() {
+  assert(current && "no Client is running");
+  return *current;
+}
+
+Client::Registration::Registration(Client& client) {
+  assert(!current && "one Client at a time");
+  current = &client;
+}
+
+Client::Registration::~Registration() { current = nullptr; }
+
+Client::Client(std::shared_ptr<const Assets> loaded, std::string_view player,
+               std::span<const WindowConfig> configs, std::span<const RegistryList> registry)
+    : assets(std::move(loaded)), windows(configs, registry) {
+  LoadState(*assets, player);
+}
+
+void Client::Step() {
+  clock.Tick();
+  outbox.Deliver();
+  clock.RunDeferred();
+  checkboxes.NotifyNewlyShown();
+  windows.RunShows();
+  clock.RunTimers();
+  tweens.Step();
+  bindings.Step();
+  rowFills.Step();
+  components.Step();
+}
+
+bool Client::IsBusy() const {
+  return outbox.IsBusy() || clock.HasDeferred() || checkboxes.IsBusy() || windows.IsBusy() ||
+         rowFills.IsBusy();
+}
+
+void Client::ForgetLayer() {
+  windows.CloseAll();
+  windows.DestroyOverlays();
+  prompts.DismissAll();
+  clock.DropLayerWork();
+}
+
+}  // namespace drossmere::headless

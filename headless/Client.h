@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "Config/Instances.h"
+#include "headless/engine/Checkboxes.h"
+#include "headless/engine/Clock.h"
+#include "headless/engine/ImmediateGui.h"
+#include "headless/engine/Tree.h"
+#include "headless/engine/Tweens.h"
+#include "headless/services/Bindings.h"
+#include "headless/services/Components.h"
+#include "headless/services/Journal.h"
+#include "headless/services/Outbox.h"
+#include "headless/services/Prompts.h"
+#include "headless/services/RowFills.h"
+#include "headless/services/Windows.h"
+
+namespace drossmere::headless {
+
+struct Assets;
+
+/// The headless host. It owns every object, store and clock, and the functions that src/host
+/// declares work on the one that exists.
+class Client {
+ public:
+  /// Loads the tables and a sample player. Throws `DataError`.
+  Client(std::shared_ptr<const Assets> loaded, std::string_view player,
+         std::span<const WindowConfig> configs, std::span<const RegistryList> registry);
+
+  /// Runs one frame.
+  void Step();
+  /// Whether the next frame has work that does not wait for the clock.
+  bool IsBusy() const;
+  /// Drops all that a layer has made or asked for; stores, storage and settings stay.
+  void ForgetLayer();
+
+ private:
+  /// Makes this the current client for as long as its members exist.
+  struct Registration {
+    explicit Registration(Client& client);
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+    ~Registration();
+  } m_Registration{*this};
+
+ public:
+  std::shared_ptr<const Assets> assets;
+  Journal journal;
+  Clock clock;
+  Tree tree;
+  Tweens tweens;
+  Checkboxes checkboxes;
+  ImmediateGui gui;
+  Components components;
+  Bindings bindings;
+  RowFills rowFills;
+  Prompts prompts;
+  Outbox outbox;
+  Windows windows;
+  Instances stores;
+};
+
+/// The client that exists now.
+Client& Host();
+
+/// The client's one table, store or other piece of state of a type.
+template <class T>
+T& Store() {
+  return Host().stores.Get<T>();
+}
+
+}  // namespace drossmere::headless

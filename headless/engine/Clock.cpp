@@ -1,0 +1,120 @@
+#include "headless/engine/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "headless/Client.h"
+#include "host/ClockManager.h"
+#include "host/QFGame.h"
+
+namespace drossmere {
+
+namespace headless {
+namespace {
+
+/// At least a moment, so that a timer which renews itself cannot hold up its frame.
+Milliseconds Delay(double seconds) { return std::max<Milliseconds>(1, ToMilliseconds(seconds)); }
+
+}  // namespace
+
+Milliseconds ToMilliseconds(double seconds) { return std::llround(seconds * 1000); }
+
+void Clock::Tick() {
+  ++m_Frame;
+  m_GameTime += kFrame * gameSpeed;
+}
+
+void Clock::Defer(int frames, Action action) {
+  m_Deferred.emplace(m_Frame + std::max(frames, 1), std::move(action));
+}
+
+void Clock::AfterRealTime(double seconds, Action action) {
+  m_RealTimers.emplace(Now() + Delay(seconds), std::move(action));
+}
+
+void Clock::AfterGameTime(double seconds, Action action) {
+  m_GameTimers.emplace(m_GameTime + Delay(seconds), std::move(action));
+}
+
+void Clock::WhenOver(TimeCallBack countdown, Action action) {
+  m_Watches.push_back({std::move(countdown), std::move(action)});
+}
+
+void Clock::RunDue(Schedule& schedule, std::int64_t now) {
+  while (!schedule.empty() && schedule.begin()->first <= now) {
+    schedule.extract(schedule.begin()).mapped()();
+  }
+}
+
+void Clock::RunDeferred() { RunDue(m_Deferred, m_Frame); }
+
+void Clock::RunTimers() {
+  RunDue(m_RealTimers, Now());
+  RunDue(m_GameTimers, m_GameTime);
+
+  // A watch that an action adds waits for the next frame.
+  std::ptrdiff_t next = 0;
+  for (auto left = m_Watches.size(); left > 0; --left) {
+    const auto watch = m_Watches.begin() + next;
+    if (!watch->countdown.IsOver()) {
+      ++next;
+      continue;
+    }
+    const Action action = std::move(watch->action);
+    m_Watches.erase(watch);
+    action();
+  }
+}
+
+std::size_t Clock::CountLayerWork() const {
+  return m_Deferred.size() + m_RealTimers.size() + m_GameTimers.size();
+}
+
+void Clock::DropLayerWork() {
+  m_Deferred.clear();
+  m_RealTimers.clear();
+  m_GameTimers.clear();
+}
+
+}  // namespace headless
+
+using headless::Host;
+
+void QFGame::MainLooper(int frames, Action action) {
+  Host().clock.Defer(frames, std::move(action));
+}
+
+void ClockManager::addTimeCallBack_lua(double seconds, Action action) {
+  Host().clock.AfterRealTime(seconds, std::move(action));
+}
+
+void ClockManager::addGameTimeCallBack_lua(double seconds, Action action) {
+  Host().clock.AfterGameTime(seconds, std::move(action));
+}
+
+double Time::time() { return headless::ToSeconds(Host().clock.Now()); }
+
+struct TimeCallBack::State {
+  headless::Milliseconds end = 0;
+  headless::Milliseconds duration = 0;
+};
+
+TimeCallBack::TimeCallBack() : m_State(std::make_shared<State>()) {}
+
+bool TimeCallBack::IsOver() const { return m_State->end <= Host().clock.Now(); }
+
+double TimeCallBack::SurplusTime() const {
+  return IsOver() ? 0 : headless::ToSeconds(m_State->end - Host().clock.Now());
+}
+
+void TimeCallBack::Shutdown() const { m_State->end = 0; }
+
+void TimeCallBack::Start(double seconds) const {
+  m_State->duration = headless::ToMilliseconds(seconds);
+  m_State->end = Host().clock.Now() + m_State->duration;
+}
+
+double TimeCallBack::Duration() const { return headless::ToSeconds(m_State->duration); }
+
+}  // namespace drossmere

@@ -1,0 +1,185 @@
+#include "host/Widgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "headless/Client.h"
+#include "headless/engine/Markup.h"
+#include "host/LuaUIEventListener.h"
+
+namespace drossmere {
+
+namespace {
+
+using namespace headless;
+
+// Nothing is drawn, so every character and every picture has one size.
+constexpr double kCharacterWidth = 12;
+constexpr double kLineHeight = 24;
+constexpr Vector3 kPictureSize{128, 128, 1};
+constexpr double kScrollLength = 1000;
+
+template <class State>
+State* StateOf(Object object) {
+  return Host().tree.Widget<State>(object);
+}
+
+template <class Listener>
+void Listen(Object object, Listener Attachments::*slot, Listener listener) {
+  if (Node* node = Host().tree.Find(object)) node->Attached().*slot = std::move(listener);
+}
+
+double Share(double value) { return value > 0 ? std::min(value, 1.0) : 0; }
+
+}  // namespace
+
+void LuaUIEventListener::onClick(Object object, Action listener) {
+  Listen(object, &Attachments::click, std::move(listener));
+}
+
+void LuaUIEventListener::onPress(Object object, std::function<void(bool)> listener) {
+  Listen(object, &Attachments::press, std::move(listener));
+}
+
+void LuaUIEventListener::OnDrag(Object object, std::function<void(double, double)> listener) {
+  Listen(object, &Attachments::drag, std::move(listener));
+}
+
+void Label::SetLabelText(const Text& text) const {
+  if (auto* label = StateOf<LabelState>(*this)) label->text = text.str();
+}
+
+void Label::SetLabel(Texts values) const {
+  if (auto* label = StateOf<LabelState>(*this)) label->text = Util::Format(label->authored, values);
+}
+
+Vector3 Label::GetLabelSize() const {
+  const auto* label = StateOf<LabelState>(*this);
+  if (!label) return {};
+  const std::string plain = WithoutMarkup(label->text);
+  const std::vector<std::string_view> lines = Split(plain, '\n');
+  int widest = 0;
+  for (const std::string_view line : lines) widest = std::max(widest, CountCharacters(line));
+  return {widest * kCharacterWidth, static_cast<double>(lines.size()) * kLineHeight};
+}
+
+void Label::SetLabelEffect(LabelEffect effect) const {
+  if (auto* label = StateOf<LabelState>(*this)) label->effect = effect;
+}
+
+void Sprite::SetSpriteName(std::string_view name) const {
+  if (auto* sprite = StateOf<SpriteState>(*this)) sprite->sprite = name;
+}
+
+void Sprite::MakePixelPerfect() const { SetLocalScale(kPictureSize); }
+
+void Sprite::SetFillAmount(double fill) const {
+  if (auto* sprite = StateOf<SpriteState>(*this)) sprite->fill = Share(fill);
+}
+
+void Sprite::SetSpriteGray() const {
+  if (auto* sprite = StateOf<SpriteState>(*this)) sprite->gray = true;
+}
+
+void Button::SetButtonEnable(bool enabled, Color disabledTint) const {
+  if (auto* button = StateOf<ButtonState>(*this)) button->enabled = enabled;
+  SetColor(enabled ? kWhite : disabledTint);
+}
+
+std::string Input::GetText() const {
+  const auto* input = StateOf<InputState>(*this);
+  return input ? input->text : "";
+}
+
+void Input::SetText(std::string_view text) const {
+  if (auto* input = StateOf<InputState>(*this)) input->text = text;
+}
+
+void Input::SetMaxChars(int limit) const {
+  if (auto* input = StateOf<InputState>(*this)) input->maxChars = limit;
+}
+
+void Input::SetPassword(bool password) const {
+  if (auto* input = StateOf<InputState>(*this)) input->password = password;
+}
+
+void Input::Focus() const {
+  if (*this) Host().windows.focus = *this;
+}
+
+void Input::OnCheck(std::function<bool()> mayType) const {
+  Listen(*this, &Attachments::typingGuard, std::move(mayType));
+}
+
+void Input::OnInput(std::function<void(const std::string&)> listener) const {
+  Listen(*this, &Attachments::typed, std::move(listener));
+}
+
+void Grid::SetSorted(bool sorted) const {
+  if (auto* grid = StateOf<GridState>(*this)) grid->sorted = sorted;
+}
+
+void Grid::SetHideInactive(bool hideInactive) const {
+  if (auto* grid = StateOf<GridState>(*this)) grid->hideInactive = hideInactive;
+}
+
+void Grid::Reposition() const {
+  const auto* grid = StateOf<GridState>(*this);
+  if (!grid) return;
+  const Tree& tree = Host().tree;
+  std::vector<Object>& children = tree.Find(*this)->children;
+  if (grid->sorted) {
+    std::stable_sort(children.begin(), children.end(), [&](Object left, Object right) {
+      return tree.Find(left)->look.name < tree.Find(right)->look.name;
+    });
+  }
+  int place = 0;
+  for (const Object child : children) {
+    Look& look = tree.Find(child)->look;
+    if (grid->hideInactive && !look.active) continue;
+    look.position = {place * grid->cell.x, -place * grid->cell.y, look.position.z};
+    ++place;
+  }
+}
+
+bool Checkbox::IsChecked() const {
+  const auto* box = StateOf<CheckboxState>(*this);
+  return box && box->checked;
+}
+
+void Checkbox::SetChecked(bool checked) const { Checkboxes::Set(*this, checked); }
+
+void Checkbox::OnChange(std::function<void(bool)> listener) const {
+  Listen(*this, &Attachments::change, std::move(listener));
+}
+
+void Checkbox::SetLuaConditions(std::function<bool(bool)> guard) const {
+  Listen(*this, &Attachments::changeGuard, std::move(guard));
+}
+
+void Slider::SetValue(double value) const {
+  if (auto* slider = StateOf<SliderState>(*this)) slider->value = Share(value);
+}
+
+void ScrollPanel::ResetPosition() const { SetDragAmount(0); }
+
+void ScrollPanel::SetDragAmount(double amount) const {
+  if (auto* panel = StateOf<ScrollState>(*this)) panel->amount = Share(amount);
+}
+
+void ScrollPanel::DragWith(Object content) const {
+  LuaUIEventListener::OnDrag(content, [panel = *this](double x, double y) {
+    const auto* state = StateOf<ScrollState>(panel);
+    if (state && state->scrolls) panel.SetDragAmount(state->amount + (y - x) / kScrollLength);
+  });
+}
+
+void Camera::SetCameraDepth(int depth) const {
+  if (auto* camera = StateOf<CameraState>(*this)) camera->depth = depth;
+}
+
+void Anchor::SetCamera(Camera camera) const {
+  if (auto* anchor = StateOf<AnchorState>(*this)) anchor->camera = camera;
+}
+
+}  // namespace drossmere

@@ -1,0 +1,84 @@
+#include <utility>
+
+#include "UI/CityMainUI/CityMain.h"
+#include "headless/server/Server.h"
+#include "headless/state/Events.h"
+#include "headless/state/Player.h"
+#include "host/GGameClientMessages.h"
+#include "host/stores/ChangeAttribute.h"
+#include "host/stores/CorpsAttribute.h"
+
+namespace drossmere {
+
+namespace headless {
+namespace {
+
+/// What the hub was last told.
+struct HubFigures {
+  int power = 0;
+  int population = 0;
+};
+
+HubFigures PresentFigures() {
+  return {PlayerInfo::Instance().TotalFight, CorpsAttribute::GetAllPopulation()};
+}
+
+void EnterNeighboursCity() {
+  VisitAttribute::Instance() = Store<Neighbour>();
+  VisitAttribute::Instance().IsVisit = true;
+  auto& hub = Open<CityMain>(CITY_MAIN);
+  hub.InitalizeTargetInfo();
+  hub.OnUpdatePower(Store<Neighbour>().VisitPlayerInfo.TotalFight);
+}
+
+}  // namespace
+
+void EnterCity() {
+  Host().windows.CloseAll();
+  Store<Standing>().arrived = true;
+  VisitAttribute::Instance().IsVisit = false;
+  Store<HubFigures>() = PresentFigures();
+
+  auto& hub = Open<CityMain>(CITY_MAIN);
+  hub.InitializeInfo();
+  hub.OnUpdatePower(PlayerInfo::Instance().TotalFight);
+  RefreshHub();
+}
+
+void RefreshHub() {
+  if (!IsOpen(CITY_MAIN)) return;
+  auto& hub = Get<CityMain>();
+  hub.UpdatePlayerInfo();
+  hub.SetSeekHelpCount(Store<Events>().helpRequests);
+  hub.CheckActive();
+  if (VisitAttribute::Instance().IsVisit) return;
+
+  const HubFigures now = PresentFigures();
+  const HubFigures told = std::exchange(Store<HubFigures>(), now);
+  if (now.power != told.power) {
+    hub.OnUpdatePower(now.power);
+    hub.AtkValueAnim();
+  }
+  if (now.population != told.population) hub.PeopleChanged();
+}
+
+void AddHub(Catalogue& catalogue) {
+  catalogue.Event("visit", "go to another player's city",
+                  [](const Arguments&) { LoadScene("LoadLevel(CITY)", EnterNeighboursCity); });
+  catalogue.Event("quit", "press the phone's back key, which asks whether to quit",
+                  [](const Arguments&) { GameUI::openUI(UI_EXIT); });
+}
+
+}  // namespace headless
+
+void ChangeAttribute::OpenVipLevel() { IsVipLevel = false; }
+
+// The legion's screens are not built, so nothing waits for these two answers.
+
+void GGameClientMessages::LegionPeoples() { headless::Send(headless::Call("LegionPeoples")); }
+
+void GGameClientMessages::AskLegionList(std::string_view filter) {
+  headless::Send(headless::Call("AskLegionList", filter));
+}
+
+}  // namespace drossmere

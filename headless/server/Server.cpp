@@ -1,0 +1,57 @@
+#include "headless/server/Server.h"
+
+#include <optional>
+#include <utility>
+
+#include "Layer.h"
+#include "headless/state/Player.h"
+#include "host/World.h"
+
+namespace drossmere {
+
+namespace headless {
+
+void Send(std::string call, Action answer) {
+  if (!answer) return Host().outbox.Request(std::move(call), nullptr);
+  Host().outbox.Request(std::move(call), [answer = std::move(answer)] {
+    answer();
+    AnnounceStateChange();
+  });
+}
+
+void LoadScene(std::string call, Action enter) {
+  Host().journal.Add(Journal::Kind::Scene, std::move(call));
+  Host().outbox.Queue([enter = std::move(enter)] {
+    Host().windows.CloseAll();
+    enter();
+  });
+}
+
+void Remark(std::string text) { Host().journal.Add(Journal::Kind::Remark, std::move(text)); }
+
+bool IsOpen(ScreenKey key) { return Host().windows.RootOf(key) != Object(); }
+
+void StartLayer() {
+  Host().ForgetLayer();
+  Store<Standing>().onStateChange = RefreshHub;
+  Store<std::optional<Layer>>().emplace();
+  EnterLoginScene();
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+void World::LoadLevelAsync_lua(Scene scene) {
+  if (scene == Scene::CITY) {
+    LoadScene("LoadLevel(CITY)", EnterCity);
+  } else {
+    LoadScene("LoadLevel(PVP)", EnterPvpMap);
+  }
+}
+
+void World::ReturnCity() { LoadScene(Call("ReturnCity"), EnterCity); }
+
+void World::EnterWorld() { LoadScene(Call("EnterWorld"), EnterCity); }
+
+}  // namespace drossmere

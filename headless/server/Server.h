@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "Config/Screens.h"
+#include "headless/Client.h"
+#include "headless/server/Catalogue.h"
+
+// What the areas of the stand-in server share. An answer follows the simplest rule that gives the
+// screens what they rely on: it changes the stores, then calls the screen.
+
+namespace drossmere::headless {
+
+/// Journals a request, such as `Call("BuildUpgrade", buildId)`, and answers it on a later frame.
+void Send(std::string call, Action answer = nullptr);
+
+/// Journals a scene load. On a later frame every screen closes and `enter` opens the scene's own.
+void LoadScene(std::string call, Action enter);
+
+/// Tells the console's user what the scene would show, since nothing is drawn.
+void Remark(std::string text);
+
+bool IsOpen(ScreenKey key);
+
+/// Makes a new layer, in place of any earlier one, and enters the login scene.
+void StartLayer();
+
+// The scenes. Each closes every screen and opens its own.
+
+void EnterLoginScene();
+void EnterCity();
+void EnterPvpMap();
+
+/// Makes the hub's calls for what has changed in the stores, if it is open.
+void RefreshHub();
+
+}  // namespace drossmere::headless

@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "headless/Client.h"
+#include "headless/state/Items.h"
+#include "headless/state/Player.h"
+#include "host/Common.h"
+#include "host/TABLE.h"
+#include "host/Util.h"
+
+// There is no economy here: an offer that is taken grants what was missing, for nothing.
+
+namespace drossmere {
+
+namespace {
+
+using namespace headless;
+
+void Offer(PromptType id, Texts values, std::string call, Action grant) {
+  Host().prompts.Offer(id, values, [call = std::move(call), grant = std::move(grant)] {
+    Host().journal.Add(Journal::Kind::Platform, call);
+    grant();
+    AnnounceStateChange();
+  });
+}
+
+}  // namespace
+
+bool Util::CheckItemNotNotify(int itemId, std::int64_t amount) {
+  return DataItem::GetItemCount(itemId) >= amount;
+}
+
+bool Util::CheckItem(std::span<const Int2> costs) {
+  std::vector<Int2> missing;
+  for (const auto [itemId, amount] : costs) {
+    if (TABLE::IsInvalidInt32(itemId) || CheckItemNotNotify(itemId, amount)) continue;
+    missing.push_back({itemId, amount - DataItem::GetItemCount(itemId)});
+  }
+  if (missing.empty()) return true;
+
+  const std::string wanted = CostText(missing);
+  Offer(PromptType::ITEM_NOT_ENOUGH, {wanted}, Call("BuyShortfall", wanted), [missing] {
+    for (const auto [itemId, amount] : missing) AddItem(itemId, amount);
+  });
+  return false;
+}
+
+bool Util::CheckItem(Int2 cost) { return CheckItem(std::span(&cost, 1)); }
+
+bool Util::CheckItem(int itemId, std::int64_t amount) {
+  const auto wanted = std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max());
+  return CheckItem(Int2{itemId, static_cast<int>(wanted)});
+}
+
+bool Util::CheckBuildQueue() {
+  const CounterState queues = CounterOf(Counter::BuildQueues);
+  if (queues.count < queues.max) return true;
+  if (queues.max >= Common::maxQueue) {
+    Host().prompts.Show(PromptType::QUEUE_ENOUGH, {}, nullptr);
+  } else {
+    Offer(PromptType::BUILD_QUEUE_NOT_ENOUGH, {}, Call("BuyBuildQueue"),
+          [] { ++CounterOf(Counter::BuildQueues).max; });
+  }
+  return false;
+}
+
+void Util::SetCheckCallBack(Action retry) { Host().prompts.SetRetry(std::move(retry)); }
+
+bool Util::CheckPlayerLv(int level) {
+  if (PlayerInfo::Instance().Level >= level) return true;
+  Host().prompts.Show(PromptType::NEED_PLAYER_LEVEL, {level}, nullptr);
+  return false;
+}
+
+}  // namespace drossmere

@@ -1,0 +1,47 @@
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "headless/Client.h"
+#include "headless/engine/Markup.h"
+#include "host/Util.h"
+#include "host/tables/Intro.h"
+
+// How the host writes amounts and picks colours and pictures.
+
+namespace drossmere {
+
+std::string Util::GetMoneyString(std::int64_t amount) {
+  std::string text = std::to_string(amount);
+  const std::ptrdiff_t firstDigit = amount < 0 ? 1 : 0;
+  for (std::ptrdiff_t at = std::ssize(text) - 3; at > firstDigit; at -= 3) {
+    text.insert(text.begin() + at, ',');
+  }
+  return text;
+}
+
+std::string Util::getColorByItemQuality(int quality) {
+  constexpr std::array kColors{"ffffff", "4cd137", "3498ff", "b45cff", "ff9f1a", "ff4757"};
+  return kColors[static_cast<std::size_t>(std::clamp<int>(quality, 0, kColors.size() - 1))];
+}
+
+Color Util::GetRgbByHex(std::string_view hex) {
+  return headless::ParseHexColor(hex).value_or(kWhite);
+}
+
+std::string Util::GetNeedColor(int itemId, std::int64_t amount) {
+  return CheckItemNotNotify(itemId, amount) ? "" : "[ff0000]";
+}
+
+// Nothing is downloaded, so the address stands for its picture and the player's id is not needed.
+void Util::SetHeadUrl(Sprite picture, std::int64_t, int head, std::string_view url) {
+  if (!url.empty()) {
+    picture.SetSpriteName(url);
+  } else if (const HeadRow* row = TableManager::TableHead().GetElement(head)) {
+    picture.SetSpriteName(row->Head);
+  }
+}
+
+void Util::SetFlag(Sprite picture, int country) { picture.SetSpriteName(Join("flag_", country)); }
+
+}  // namespace drossmere

@@ -1,0 +1,7 @@
+#include "headless/state/Loader.h"
+
+namespace drossmere::headless {
+
+void LoadBattle(Loader&) {}
+
+}  // namespace drossmere::headless

@@ -1,0 +1,142 @@
+#include "headless/state/City.h"
+
+#include <algorithm>
+
+#include "headless/state/Items.h"
+#include "headless/state/Loader.h"
+#include "host/TABLE.h"
+
+namespace drossmere {
+
+namespace headless {
+
+static void Describe(Fields& in, BuildingRow& row) {
+  in("index", row.index)("Type", row.Type)("BuildText", row.BuildText);
+  in("ImageName", row.ImageName)("ShopType", row.ShopType);
+}
+
+static void Describe(Fields& in, BuildingLevelRow& row) {
+  in("index", row.index)("Name", row.Name)("File", row.File);
+  in("NeedBuild", row.NeedBuild)("NeedPlayerLv", row.NeedPlayerLv);
+  in("NeedResource", row.NeedResource)("UpgradeTimer", row.UpgradeTimer);
+  in("LevelUpExp", row.LevelUpExp);
+  in("Max", row.Max)("Timer", row.Timer)("TimerType", row.TimerType);
+  in("Earnings", row.Earnings)("EarningsType", row.EarningsType)("MaxStore", row.MaxStore);
+  in("PeopleNum", row.PeopleNum)("WallHP", row.WallHP)("WallLayout", row.WallLayout);
+  in("Corps", row.Corps)("ModelPos", row.ModelPos)("ModelSocal", row.ModelSocal);
+  in("Tech", row.Tech);
+}
+
+static void Describe(Fields& in, WallLayoutRow& row) { in("index", row.index)("Wall", row.Wall); }
+
+static void Describe(Fields& in, BuildingInfo& building) {
+  in("BuildId", building.BuildId)("TableId", building.TableId)("Level", building.Level);
+}
+
+static void Describe(Fields& in, City& city) {
+  in("buildings", city.buildings);
+  in.RequireUnique(city.buildings, &BuildingInfo::BuildId);
+}
+
+void LoadCity(Loader& load) {
+  load.Table<BuildingRow>("TableBuilding");
+  load.Table<BuildingLevelRow>("TableBuildingLevel");
+  load.Table<WallLayoutRow>("TableWallLayout");
+  load.Player<City>("City");
+}
+
+BuildingRef AddBuilding(int tableId) {
+  std::vector<BuildingRef>& buildings = Store<City>().buildings;
+  auto added = std::make_shared<BuildingInfo>();
+  for (const BuildingRef& other : buildings)
+    added->BuildId = std::max(added->BuildId, other->BuildId);
+  ++added->BuildId;
+  added->TableId = tableId;
+  return buildings.emplace_back(std::move(added));
+}
+
+BuildingRef FindBuilding(BUILDTYPE type) {
+  for (const BuildingRef& building : Store<City>().buildings) {
+    const BuildingRow* const kind = building->DataBuilding();
+    if (kind && kind->Type == type) return building;
+  }
+  return nullptr;
+}
+
+static const BuildingLevelRow* LevelRow(int tableId, int level) {
+  return Store<ConfigTable<BuildingLevelRow>>().GetElement(LevelRowId(tableId, level));
+}
+
+static std::string SpeedUpText(const TimeCallBack& countdown) {
+  return CostText(std::array{SpeedUpCost(countdown.SurplusTime())});
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+const ConfigTable<BuildingRow>& TableManager::TableBuilding() {
+  return Store<ConfigTable<BuildingRow>>();
+}
+
+const ConfigTable<WallLayoutRow>& TableManager::TableWallLayout() {
+  return Store<ConfigTable<WallLayoutRow>>();
+}
+
+const BuildingLevelRow* TableManager::GetDataBaseByData(const BuildingRow& building, int level) {
+  return LevelRow(building.index, level);
+}
+
+int TableManager::GetBuildMaxLevelByTableId(int tableId) {
+  int highest = 0;
+  for (const BuildingRef& building : Store<City>().buildings) {
+    if (building->TableId == tableId) highest = std::max(highest, building->Level);
+  }
+  return highest;
+}
+
+int TableManager::GetWarehouseMaxStore(int itemId) {
+  int cap = 0;
+  for (const BuildingRef& building : Store<City>().buildings) {
+    const BuildingLevelRow* const row = building->DataBase();
+    if (row && row->MaxStore.field1 == itemId) cap += row->MaxStore.field2;
+  }
+  return cap;
+}
+
+const BuildingRow* BuildingInfo::DataBuilding() const {
+  return TableManager::TableBuilding().GetElement(TableId);
+}
+
+const BuildingLevelRow* BuildingInfo::DataBase() const { return LevelRow(TableId, Level); }
+
+std::string BuildingInfo::GetUpgradeSpeedUpNeedItem() const {
+  return SpeedUpText(UpgradeTimeCallBack);
+}
+
+std::string BuildingInfo::GetOperateSpeedUpNeedItem() const {
+  return SpeedUpText(MarkOverTimeCallBack);
+}
+
+BuildingRef BuildStore::GetBuildInfoById(int buildId) {
+  for (const BuildingRef& building : Store<City>().buildings) {
+    if (building->BuildId == buildId) return building;
+  }
+  return nullptr;
+}
+
+int BuildStore::GetBuildOpenMaxLevel(int tableId) {
+  int level = 0;
+  while (LevelRow(tableId, level + 1)) ++level;
+  return level;
+}
+
+bool BuildStore::IsUpgrade(int buildId) {
+  const BuildingRef building = GetBuildInfoById(buildId);
+  const BuildingLevelRow* const row = building ? building->DataBase() : nullptr;
+  return row &&
+         (TABLE::IsInvalid(row->NeedBuild) ||
+          TableManager::GetBuildMaxLevelByTableId(row->NeedBuild.field1) >= row->NeedBuild.field2);
+}
+
+}  // namespace drossmere

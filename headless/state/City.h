@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "host/stores/BuildStore.h"
+
+namespace drossmere::headless {
+
+struct City {
+  std::vector<BuildingRef> buildings;
+};
+
+/// The key of a kind's row at a level in TableBuildingLevel.
+constexpr int LevelRowId(int tableId, int level) { return tableId * 100 + level; }
+
+/// Gives the player a building of a kind, at level 1.
+BuildingRef AddBuilding(int tableId);
+
+/// The player's first building of a type; null without one.
+BuildingRef FindBuilding(BUILDTYPE type);
+
+}  // namespace drossmere::headless

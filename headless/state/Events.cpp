@@ -1,0 +1,91 @@
+#include "headless/state/Events.h"
+
+#include <algorithm>
+
+#include "headless/state/Loader.h"
+#include "headless/state/Player.h"
+#include "host/stores/ChangeAttribute.h"
+#include "host/stores/DataReward.h"
+#include "host/stores/NoticeAttribute.h"
+#include "host/stores/ValueAttribute.h"
+
+namespace drossmere {
+
+namespace headless {
+
+static void Describe(Fields& in, ActivityInfo::Entry& entry) {
+  in("val1", entry.val1)("val2", entry.val2)("val3", entry.val3);
+}
+
+static void Describe(Fields& in, ActivityInfo& activity) {
+  in("ActiveID", activity.ActiveID)("Param1", activity.Param1);
+  in("Timer", activity.Timer)("Values", activity.Values);
+}
+
+static void Describe(Fields& in, Events& events) {
+  in("activities", events.activities)("rebateIsOpen", events.rebateIsOpen);
+  in("helpRequests", events.helpRequests);
+}
+
+static void Describe(Fields& in, ValueAttribute& values) {
+  in("CityShopValue", values.CityShopValue)("CityMailValue", values.CityMailValue);
+  in("CityRewardValue", values.CityRewardValue)("CityTaskValue", values.CityTaskValue);
+  in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
+  in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
+  in("GrowGuideValue", values.GrowGuideValue);
+}
+
+static void Describe(Fields& in, DataReward& rewards) {
+  in("RewardOverTimeCallBack", rewards.RewardOverTimeCallBack);
+}
+
+static void Describe(Fields& in, VisitHeroInfo& hero) {
+  in("heroTableId", hero.heroTableId)("star", hero.star);
+}
+
+static void Describe(Fields& in, Neighbour& neighbour) {
+  in("VisitPlayerInfo", neighbour.VisitPlayerInfo)("HeroDatas", neighbour.HeroDatas);
+  in("VisitLegion", neighbour.VisitLegion)("VisitiLegionLv", neighbour.VisitiLegionLv);
+}
+
+void LoadEvents(Loader& load) {
+  load.Player<Events>("Events");
+  load.Player<ValueAttribute>("ValueAttribute");
+  load.Player<DataReward>("DataReward");
+  load.File<Neighbour>("samples/Neighbour.json");
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+const ActivityInfo::Entry* ActivityInfo::GetValue(int goodsId) const {
+  for (const Entry& entry : Values) {
+    if (entry.val1 == goodsId) return &entry;
+  }
+  return nullptr;
+}
+
+bool ActivityAttribute::IsHaveActivity() {
+  const auto& activities = Store<Events>().activities;
+  return std::any_of(activities.begin(), activities.end(),
+                     [](const ActivityInfo& activity) { return !activity.Timer.IsOver(); });
+}
+
+const ActivityInfo* ActivityAttribute::GetInfo(ACTIVETYPE type) {
+  for (const ActivityInfo& activity : Store<Events>().activities) {
+    if (activity.ActiveID == type && !activity.Timer.IsOver()) return &activity;
+  }
+  return nullptr;
+}
+
+bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
+
+ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
+ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
+DataReward& DataReward::Instance() { return Store<DataReward>(); }
+VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
+
+void NoticeAttribute::UpdateCheckTime() { ValueAttribute::Instance().NoticeValue.Set(0); }
+
+}  // namespace drossmere

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "host/stores/ActivityAttribute.h"
+#include "host/stores/VisitAttribute.h"
+
+namespace drossmere::headless {
+
+/// What the server is running for the player, and what waits for the player's attention.
+struct Events {
+  std::vector<ActivityInfo> activities;
+  bool rebateIsOpen = false;
+  int helpRequests = 0;
+};
+
+/// The player whose city can be visited.
+struct Neighbour : VisitAttribute {};
+
+}  // namespace drossmere::headless

@@ -1,0 +1,105 @@
+#include "headless/state/Items.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "headless/state/Loader.h"
+#include "host/Common.h"
+#include "host/TABLE.h"
+#include "host/Util.h"
+
+namespace drossmere {
+
+namespace headless {
+
+static void Describe(Fields& in, ItemRow& row) {
+  in("index", row.index)("Name", row.Name)("Description", row.Description);
+  in("Image", row.Image)("Image3D", row.Image3D)("Quality", row.Quality)("Type", row.Type);
+  in("ItemPart", row.ItemPart)("HeroLimite", row.HeroLimite)("Attr", row.Attr);
+  in("SalesPrice", row.SalesPrice)("Debris", row.Debris);
+}
+
+static void Describe(Fields& in, ItemInfo& item) {
+  in("ItemId", item.ItemId)("TableId", item.TableId)("Number", item.Number);
+  in("Level", item.Level)("IsMaxLevel", item.IsMaxLevel)("color", item.color);
+}
+
+static void Describe(Fields& in, Inventory& inventory) {
+  in("items", inventory.items)("hasBetterEquipment", inventory.hasBetterEquipment);
+  in.RequireUnique(inventory.items, &ItemInfo::ItemId);
+}
+
+void LoadItems(Loader& load) {
+  load.Table<ItemRow>("TableItem");
+  load.Player<Inventory>("Inventory");
+}
+
+void SetItem(int tableId, int amount) {
+  std::vector<ItemRef>& items = Store<Inventory>().items;
+  const auto isOfKind = [tableId](const ItemRef& item) { return item->TableId == tableId; };
+  const auto held = std::find_if(items.begin(), items.end(), isOfKind);
+  const ItemRef stack = held != items.end() ? *held : std::make_shared<ItemInfo>();
+  if (held == items.end()) {
+    for (const ItemRef& item : items) stack->ItemId = std::max(stack->ItemId, item->ItemId);
+    ++stack->ItemId;
+    stack->TableId = tableId;
+    items.push_back(stack);
+  }
+  stack->Number = amount;
+  std::erase_if(
+      items, [&](const ItemRef& item) { return isOfKind(item) && (item != stack || amount == 0); });
+  Host().bindings.ItemChanged(tableId);
+}
+
+void AddItem(int tableId, int amount) {
+  const std::int64_t total = std::int64_t{DataItem::GetItemCount(tableId)} + amount;
+  SetItem(tableId,
+          static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max())));
+}
+
+bool Pay(Int2 cost) {
+  if (TABLE::IsInvalid(cost) || cost.field2 <= 0) return true;
+  if (!Util::CheckItemNotNotify(cost.field1, cost.field2)) return false;
+  AddItem(cost.field1, -cost.field2);
+  return true;
+}
+
+std::string CostText(std::span<const Int2> costs) {
+  std::string text;
+  for (const auto [itemId, amount] : costs) {
+    const ItemRow* const item = TableManager::TableItem().GetElement(itemId);
+    text += Join(text.empty() ? "" : " and ", Util::GetMoneyString(amount), " ",
+                 item ? item->Name : Join("of item ", itemId));
+  }
+  return text;
+}
+
+Int2 SpeedUpCost(double seconds) {
+  return {ITEM_ID::GOLD, static_cast<int>(std::ceil(std::max(seconds, 0.0) / 60))};
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+const ConfigTable<ItemRow>& TableManager::TableItem() { return Store<ConfigTable<ItemRow>>(); }
+
+std::string TableManager::GetItemImageString(int itemId) {
+  const ItemRow* const item = TableItem().GetElement(itemId);
+  return item ? item->Image : "";
+}
+
+const ItemRow* ItemInfo::Data() const { return TableManager::TableItem().GetElement(TableId); }
+
+int DataItem::GetItemCount(int tableId) {
+  int count = 0;
+  for (const ItemRef& item : Store<Inventory>().items) {
+    if (item->TableId == tableId) count += item->Number;
+  }
+  return count;
+}
+
+bool DataItem::IsHaveHigherQualityEquip() { return Store<Inventory>().hasBetterEquipment; }
+
+}  // namespace drossmere

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/stores/DataItem.h"
+
+namespace drossmere::headless {
+
+/// All that the player holds, currencies too.
+struct Inventory {
+  std::vector<ItemRef> items;
+  bool hasBetterEquipment = false;
+};
+
+/// Sets how much the player holds of an item, as one stack, and tells the subscribers.
+void SetItem(int tableId, int amount);
+/// Gives an amount, or takes it when it is negative; the holding stops at 0.
+void AddItem(int tableId, int amount);
+/// Takes a cost if the player holds it. An unset cost is free.
+bool Pay(Int2 cost);
+
+/// As in "300 Coins and 2 Diamonds".
+std::string CostText(std::span<const Int2> costs);
+/// What it costs to skip that many seconds: a gold for each minute begun.
+Int2 SpeedUpCost(double seconds);
+
+}  // namespace drossmere::headless

@@ -1,0 +1,7 @@
+#include "headless/state/Loader.h"
+
+namespace drossmere::headless {
+
+void LoadResearch(Loader&) {}
+
+}  // namespace drossmere::headless

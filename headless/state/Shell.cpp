@@ -1,0 +1,7 @@
+#include "headless/state/Loader.h"
+
+namespace drossmere::headless {
+
+void LoadShell(Loader&) {}
+
+}  // namespace drossmere::headless

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+
+namespace drossmere::headless {
+
+/// The player's troops of one corps type.
+struct Troop {
+  int level = 1;  ///< With the levels gained by advancing.
+  int advanceLevels = 0;
+  int owned = 0;
+  int making = 0;
+};
+
+/// The player's troops by base id. A type that is not listed stands at level 1, with no units.
+struct Army {
+  std::map<int, Troop> troops;
+};
+
+}  // namespace drossmere::headless

@@ -1,0 +1,165 @@
+#include "UI/Build/BuildOper.h"
+
+#include <vector>
+
+#include "Config/Globals.h"
+#include "Config/Rows.h"
+#include "Config/Screens.h"
+#include "UI/Build/BuildUpgrade.h"
+#include "host/Common.h"
+#include "host/GGameClientMessages.h"
+#include "host/Util.h"
+#include "host/World.h"
+#include "host/stores/DataLegion.h"
+#include "host/stores/DataPveMap.h"
+#include "host/stores/PlayerInfo.h"
+
+namespace drossmere {
+
+namespace {
+
+std::vector<BUTTON_TYPE> ButtonsFor(const BuildingInfo& building) {
+  using enum BUTTON_TYPE;
+  const bool mayAskForHelp = building.IsSeekHelp && DataLegion::Instance().InLegion();
+  if (building.IsUpgrading) return {mayAskForHelp ? SEEKHELP : SPEEDUP};
+
+  const BuildingRow* kind = building.DataBuilding();
+  if (!kind) return {};
+  const bool researches = kind->Type == BUILDTYPE::Tech || kind->Type == BUILDTYPE::Institute;
+  if (researches && building.IsOperate && mayAskForHelp) return {SEEKHELP};
+
+  const int level = PlayerInfo::Instance().Level;
+  switch (kind->Type) {
+    case BUILDTYPE::MainCity:
+    case BUILDTYPE::Assets:
+    case BUILDTYPE::Depot:
+      return {INFO, UPGRADE};
+    case BUILDTYPE::Factory:
+      return {INFO, UPGRADE, TRAIN};
+    case BUILDTYPE::Institute:
+      return {UPGRADE, building.IsOperate ? OPERATE_SPEEDUP : STUDY};
+    case BUILDTYPE::Tech:
+      return {TECH, UPGRADE};
+    case BUILDTYPE::AirSupport:
+      return {AIRSUPPORT};
+    case BUILDTYPE::Wall:
+      if (level < Common::DEPLOYMENT_LEVEL) return {INFO, UPGRADE};
+      return {INFO, UPGRADE, DEFFORMATION};
+    case BUILDTYPE::MEDAL:
+      if (level < Common::LUCKY_LOTTERY_LEVEL) return {MEDAL};
+      return {MEDAL, LUCKYDRAW};
+    case BUILDTYPE::LEGION:
+      return {LEGION};
+    case BUILDTYPE::FLAG:
+      return {UPGRADE, INFO};
+    case BUILDTYPE::HeroHome:
+      return {HERO};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void BuildOper::OnStart() {
+  if (m_ButtonArray.empty()) Init();
+  m_Button = Find("Panel/Button");
+  m_Grid = Find<Grid>("Panel/Grid");
+}
+
+void BuildOper::Init() {
+  using enum BUTTON_TYPE;
+  const auto text = [](int key) {
+    return Util::GetStringManager(Join("BuildOper_Initialize_", key));
+  };
+  m_ButtonArray = {
+      {INFO, {"InformationIcon", text(4), &BuildOper::OnClickInfo}},
+      {UPGRADE, {"LvUpIcon", text(3), &BuildOper::OnCickUpgrade}},
+      {SPEEDUP, {"MainUISpeedUpIcon", text(1), &BuildOper::OnClickSpeedUp}},
+      {TRAIN, {"TrainingIcon", text(5), &BuildOper::OnCickTrain}},
+      {STUDY, {"ResearchIcon", text(6), &BuildOper::OnCickStudy}},
+      {DEFFORMATION, {"LineupIcon", text(8), &BuildOper::OnCickFormation}},
+      {AIRSUPPORT, {"LineupIcon", text(7), &BuildOper::OnCickAirSupport}},
+      {MEDAL, {"LineupIcon", text(13), &BuildOper::OnCickMedal}},
+      {LUCKYDRAW, {"LineupIcon", text(12), &BuildOper::OnCickLuckyDraw}},
+      {TECH, {"LineupIcon", text(9), &BuildOper::OnCickScience}},
+      {LEGION, {"LineupIcon", text(10), &BuildOper::OnCickLegion}},
+      {SEEKHELP, {"LineupIcon", text(2), &BuildOper::OnCickSeekHelp}},
+      {HERO, {"LineupIcon", text(11), &BuildOper::OnCickHero}},
+      {OPERATE_SPEEDUP, {"MainUISpeedUpIcon", text(1), &BuildOper::OnClickOperateSpeedUp}},
+  };
+}
+
+void BuildOper::Initialize(const BuildingRef& building) {
+  if (!building || !Root()) return;
+  m_buildInfo = building;
+  FillGrid(m_Grid, m_Button, ButtonsFor(*building), [this](Object row, BUTTON_TYPE type) {
+    const ActionButton& button = m_ButtonArray.at(type);
+    row.SetName(Join("Button", static_cast<int>(type)));
+    row.FindChild<Label>("BtnName").SetLabelText(button.caption);
+    row.FindChild<Sprite>("Image").SetSpriteName(button.sprite);
+    BindClick(row, button.handler);
+  });
+}
+
+void BuildOper::OnClickInfo() { GameUI::openUI(UI_BUILDINFO); }
+
+void BuildOper::OnCickUpgrade() { Open<BuildUpgrade>(UI_UPGRADE).Initialize(m_buildInfo->BuildId); }
+
+void BuildOper::OnCickTrain() { GameUI::openUI(UI_NEWFACTORY); }
+
+void BuildOper::OnCickMedal() { GameUI::openUI(UI_MEDAL); }
+
+void BuildOper::OnCickStudy() { GameUI::openUI(UI_INSTITUTE); }
+
+void BuildOper::OnCickScience() { GameUI::openUI(UI_TECH); }
+
+void BuildOper::OnCickAirSupport() { GameUI::openUI(UI_AIRBASE); }
+
+void BuildOper::OnCickLuckyDraw() { GameUI::openUI(UI_LUCKYDRAW); }
+
+void BuildOper::OnCickHero() { GameUI::openUI(UI_HERO); }
+
+void BuildOper::OnCickLegion() {
+  if (DataLegion::Instance().InLegion()) {
+    GGameClientMessages::LegionPeoples();
+    GameUI::openUI(UI_LEGIONUI);
+  } else {
+    GGameClientMessages::AskLegionList("");
+    GameUI::openUI(UI_ADDLEGION);
+  }
+}
+
+void BuildOper::OnCickFormation() {
+  if (DataPveMap::Instance().formationDefense.empty()) {
+    GGameClientMessages::AskDefFormation();
+  } else {
+    World::LoadLevelAsync_lua(World::DefenceFormation{});
+  }
+}
+
+void BuildOper::OnCickSeekHelp() {
+  m_buildInfo->IsSeekHelp = false;
+  Initialize(m_buildInfo);
+  GGameClientMessages::OnSeekHelp(m_buildInfo->BuildId);
+}
+
+void BuildOper::OnClickSpeedUp() {
+  ShowPrompt(kConfirmFinishNow, Callback(&BuildOper::OnSpeedUpBox, m_buildInfo->BuildId),
+             m_buildInfo->GetUpgradeSpeedUpNeedItem());
+}
+
+void BuildOper::OnSpeedUpBox(PromptButton button, int buildId) {
+  if (button == PromptButton::Confirm) GGameClientMessages::BuildSpeedUp(buildId);
+}
+
+void BuildOper::OnClickOperateSpeedUp() {
+  ShowPrompt(kConfirmFinishNow, Callback(&BuildOper::OnOperateSpeedUpBox, m_buildInfo->BuildId),
+             m_buildInfo->GetOperateSpeedUpNeedItem());
+}
+
+void BuildOper::OnOperateSpeedUpBox(PromptButton button, int buildId) {
+  if (button == PromptButton::Confirm) GGameClientMessages::FastFinished(buildId);
+}
+
+}  // namespace drossmere

@@ -1,0 +1,51 @@
+#include "UI/CityMainUI/VisitMainUI.h"
+
+#include "Config/Rows.h"
+#include "Config/ScreenKeys.h"
+#include "UI/CityMainUI/PlayerPanel.h"
+#include "host/World.h"
+#include "host/stores/VisitAttribute.h"
+#include "host/tables/Units.h"
+
+namespace drossmere {
+
+void VisitMainUI::OnStart() {
+  for (const char* own : {"ButtonTable", "Chat", "ResourceInfo", "Top/Panel"}) {
+    Find(own).SetActive(false);
+  }
+  const Object home = Find("GoHome/Button");
+  home.SetActive(true);
+  BindClick(home, &VisitMainUI::OnClickHome);
+
+  ShowPlayerPanel(Root(), VisitAttribute::Instance().VisitPlayerInfo, true);
+  ShowLegion();
+  ShowHeroes();
+}
+
+void VisitMainUI::ShowLegion() {
+  const VisitAttribute& visit = VisitAttribute::Instance();
+  const Object legion = Find("Top/VisitLegion");
+  legion.SetActive(visit.VisitiLegionLv > 0);
+  legion.FindChild<Label>("Name").SetLabel(visit.VisitLegion);
+  legion.FindChild<Label>("Level").SetLabel(visit.VisitiLegionLv);
+}
+
+void VisitMainUI::ShowHeroes() {
+  Find("VisitHero").SetActive(true);
+  FillGrid(Find<Grid>("VisitHero/Panel/Grid"), Find("VisitHero/Panel/CopyItem"),
+           VisitAttribute::Instance().HeroDatas, [this](Object cell, const VisitHeroInfo& hero) {
+             BindClick(cell, &VisitMainUI::OnClickHero);
+             const HeroRow* row = TableManager::TableHero().GetElement(hero.heroTableId);
+             if (!row || hero.star < 0 || hero.star >= std::ssize(row->Head)) return;
+             cell.FindChild<Sprite>("Icon").SetSpriteName(row->Head.begin()[hero.star]);
+           });
+}
+
+void VisitMainUI::OnClickHero() { GameUI::openUI(UI_RANKHEROINFO); }
+
+void VisitMainUI::OnClickHome() {
+  VisitAttribute::Instance().IsVisit = false;
+  World::LoadLevelAsync_lua(World::Scene::CITY);
+}
+
+}  // namespace drossmere

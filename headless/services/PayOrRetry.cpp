@@ -68,6 +68,8 @@ bool Util::CheckBuildQueue() {
 
 void Util::SetCheckCallBack(Action retry) { Host().prompts.SetRetry(std::move(retry)); }
 
+std::vector<Int2> Util::GetSpeedUpNeedItem(double seconds) { return {SpeedUpCost(seconds)}; }
+
 bool Util::CheckPlayerLv(int level) {
   if (PlayerInfo::Instance().Level >= level) return true;
   Host().prompts.Show(PromptType::NEED_PLAYER_LEVEL, {level}, nullptr);

@@ -6,6 +6,7 @@
 #include "headless/engine/Markup.h"
 #include "host/Util.h"
 #include "host/tables/Intro.h"
+#include "host/tables/Progress.h"
 
 // How the host writes amounts and picks colours and pictures.
 
@@ -40,6 +41,15 @@ void Util::SetHeadUrl(Sprite picture, std::int64_t, int head, std::string_view u
   } else if (const HeadRow* row = TableManager::TableHead().GetElement(head)) {
     picture.SetSpriteName(row->Head);
   }
+}
+
+void Util::ResetCorpsModel(Object model, int variant) {
+  if (auto* state = headless::Host().tree.Widget<headless::ModelState>(model))
+    state->variant = variant;
+}
+
+void Util::SetRankIconByFeat(Sprite icon, int feat) {
+  if (const RankRow* rank = getRankData(feat)) icon.SetSpriteName(rank->Icon);
 }
 
 void Util::SetFlag(Sprite picture, int country) { picture.SetSpriteName(Join("flag_", country)); }

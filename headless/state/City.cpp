@@ -55,12 +55,18 @@ BuildingRef AddBuilding(int tableId) {
   return buildings.emplace_back(std::move(added));
 }
 
-BuildingRef FindBuilding(BUILDTYPE type) {
+static std::vector<BuildingRef> BuildingsOf(BUILDTYPE type) {
+  std::vector<BuildingRef> found;
   for (const BuildingRef& building : Store<City>().buildings) {
     const BuildingRow* const kind = building->DataBuilding();
-    if (kind && kind->Type == type) return building;
+    if (kind && kind->Type == type) found.push_back(building);
   }
-  return nullptr;
+  return found;
+}
+
+BuildingRef FindBuilding(BUILDTYPE type) {
+  const std::vector<BuildingRef> found = BuildingsOf(type);
+  return found.empty() ? nullptr : found.front();
 }
 
 static const BuildingLevelRow* LevelRow(int tableId, int level) {
@@ -123,6 +129,18 @@ BuildingRef BuildStore::GetBuildInfoById(int buildId) {
     if (building->BuildId == buildId) return building;
   }
   return nullptr;
+}
+
+int BuildStore::GetBuildNumByBuildType(BUILDTYPE type) {
+  return static_cast<int>(BuildingsOf(type).size());
+}
+
+BuildingRef BuildStore::GetNextBuildInfo(bool forward, int buildId, BUILDTYPE type) {
+  std::vector<BuildingRef> ring = BuildingsOf(type);
+  if (!forward) std::reverse(ring.begin(), ring.end());
+  const auto present = std::ranges::find(ring, buildId, &BuildingInfo::BuildId);
+  if (present == ring.end() || ring.size() < 2) return nullptr;
+  return present + 1 == ring.end() ? ring.front() : *(present + 1);
 }
 
 int BuildStore::GetBuildOpenMaxLevel(int tableId) {

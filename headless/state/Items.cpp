@@ -8,6 +8,7 @@
 #include "host/Common.h"
 #include "host/TABLE.h"
 #include "host/Util.h"
+#include "host/stores/ShopAttribute.h"
 
 namespace drossmere {
 
@@ -98,6 +99,14 @@ int DataItem::GetItemCount(int tableId) {
     if (item->TableId == tableId) count += item->Number;
   }
   return count;
+}
+
+std::string ShopAttribute::GetBuyCpNeedItem() {
+  return CostText(std::array{Int2{ITEM_ID::CP_DRINK, 1}});
+}
+
+std::string ShopAttribute::GetPvpCountNeedItem() {
+  return CostText(std::array{Int2{ITEM_ID::PVP_TOKEN, 1}});
 }
 
 bool DataItem::IsHaveHigherQualityEquip() { return Store<Inventory>().hasBetterEquipment; }

@@ -10,8 +10,8 @@ void LoadState(const Assets& assets, std::string_view player) {
   }
   Loader loader(assets, player);
   for (const auto load :
-       {LoadSettings, LoadPlayer, LoadItems, LoadUnits, LoadCity, LoadEvents, LoadShell, LoadShop,
-        LoadResearch, LoadBattle, LoadCampaign, LoadLadder, LoadRaids}) {
+       {LoadSettings, LoadPlayer, LoadItems, LoadUnits, LoadPlanes, LoadDrops, LoadCity, LoadEvents,
+        LoadShell, LoadShop, LoadResearch, LoadBattle, LoadCampaign, LoadLadder, LoadRaids}) {
     load(loader);
   }
   loader.RejectUnread();

@@ -66,6 +66,8 @@ void LoadSettings(Loader& load);
 void LoadPlayer(Loader& load);
 void LoadItems(Loader& load);
 void LoadUnits(Loader& load);
+void LoadPlanes(Loader& load);
+void LoadDrops(Loader& load);
 void LoadCity(Loader& load);
 void LoadEvents(Loader& load);
 void LoadShell(Loader& load);

@@ -8,6 +8,10 @@
 
 namespace drossmere {
 
+/// The background of a button that will do its job, and of one that will only say why it cannot.
+inline constexpr Color kButtonBlue = Color::Rgb(100, 180, 255);
+inline constexpr Color kButtonGrey{0.75, 0.75, 0.75};
+
 /// The colour of an item's quality.
 Color QualityColor(int quality);
 

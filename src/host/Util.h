@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Enum/COUNT_DOWN_TYPE.h"
 #include "Enum/VALUE_TYPE.h"
@@ -60,6 +61,8 @@ std::string GetNeedColor(int itemId, std::int64_t amount);
 /// The built-in head picture, or the one at `url` when there is one.
 void SetHeadUrl(Sprite picture, std::int64_t playerId, int head, std::string_view url);
 void SetFlag(Sprite picture, int country);
+/// Switches a corps' model to one of its variants.
+void ResetCorpsModel(Object model, int variant);
 
 // Countdowns and badges
 
@@ -88,6 +91,8 @@ bool CheckBuildQueue();
 /// Runs `retry` once if the offer that is open now is taken; it is dropped with that offer. A retry
 /// that leads to a second offer registers its own a frame later.
 void SetCheckCallBack(Action retry);
+/// The items that would end a wait of that many seconds.
+std::vector<Int2> GetSpeedUpNeedItem(double seconds);
 /// Whether the player has reached `level`. If not, the host says so.
 bool CheckPlayerLv(int level);
 

@@ -36,8 +36,8 @@ void VisitMainUI::ShowHeroes() {
            VisitAttribute::Instance().HeroDatas, [this](Object cell, const VisitHeroInfo& hero) {
              BindClick(cell, &VisitMainUI::OnClickHero);
              const HeroRow* row = TableManager::TableHero().GetElement(hero.heroTableId);
-             if (!row || hero.star < 0 || hero.star >= std::ssize(row->Head)) return;
-             cell.FindChild<Sprite>("Icon").SetSpriteName(row->Head.begin()[hero.star]);
+             const std::string* picture = row ? row->FindHeadPicture(hero.star) : nullptr;
+             if (picture) cell.FindChild<Sprite>("Icon").SetSpriteName(*picture);
            });
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/Values.h"
+#include "host/Widgets.h"
 #include "host/tables/ConfigTable.h"
 
 namespace drossmere {
@@ -35,6 +35,7 @@ namespace Util {
 
 /// The rank reached with a total of feat; null only when there are no ranks.
 const RankRow* getRankData(int feat);
+void SetRankIconByFeat(Sprite icon, int feat);
 
 }  // namespace Util
 

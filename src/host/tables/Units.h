@@ -52,6 +52,11 @@ struct CorpsRow : UnitRow {
 };
 
 struct HeroRow : UnitRow {
+  /// Null for a star grade that has no picture.
+  const std::string* FindHeadPicture(int star) const {
+    return star >= 0 && star < std::ssize(Head) ? &Head.begin()[star] : nullptr;
+  }
+
   std::vector<std::string> Head;  ///< One picture for each star grade, from 0.
 };
 

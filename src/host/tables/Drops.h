@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Values.h"
+#include "host/tables/ConfigTable.h"
+
+namespace drossmere {
+
+/// What a stage, a bounty or a box can give.
+struct DropOutRow {
+  int index = 0;
+  std::vector<Int2> Arrays;  ///< Items and amounts, up to the first unset entry.
+};
+
+namespace TableManager {
+
+const ConfigTable<DropOutRow>& TableDropOut();
+
+}  // namespace TableManager
+
+}  // namespace drossmere

@@ -1,0 +1,69 @@
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "headless/state/Assets.h"
+#include "tests/GameTest.h"
+
+namespace drossmere::headless {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BadFile {
+  const char* name;
+  const char* path;
+  const char* contents;  ///< Null removes the file.
+  const char* error;
+};
+
+class MalformedData : public testing::TestWithParam<BadFile> {
+ protected:
+  ~MalformedData() override { fs::remove_all(folder); }
+
+  const fs::path folder = fs::path(testing::TempDir()) / Join("drossmere-data-", getpid());
+};
+
+TEST_P(MalformedData, StopsTheStartAndSaysWhere) {
+  const auto [name, path, contents, error] = GetParam();
+  fs::copy(Assets::SampleFolder(), folder, fs::copy_options::recursive);
+  fs::remove(folder / path);
+  if (contents) std::ofstream(folder / path) << contents;
+
+  EXPECT_THAT([this] { Game(Assets::Load(folder), "new"); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith(Join(path, ": ", error))));
+}
+
+constexpr BadFile kBadFiles[]{
+    {"Syntax", "tables/TableHead.json", "[\n{\"index\" 1}]", "parse error at line 2"},
+    {"UnknownField", "tables/TableHead.json", R"([{"index": 1, "Haed": ""}])",
+     "[0].Haed: there is no such field"},
+    {"WrongType", "tables/TableItem.json", R"([{"index": 1, "Debris": [1, 2.5]}])",
+     "[0].Debris[1]: expected a whole number"},
+    {"RepeatedId", "tables/TableHead.json", R"([{"index": 1}, {"index": 1}])",
+     "[1]: id 1 is repeated"},
+    {"RepeatedField", "tables/TableHead.json", R"([{"index": 1, "index": 2}])",
+     "\"index\" is given twice"},
+    {"RepeatedRecord", "players/new/City.json",
+     R"({"buildings": [{"BuildId": 4}, {"BuildId": 4}]})", "id 4 is repeated"},
+    {"RepeatedPrompt", "texts/Zeal.json", R"({"prompts": {"64": "Again"}})",
+     "prompts.64: this id is repeated"},
+    {"MissingTable", "tables/TableExp.json", nullptr, "this file is missing"},
+    {"UnknownStore", "players/new/Cty.json", "{}", "no table or store has this name"},
+    {"LayoutSyntax", "layouts/Menu.xml", "<Object>\n<Label name=\"a\"></Object>", "line 2: "},
+    {"LayoutKind", "layouts/Menu.xml", "<Object>\n<Lable name=\"a\"/></Object>",
+     "line 2: expected a kind of widget, not \"Lable\""},
+    {"LayoutAttribute", "layouts/Menu.xml", "<Object text=\"a\"/>",
+     "line 1: Object does not take \"text\""},
+    {"LayoutValue", "layouts/Menu.xml", "<Object active=\"no\"/>",
+     "line 1: active: expected true or false"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, MalformedData, testing::ValuesIn(kBadFiles),
+                         [](const auto& file) { return file.param.name; });
+
+}  // namespace
+
+}  // namespace drossmere::headless

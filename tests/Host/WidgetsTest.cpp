@@ -1,0 +1,194 @@
+#include "Config/Globals.h"
+#include "Config/Rows.h"
+#include "host/ChangeItemInfo.h"
+#include "host/Tween.h"
+#include "tests/Host/ProbeTest.h"
+
+namespace drossmere::headless {
+
+namespace {
+
+class WidgetsTest : public ProbeTest {
+ protected:
+  WidgetsTest() { OpenProbe(); }
+
+  void ListenToBoxes() {
+    for (const char* box : {"Hidden", "B", "A"}) {
+      probe.Find<Checkbox>(box).OnChange(probe.Callback(&Probe::OnCheck, box));
+    }
+  }
+
+  void QueueRows(std::string_view batch, std::string_view grid, std::size_t count) {
+    const auto name = [batch](Object row, std::size_t index) { row.SetName(Join(batch, index)); };
+    Util::InstantiateQueueItem(batch, count, probe.Find("Cell"), 2, probe.Find<Grid>(grid), name,
+                               probe.Callback(&Probe::Note, Join(batch, " done")));
+  }
+};
+
+TEST_F(WidgetsTest, CheckboxesNotifyOnceWhenTheyFirstShowAndThenOnChange) {
+  GameUI::closeUI(PROBE);
+  GameUI::openUI(PROBE);
+  ListenToBoxes();
+  game.Settle();
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("hide", "start", "A on", "B off", "show"));
+  EXPECT_TRUE(game.IsShown("PageA"));
+
+  game.Tap("A");
+  game.Tap("B");
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("A off", "B on"));
+  EXPECT_FALSE(game.IsShown("PageA"));
+
+  for (const bool shown : {true, false, true}) {
+    probe.Find("Hidden").SetActive(shown);
+    game.Settle();
+  }
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("Hidden off"));
+  EXPECT_THROW(game.Tap("Look"), CommandError);
+}
+
+TEST_F(WidgetsTest, AGuardIsAskedForTapsOnly) {
+  const auto box = probe.Find<Checkbox>("B");
+  box.SetLuaConditions([](bool) { return false; });
+  game.Tap(box);
+  EXPECT_FALSE(box.IsChecked());
+  box.SetChecked(true);
+  EXPECT_TRUE(box.IsChecked());
+}
+
+TEST_F(WidgetsTest, AReleaseReachesAHiddenControlButAClickDoesNot) {
+  const auto button = probe.Find<Button>("Button");
+  probe.BindClick(button, &Probe::Note, "click");
+  LuaUIEventListener::onPress(button, probe.Callback(&Probe::OnCheck, "press"));
+  game.Tap(button);
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("press on", "press off", "click"));
+  EXPECT_THROW(game.Tap("Button/Inner"), CommandError);
+
+  button.SetButtonEnable(false);
+  EXPECT_THROW(game.Tap(button), CommandError);
+  button.SetButtonEnable(true);
+
+  addTimeCallBack(0.1, [button] { button.SetActive(false); });
+  game.Hold(button, 0.5);
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("press on", "press off"));
+}
+
+TEST_F(WidgetsTest, AFieldLimitsCharactersNotBytesAndMayRefuse) {
+  const auto field = probe.Find<Input>("Input");
+  field.SetMaxChars(3);
+  field.OnInput(probe.Callback(&Probe::Note));
+  game.Type(field, "a指挥官");
+  field.OnCheck([] { return false; });
+  game.Type(field, "no");
+  EXPECT_EQ(field.GetText(), "a指挥");
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("a指挥"));
+}
+
+TEST_F(WidgetsTest, ALabelKeepsItsTemplate) {
+  const auto label = probe.Find<Label>("Label");
+  label.SetLabelText("other");
+  label.SetLabel("{1}", 2.5);
+  EXPECT_EQ(game.Text("Label"), "{1} and 2.5");
+}
+
+TEST_F(WidgetsTest, GridsSortByBytesAndGiveHiddenRowsNoPlace) {
+  const auto grid = probe.Find<Grid>("Scroll/Grid");
+  for (const char* name : {"Tech9", "Tech10", "Tech5"}) AddRow(grid, probe.Find("Cell"), name);
+  grid.Reposition();
+  EXPECT_THAT(game.Rows("Scroll/Grid"), ElementsAre("Tech9", "Tech10", "Tech5"));
+
+  grid.SetSorted(true);
+  grid.FindChild("Tech5").SetActive(false);
+  grid.Reposition();
+  EXPECT_THAT(game.Rows("Scroll/Grid"), ElementsAre("Tech10", "Tech9"));
+  EXPECT_EQ(game.LookOf("Scroll/Grid/Tech9").position.x, 10);
+  grid.SetHideInactive(false);
+  grid.Reposition();
+  EXPECT_EQ(game.LookOf("Scroll/Grid/Tech9").position.x, 20);
+
+  for (const int fit : {1, 2}) {
+    Util::ClosePanelSlide(fit, grid, probe.Find<ScrollPanel>("Scroll"));
+    EXPECT_EQ(game.Widget<ScrollState>("Scroll").scrolls, fit == 1);
+  }
+}
+
+TEST_F(WidgetsTest, AQueuedFillReplacesOnlyItsOwnRowsInItsOwnGrid) {
+  QueueRows("rank", "Scroll/Grid", 5);
+  QueueRows("rank", "OtherGrid", 3);
+  QueueRows("head", "Scroll/Grid", 1);
+  game.Step();
+  EXPECT_THAT(game.Rows("Scroll/Grid"), ElementsAre("rank0", "rank1", "head0"));
+
+  QueueRows("rank", "Scroll/Grid", 1);
+  game.Settle();
+  EXPECT_THAT(game.Rows("Scroll/Grid"), ElementsAre("head0", "rank0"));
+  EXPECT_THAT(game.Rows("OtherGrid"), ElementsAre("rank0", "rank1", "rank2"));
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("head done", "rank done", "rank done"));
+}
+
+TEST_F(WidgetsTest, TweensWaitEaseTurnAndReplaceTheirKind) {
+  const Object button = probe.Find("Button");
+  Util::TweenPositionBegin(button, 1, {500, 0}).OnFinished(probe.Callback(&Probe::Note, "old"));
+  Util::TweenPositionBegin(button, 1, {100, 0})
+      .SetDelay(1)
+      .SetTweenMethod(TweenMethod::EaseIn)
+      .OnFinished(probe.Callback(&Probe::Note, "new"));
+  Util::UtilTweenAlpha(button, 1, 0).SetTweenStyle(TweenStyle::PingPong);
+
+  game.Wait(1.5);
+  EXPECT_DOUBLE_EQ(button.GetLocalPosition().x, 25);
+  EXPECT_DOUBLE_EQ(game.LookOf("Button").color.a, 0.5);
+  game.Wait(0.5);
+  EXPECT_EQ(button.GetLocalPosition().x, 100);
+  EXPECT_EQ(game.LookOf("Button").color.a, 1);
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("new"));
+}
+
+TEST_F(WidgetsTest, OnlyGameTimeFollowsTheGameSpeed) {
+  Host().clock.gameSpeed = 4;
+  addTimeCallBack(1, probe.Callback(&Probe::Note, "real"));
+  addGameTimeCallBack(2, probe.Callback(&Probe::Note, "game"));
+  game.Wait(0.5);
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("game"));
+  game.Wait(0.5);
+  EXPECT_THAT(probe.TakeEvents(), ElementsAre("real"));
+}
+
+TEST_F(WidgetsTest, CountdownsRunUntilReboundOrCleared) {
+  const TimeCallBack first;
+  const TimeCallBack second;
+  first.Start(100);
+  second.Start(4);
+  Util::SetCountDown(probe.Find("Label"), first);
+  Util::SetCountDown(probe.Find("Label"), second, COUNT_DOWN_TYPE::CHAR, "over");
+  Util::SetCountDown(probe.Find("Bar"), second);
+  game.Wait(1);
+  EXPECT_EQ(game.Text("Label"), "3s");
+  EXPECT_DOUBLE_EQ(game.Fill("Bar"), 0.25);
+
+  Util::ClearCountDown(probe.Find("Bar"));
+  game.Wait(3);
+  EXPECT_EQ(game.Text("Label"), "over");
+  EXPECT_DOUBLE_EQ(game.Fill("Bar"), 0.25);
+}
+
+TEST_F(WidgetsTest, LabelsFollowValuesAndAmounts) {
+  const BoundValue value;
+  Util::ValueAddLabel(value, probe.Find<Label>("Badge/Label"));
+  EXPECT_FALSE(game.IsShown("Badge"));
+  value.Set(3);
+  EXPECT_TRUE(game.IsShown("Badge"));
+  Util::ValueAddLabel(value, probe.Find<Label>("Badge/Label"), VALUE_TYPE::NORMAL);
+  value.Set(0);
+  EXPECT_TRUE(game.IsShown("Badge"));
+  EXPECT_EQ(game.Text("Badge/Label"), "0");
+
+  SetItem(ITEM_ID::GOLD, 30);
+  ChangeItemInfo::Add(ITEM_ID::GOLD, probe.Find<Label>("Label"), VALUE_TYPE::ITEM_COLOR, 30);
+  EXPECT_EQ(game.Text("Label"), "30");
+  SetItem(ITEM_ID::GOLD, 29);
+  EXPECT_EQ(game.Text("Label"), "[ff0000]30");
+}
+
+}  // namespace
+
+}  // namespace drossmere::headless

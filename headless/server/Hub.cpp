@@ -63,6 +63,7 @@ void RefreshHub() {
 }
 
 void AddHub(Catalogue& catalogue) {
+  catalogue.Sample(CITY_MAIN, EnterCity);
   catalogue.Event("visit", "go to another player's city",
                   [](const Arguments&) { LoadScene("LoadLevel(CITY)", EnterNeighboursCity); });
   catalogue.Event("quit", "press the phone's back key, which asks whether to quit",

@@ -7,11 +7,19 @@
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/Guide/Guide.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/PlayerCard/Bug.h"
+#include "UI/PlayerCard/GrowGuide.h"
+#include "UI/PlayerCard/LanguagesUI.h"
+#include "UI/PlayerCard/PlayerInfoUI.h"
+#include "UI/PlayerCard/SettingUI.h"
+#include "UI/Popups/Information.h"
+#include "UI/Popups/LevelUp.h"
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
@@ -46,6 +54,14 @@ std::span<const RegistryList> Layer::Registry() {
       List<ItemTips>(UI_ITEMTIPS),
 
       // The tutorial, popups and the player card
+      List<Guide>(UI_GUIDE),
+      List<LevelUp>(UI_LEVEL_UP),
+      List<Information>(UI_INFORMATION),
+      List<PlayerInfoUI>(UI_PLAYER_INFO),
+      List<SettingUI>(UI_SETTING),
+      List<LanguagesUI>(UI_LANGUAGES),
+      List<Bug>(UI_BUG),
+      List<GrowGuide>(UI_GROWGUIDE),
 
       // Buildings
       {UI_BUILDCREATE, {}},

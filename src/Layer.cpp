@@ -5,6 +5,7 @@
 #include "Config/StartUp.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/LoginScene/CreatePlayer.h"
@@ -47,6 +48,7 @@ std::span<const RegistryList> Layer::Registry() {
       List<BuildUpgrade>(UI_UPGRADE),
 
       // The shop
+      List<BuildShop>(UI_SHOP),
 
       // Troops
 

@@ -24,6 +24,14 @@ void FastFinished(int buildId);
 
 // The shop
 
+/// These three are answered through `BuildShop::UpdateOneCommodity`.
+void ShopBuyQueue(int goodsId);
+void ShopBuyGoods(int goodsId);
+/// Buys a coin pack that brings the player's coins up to `total`.
+void SupplementMoney(int goodsId, int total);
+/// Starts a purchase in the app store.
+void OnRecharge(std::string_view productId);
+
 // Corps, techs and planes
 
 // Battles

@@ -75,6 +75,8 @@ void SetCountDown(Object widget, const TimeCallBack& countdown,
 void ClearCountDown(Object widget);
 /// A duration in letters: "2m 3s", and from an hour on "1h 2m". Below 0 it shows as 0.
 std::string GetCharCountDown(double seconds);
+/// A duration as a countdown of that style would show it.
+std::string GetTimeString(COUNT_DOWN_TYPE style, double seconds);
 /// Keeps a label on a value. As a `HINT` it also hides the label's parent while the value is 0.
 void ValueAddLabel(const BoundValue& value, Label label, VALUE_TYPE type = VALUE_TYPE::HINT);
 

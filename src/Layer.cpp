@@ -13,6 +13,9 @@
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/Tips/BuildTips.h"
+#include "UI/Tips/EquipTips.h"
+#include "UI/Tips/ItemTips.h"
 
 namespace drossmere {
 
@@ -39,6 +42,9 @@ std::span<const RegistryList> Layer::Registry() {
       List<Exit>(UI_EXIT),
 
       // Tips
+      List<BuildTips>(UI_BUILDTIPS),
+      List<EquipTips>(UI_EQUIPTIPS),
+      List<ItemTips>(UI_ITEMTIPS),
 
       // The tutorial, popups and the player card
 

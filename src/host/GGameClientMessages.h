@@ -14,6 +14,15 @@ void CreatePlayer(std::string_view name, int headId);
 
 // Items and equipment
 
+void UseItem(int itemId);
+void SellItem(int itemId, int number);
+void DressEquip(int heroId, int itemId);
+void UndressEquip(int heroId, int itemId);
+/// Turns debris into the piece that it makes.
+void CombineDebris(int itemId);
+void BuyLegionShop(int goodsId);
+void OnLegionWarShopBuy(int goodsId);
+
 // Buildings
 
 void BuildUpgrade(int buildId);

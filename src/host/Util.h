@@ -55,9 +55,14 @@ std::string getColorByItemQuality(int quality);
 Color GetRgbByHex(std::string_view hex);
 /// A colour tag for a price: red while the player holds less, else empty.
 std::string GetNeedColor(int itemId, std::int64_t amount);
+Color GetGreenBtnColor();
+Color GetRedBtnColor();
 
 // Pictures
 
+/// Puts a glowing frame around an item's picture.
+void SetItemAnimation(Object picture, Vector3 position, Vector3 size, Color color);
+void ClearItemAnimation(Object picture);
 /// The built-in head picture, or the one at `url` when there is one.
 void SetHeadUrl(Sprite picture, std::int64_t playerId, int head, std::string_view url);
 void SetFlag(Sprite picture, int country);

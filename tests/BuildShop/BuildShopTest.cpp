@@ -31,7 +31,8 @@ class BuildShopTest : public ShopTest {
   }
 
   static void Sell(int kind, int shopType, std::vector<Conditions> limit) {
-    Table<BuildingRow>().Put({.index = kind, .BuildText = "Keeps watch.", .ShopType = shopType});
+    EditRow<BuildingRow>(kind).BuildText = "Keeps watch.";
+    EditRow<BuildingRow>(kind).ShopType = shopType;
     Site(kind).Name = "Tower";
     Site(kind).NeedResource = {{ITEM_ID::MONEY, 1000}};
     if (!limit.empty()) EditRow<BuildNumLimitRow>(kind).Arrays = std::move(limit);
@@ -188,14 +189,14 @@ TEST_F(BuildShopTest, GoodsStandAsQueueThenDiscountsThenLimitedSalesThenTheRest)
 }
 
 TEST_F(BuildShopTest, TheRechargeTabLeavesOutMonthCardsAndItsLinkOnlyRenewsTheBanner) {
-  shop.products = {{.index = "b", .Name = "Bag"},
-                   {.index = Join("a.", Common::MONTH_CARD_NAME, ".30"), .Name = "Card"},
-                   {.index = "a", .Name = "Vault"}};
+  Product("Vault");
+  Product(Join("a.", Common::MONTH_CARD_NAME, ".30"));
+  Product("Bag");
   CounterOf(Counter::RechargesMade).count = 0;
   GameUI::openUI(UI_SHOP);
   QFGame::MainLooper(1, [] { CityMain::OnOpenProp_impl(CityMain::ShopTab::Recharge); });
   game.Settle();
-  EXPECT_THAT(game.Column(kProductCards, "nameLabel"), ElementsAre("Bag", "Vault"));
+  EXPECT_THAT(game.Column(kProductCards, "nameLabel"), ElementsAre("Vault", "Bag"));
   EXPECT_TRUE(game.IsShown(kBanner));
 
   shop.products.clear();

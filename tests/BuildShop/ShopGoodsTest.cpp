@@ -214,7 +214,8 @@ TEST_F(ShopGoodsTest, ASaleLowersThePriceLimitsPurchasesAndLeavesItsMarks) {
 }
 
 TEST_F(ShopGoodsTest, ARefilledCardHasOneDebrisMarkAtMostAndForgetsItsFormerItem) {
-  Table<ItemRow>().Put({.index = kItem, .Image3D = "helmet_large", .Type = ITEMTYPE::Equip_Debris});
+  EditRow<ItemRow>(kItem).Image3D = "helmet_large";
+  EditRow<ItemRow>(kItem).Type = ITEMTYPE::Equip_Debris;
   Series(kGoodsId, 3, 3);
   for (const int id : {kGoodsId, kGoodsId + 1}) {
     EditRow<CommodityRow>(id).itemTableId = kItem;
@@ -260,7 +261,8 @@ TEST_F(ShopGoodsTest, TheHintAndThePictureOpenTheTipsThatFitTheItem) {
   };
   for (const auto& [item, type, button, window, title] : cases) {
     SCOPED_TRACE(Join(item, " of type ", static_cast<int>(type), " by ", button));
-    Table<ItemRow>().Put({.index = item, .Name = "Thing", .Type = type});
+    EditRow<ItemRow>(item).Name = "Thing";
+    EditRow<ItemRow>(item).Type = type;
     row.itemTableId = item;
     OpenOn(kGoods);
     game.Tap(Card(button));
@@ -270,9 +272,9 @@ TEST_F(ShopGoodsTest, TheHintAndThePictureOpenTheTipsThatFitTheItem) {
 }
 
 TEST_F(ShopGoodsTest, AProductShowsItsStoresPriceAndBonuses) {
-  shop.products = {{.index = "a", .Addition = "10% extra", .Price = 600},
-                   {.index = "b", .Price = 648},
-                   {.index = "c", .Price = 4.05}};
+  Product("a", 600).Addition = "10% extra";
+  Product("b", 648);
+  Product("c", 4.05);
   shop.storePrices = {{"a", "5,49 €"}};
   OpenOn(kRecharge);
   EXPECT_THAT(game.Column(kProductCards, "Money/RMoney"),
@@ -292,7 +294,7 @@ TEST_F(ShopGoodsTest, AProductShowsItsStoresPriceAndBonuses) {
 }
 
 TEST_F(ShopGoodsTest, AProductLeadsToTheFirstRechargeOfferUntilThePlayerHasRecharged) {
-  shop.products = {{.index = "bag", .buyTableId = {ITEM_ID::GOLD, 50}}};
+  Product("bag").buyTableId = {ITEM_ID::GOLD, 50};
   CounterOf(Counter::RechargesMade).count = 0;
   OpenOn(kRecharge);
   game.Tap(Card("", kProductCards));
@@ -311,9 +313,10 @@ TEST_F(ShopGoodsTest, AProductLeadsToTheFirstRechargeOfferUntilThePlayerHasRecha
 
 TEST_F(ShopGoodsTest, AGiftPackShowsThePictureThatItsAtlasHoldsAndOpensItsWindow) {
   OpenOn(kRecharge);
+  EditRow<ItemRow>(kItem).Name = "Starter pack";
   shop.giftCountdowns[8].Start(90);
   for (const char* picture : {"crate_large", "gold_bag"}) {
-    Table<ItemRow>().Put({.index = kItem, .Name = "Starter pack", .Image3D = picture});
+    EditRow<ItemRow>(kItem).Image3D = picture;
     AddRow<ShopGoods>(game.Find(kProductCards), game.Find("Panel/ShopItem"), picture)
         ->InitRechargeGift(
             {.tableId = kItem, .activityId = 8, .price = 9.99, .cost = 250, .canBuyCount = 2});

@@ -40,18 +40,26 @@ class ShopTest : public GameTest {
 
   /// A row priced in gold, which sorts by its id.
   static CommodityRow& Row(int id, int gold) {
-    return Table<CommodityRow>().Put(
-        {.index = id,
-         .Type = id > 10 ? COMMODITY_TYPE::ITEM : COMMODITY_TYPE::QUEUE,
-         .Name = Join("Goods ", id),
-         .Sort = id,
-         .Attr = {ITEM_ID::GOLD, gold}});
+    CommodityRow& row = EditRow<CommodityRow>(id);
+    row.Type = id > kLastQueueGoods ? COMMODITY_TYPE::ITEM : COMMODITY_TYPE::QUEUE;
+    row.Name = Join("Goods ", id);
+    row.Sort = id;
+    row.Attr = {ITEM_ID::GOLD, gold};
+    return row;
   }
 
   /// The same, on the shop's list.
   CommodityRow& Listed(int id, int gold) {
     shop.list.push_back({.ItemId = id});
     return Row(id, gold);
+  }
+
+  StoreProductInfo& Product(const std::string& id, double price = 1) {
+    StoreProductInfo& product = shop.products.emplace_back();
+    product.index = id;
+    product.Name = id;
+    product.Price = price;
+    return product;
   }
 
   static ActivityInfo& Run(ACTIVETYPE type, std::vector<ActivityInfo::Entry> entries) {

@@ -7,6 +7,7 @@
 #include "UI/Airbase/AirBaseInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/Institute/CorpsAdvance.h"
@@ -19,6 +20,9 @@
 #include "UI/LoginScene/Story.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
+#include "UI/Tips/BuildTips.h"
+#include "UI/Tips/EquipTips.h"
+#include "UI/Tips/ItemTips.h"
 
 namespace drossmere {
 
@@ -45,6 +49,9 @@ std::span<const RegistryList> Layer::Registry() {
       List<Exit>(UI_EXIT),
 
       // Tips
+      List<BuildTips>(UI_BUILDTIPS),
+      List<EquipTips>(UI_EQUIPTIPS),
+      List<ItemTips>(UI_ITEMTIPS),
 
       // The tutorial, popups and the player card
 
@@ -54,6 +61,7 @@ std::span<const RegistryList> Layer::Registry() {
       List<BuildUpgrade>(UI_UPGRADE),
 
       // The shop
+      List<BuildShop>(UI_SHOP),
 
       // Troops
 

@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "Config/StartUp.h"
+#include "UI/Airbase/AirBase.h"
+#include "UI/Airbase/AirBaseInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/Guide/Guide.h"
+#include "UI/Institute/CorpsAdvance.h"
+#include "UI/Institute/Institute.h"
+#include "UI/Institute/InstituteTips.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -20,6 +26,8 @@
 #include "UI/PlayerCard/SettingUI.h"
 #include "UI/Popups/Information.h"
 #include "UI/Popups/LevelUp.h"
+#include "UI/Tech/Tech.h"
+#include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
@@ -69,10 +77,18 @@ std::span<const RegistryList> Layer::Registry() {
       List<BuildUpgrade>(UI_UPGRADE),
 
       // The shop
+      List<BuildShop>(UI_SHOP),
 
       // Troops
 
       // Techs and planes
+      List<Institute>(UI_INSTITUTE),
+      List<InstituteTips>(UI_INSTITUTE_ITMEINFO),
+      List<CorpsAdvance>(UI_CORPSADVANCE),
+      List<Tech>(UI_TECH),
+      List<TechTips>(UI_TECH_TIPS),
+      List<AirBase>(UI_AIRBASE),
+      List<AirBaseInfo>(UI_AIRBASEINFO),
 
       // Battles
 

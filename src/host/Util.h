@@ -80,6 +80,8 @@ void SetCountDown(Object widget, const TimeCallBack& countdown,
 void ClearCountDown(Object widget);
 /// A duration in letters: "2m 3s", and from an hour on "1h 2m". Below 0 it shows as 0.
 std::string GetCharCountDown(double seconds);
+/// A duration as a countdown of that style would show it.
+std::string GetTimeString(COUNT_DOWN_TYPE style, double seconds);
 /// Keeps a label on a value. As a `HINT` it also hides the label's parent while the value is 0.
 void ValueAddLabel(const BoundValue& value, Label label, VALUE_TYPE type = VALUE_TYPE::HINT);
 
@@ -96,6 +98,10 @@ bool CheckBuildQueue();
 /// Runs `retry` once if the offer that is open now is taken; it is dropped with that offer. A retry
 /// that leads to a second offer registers its own a frame later.
 void SetCheckCallBack(Action retry);
+/// The currency and the price of that much of an item.
+Int2 GetBuyNeedMoney(int itemId, int amount);
+/// Tells the player that they do not hold that much of a currency, and offers more.
+void MessageBox_Buy(int currency, int amount);
 /// The items that would end a wait of that many seconds.
 std::vector<Int2> GetSpeedUpNeedItem(double seconds);
 /// Whether the player has reached `level`. If not, the host says so.

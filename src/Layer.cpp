@@ -7,6 +7,12 @@
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/HeroPath/HeroPath.h"
+#include "UI/HeroPath/HeroPathCorps.h"
+#include "UI/HeroPath/HeroPathInfo.h"
+#include "UI/HeroPath/HeroPathList.h"
+#include "UI/HeroPath/HeroPathReward.h"
+#include "UI/HeroPath/HeroPathRewardItem.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -57,6 +63,12 @@ std::span<const RegistryList> Layer::Registry() {
       // The campaign
 
       // The hero ladder
+      List<HeroPath>(UI_HEROPATH),
+      List<HeroPathCorps>(UI_HEROPATHCORPS),
+      List<HeroPathInfo>(UI_HEROPATHINFO),
+      List<HeroPathList>(UI_HEROPATHLIST),
+      List<HeroPathReward>(UI_HEROPATHREWARD),
+      List<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM),
 
       // Raids
   };

@@ -5,6 +5,7 @@
 #include "Config/StartUp.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/HeroPath/HeroPath.h"
@@ -18,6 +19,9 @@
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/Tips/BuildTips.h"
+#include "UI/Tips/EquipTips.h"
+#include "UI/Tips/ItemTips.h"
 
 namespace drossmere {
 
@@ -44,6 +48,9 @@ std::span<const RegistryList> Layer::Registry() {
       List<Exit>(UI_EXIT),
 
       // Tips
+      List<BuildTips>(UI_BUILDTIPS),
+      List<EquipTips>(UI_EQUIPTIPS),
+      List<ItemTips>(UI_ITEMTIPS),
 
       // The tutorial, popups and the player card
 
@@ -53,6 +60,7 @@ std::span<const RegistryList> Layer::Registry() {
       List<BuildUpgrade>(UI_UPGRADE),
 
       // The shop
+      List<BuildShop>(UI_SHOP),
 
       // Troops
 

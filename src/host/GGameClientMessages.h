@@ -14,6 +14,15 @@ void CreatePlayer(std::string_view name, int headId);
 
 // Items and equipment
 
+void UseItem(int itemId);
+void SellItem(int itemId, int number);
+void DressEquip(int heroId, int itemId);
+void UndressEquip(int heroId, int itemId);
+/// Turns debris into the piece that it makes.
+void CombineDebris(int itemId);
+void BuyLegionShop(int goodsId);
+void OnLegionWarShopBuy(int goodsId);
+
 // Buildings
 
 void BuildUpgrade(int buildId);
@@ -23,6 +32,14 @@ void BuildSpeedUp(int buildId);
 void FastFinished(int buildId);
 
 // The shop
+
+/// These three are answered through `BuildShop::UpdateOneCommodity`.
+void ShopBuyQueue(int goodsId);
+void ShopBuyGoods(int goodsId);
+/// Buys a coin pack that brings the player's coins up to `total`.
+void SupplementMoney(int goodsId, int total);
+/// Starts a purchase in the app store.
+void OnRecharge(std::string_view productId);
 
 // Corps, techs and planes
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Config/StartUp.h"
+#include "UI/Airbase/AirBase.h"
+#include "UI/Airbase/AirBaseInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/BuildShop/BuildShop.h"
@@ -14,11 +16,16 @@
 #include "UI/HeroPath/HeroPathList.h"
 #include "UI/HeroPath/HeroPathReward.h"
 #include "UI/HeroPath/HeroPathRewardItem.h"
+#include "UI/Institute/CorpsAdvance.h"
+#include "UI/Institute/Institute.h"
+#include "UI/Institute/InstituteTips.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/Tech/Tech.h"
+#include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
@@ -65,6 +72,13 @@ std::span<const RegistryList> Layer::Registry() {
       // Troops
 
       // Techs and planes
+      List<Institute>(UI_INSTITUTE),
+      List<InstituteTips>(UI_INSTITUTE_ITMEINFO),
+      List<CorpsAdvance>(UI_CORPSADVANCE),
+      List<Tech>(UI_TECH),
+      List<TechTips>(UI_TECH_TIPS),
+      List<AirBase>(UI_AIRBASE),
+      List<AirBaseInfo>(UI_AIRBASEINFO),
 
       // Battles
 

@@ -43,6 +43,17 @@ void OnRecharge(std::string_view productId);
 
 // Corps, techs and planes
 
+/// Starts a corps type's next level or advance as the institute's operation.
+void CorpsUpgrade(int buildId, int baseId);
+/// Starts a tech's next level as the building's operation.
+void MakeTech(int buildId, int techId);
+/// Answered through `AirBase::UpdateInfo`.
+void BuyAirSupport(int baseId);
+/// Answered through `AirBase::UpdateInfo`, then `AirBase::AttackAnim`.
+void UpgradeAirSupport(int baseId);
+/// Sends a plane to battle or takes it back. Answered through `AirBase::UpdateInfo`.
+void OutFightingAirSupport(int baseId, bool out);
+
 // Battles
 
 /// Answered by loading the defence formation's scene.

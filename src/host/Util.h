@@ -98,6 +98,10 @@ bool CheckBuildQueue();
 /// Runs `retry` once if the offer that is open now is taken; it is dropped with that offer. A retry
 /// that leads to a second offer registers its own a frame later.
 void SetCheckCallBack(Action retry);
+/// The currency and the price of that much of an item.
+Int2 GetBuyNeedMoney(int itemId, int amount);
+/// Tells the player that they do not hold that much of a currency, and offers more.
+void MessageBox_Buy(int currency, int amount);
 /// The items that would end a wait of that many seconds.
 std::vector<Int2> GetSpeedUpNeedItem(double seconds);
 /// Whether the player has reached `level`. If not, the host says so.

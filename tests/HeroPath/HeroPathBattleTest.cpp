@@ -32,8 +32,11 @@ TEST_F(HeroPathBattleTest, ShowsTheEnemiesAndAttacksALaterStepWithoutAHero) {
   EXPECT_THAT(game.Column("Panel/Grid", "IconCorp"), ElementsAre("halberdiers", "", "", "archers"));
   EXPECT_THAT(game.Column("Panel/Grid", "Number"), ElementsAre("12", "", "", "4"));
 
+  HoldAnswers();
   game.Tap(kAttack);
-  EXPECT_THAT(game.Requests(), Contains("HeroPathAttack(3)"));
+  EXPECT_THAT(game.Requests(), ElementsAre("HeroPathAttack(3)"));
+  HoldAnswers(false);
+  game.Step();
   EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PATH_OF_HERO, 3)"));
 }
 
@@ -53,8 +56,9 @@ TEST_F(HeroPathBattleTest, TheFirstBattleWaitsForAnInvitedHero) {
   game.Tap("Panel/Panel/Grid/CopyItem[1]/Button");
   EXPECT_THAT(game.Requests(), ElementsAre("InviteHero(7, 501)"));
   game.Tap("UI_HEROPATHLIST:Panel/Bg/Close");
+  HoldAnswers();
   game.Tap(kAttack);
-  EXPECT_THAT(game.Requests(), Contains("HeroPathAttack(1)"));
+  EXPECT_THAT(game.Requests(), ElementsAre("HeroPathAttack(1)"));
 }
 
 TEST_F(HeroPathBattleTest, RecruitsTheLastChoiceOfThisOpeningOnly) {

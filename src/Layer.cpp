@@ -11,6 +11,12 @@
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/Guide/Guide.h"
+#include "UI/HeroPath/HeroPath.h"
+#include "UI/HeroPath/HeroPathCorps.h"
+#include "UI/HeroPath/HeroPathInfo.h"
+#include "UI/HeroPath/HeroPathList.h"
+#include "UI/HeroPath/HeroPathReward.h"
+#include "UI/HeroPath/HeroPathRewardItem.h"
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
@@ -95,6 +101,12 @@ std::span<const RegistryList> Layer::Registry() {
       // The campaign
 
       // The hero ladder
+      List<HeroPath>(UI_HEROPATH),
+      List<HeroPathCorps>(UI_HEROPATHCORPS),
+      List<HeroPathInfo>(UI_HEROPATHINFO),
+      List<HeroPathList>(UI_HEROPATHLIST),
+      List<HeroPathReward>(UI_HEROPATHREWARD),
+      List<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM),
 
       // Raids
   };

@@ -66,6 +66,16 @@ void AskDefFormation();
 
 /// Fills `HeroPathAttribute` and redraws the ladder.
 void AskHeroPathData_Blocking();
+/// Starts the ladder again and redraws it.
+void HeroPathReset();
+/// Answered by loading the step's battle.
+void HeroPathAttack(int step);
+/// Answered through `HeroPath::InitBtnBtIndex`.
+void HeroPathOpenBox(int step);
+/// Answered through `HeroPathList::Init`.
+void AskHeroList();
+void InviteHero(int heroId, std::int64_t playerId);
+void RecruitCorps(int baseId);
 
 // Raids on other players
 

@@ -5,11 +5,15 @@
 #include "Config/StartUp.h"
 #include "UI/Airbase/AirBase.h"
 #include "UI/Airbase/AirBaseInfo.h"
+#include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/Factory/CorpsInfo.h"
+#include "UI/Factory/Corpsfk.h"
+#include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
 #include "UI/HeroPath/HeroPath.h"
 #include "UI/HeroPath/HeroPathCorps.h"
@@ -81,11 +85,15 @@ std::span<const RegistryList> Layer::Registry() {
       {UI_BUILDCREATE, {}},
       List<BuildOper>(UI_WORKING),
       List<BuildUpgrade>(UI_UPGRADE),
+      List<BuildInfo>(UI_BUILDINFO),
 
       // The shop
       List<BuildShop>(UI_SHOP),
 
       // Troops
+      List<Factory>(UI_NEWFACTORY),
+      List<CorpsInfo>(UI_CORPSINFO),
+      List<Corpsfk>(UI_CORPSFK),
 
       // Techs and planes
       List<Institute>(UI_INSTITUTE),

@@ -62,7 +62,7 @@ constexpr WindowConfig kWindows[]{
     Window(UI_BUILDCREATE, "Prog/Build/BuildCreate"),
     Bare(UI_WORKING, "Prog/Build/BuildOper"),
     Window(UI_UPGRADE, "Prog/Build/BuildUpgrade"),
-    Window(UI_BUILDINFO, "Prog/Build/BuildInfo"),
+    Fixed(UI_BUILDINFO, "Prog/Build/BuildInfo"),
 
     // The shop
     Window(UI_SHOP, "Prog/ShopUI/BuildShop"),

@@ -6,7 +6,9 @@
 #include "Config/Rows.h"
 #include "Config/Screens.h"
 #include "UI/Airbase/AirBase.h"
+#include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/Factory/Factory.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Tech/Tech.h"
 #include "host/Common.h"
@@ -105,11 +107,11 @@ void BuildOper::Initialize(const BuildingRef& building) {
   });
 }
 
-void BuildOper::OnClickInfo() { GameUI::openUI(UI_BUILDINFO); }
+void BuildOper::OnClickInfo() { Open<BuildInfo>(UI_BUILDINFO).Init(m_buildInfo); }
 
 void BuildOper::OnCickUpgrade() { Open<BuildUpgrade>(UI_UPGRADE).Initialize(m_buildInfo->BuildId); }
 
-void BuildOper::OnCickTrain() { GameUI::openUI(UI_NEWFACTORY); }
+void BuildOper::OnCickTrain() { Open<Factory>(UI_NEWFACTORY).Instantiate(m_buildInfo); }
 
 void BuildOper::OnCickMedal() { GameUI::openUI(UI_MEDAL); }
 

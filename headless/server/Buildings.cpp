@@ -83,6 +83,9 @@ void OnSelect(const Arguments& arguments) {
   }
   const BuildingRef building = BuildStore::GetBuildInfoById(arguments.Whole(0));
   if (!building) throw CommandError("there is no such building; `host select` lists them");
+  if (!Host().windows.IsUsable(Host().windows.RootOf(CITY_MAIN))) {
+    throw CommandError("the city is covered; close the window on top first");
+  }
   Remark("Selected: " + Caption(*building));
   SelectBuilding(building);
 }

@@ -142,6 +142,11 @@ std::vector<Object> Windows::UsableRoots() const {
   return roots;
 }
 
+bool Windows::IsUsable(Object root) const {
+  const std::vector<Object> usable = UsableRoots();
+  return std::find(usable.begin(), usable.end(), root) != usable.end();
+}
+
 Object Windows::ForcingRoot() const {
   return Host().tree.IsVisible(forced.cover) ? Host().tree.RootOf(forced.cover) : Object();
 }

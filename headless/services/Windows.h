@@ -49,6 +49,7 @@ class Windows {
   std::vector<Object> VisibleRoots() const;
   /// Those of them that nothing covers, from the top down.
   std::vector<Object> UsableRoots() const;
+  bool IsUsable(Object root) const;
   /// Whether a forced click keeps input from this control of its own window.
   bool IsMasked(Object control) const;
 

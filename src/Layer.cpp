@@ -12,6 +12,13 @@
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/Pvp/NewPvp.h"
+#include "UI/Pvp/NewPvpPlayerInfo.h"
+#include "UI/Pvp/OutFire.h"
+#include "UI/Pvp/Pvp.h"
+#include "UI/Pvp/PvpPlayerInfo.h"
+#include "UI/Pvp/PvpRes.h"
+#include "UI/Pvp/RankDescribe.h"
 
 namespace drossmere {
 
@@ -59,6 +66,13 @@ std::span<const RegistryList> Layer::Registry() {
       // The hero ladder
 
       // Raids
+      List<NewPvp>(UI_NEWPVP),
+      List<NewPvpPlayerInfo>(UI_NEWPVP_PLAYER_INFO),
+      List<PvpRes>(UI_PVPRES),
+      List<OutFire>(UI_OUTFIRE),
+      List<PvpPlayerInfo>(UI_PVP_PLAYER_INFO),
+      List<RankDescribe>(UI_RANKDESCRIBE),
+      List<Pvp>(UI_PVP),
   };
   return kLists;
 }

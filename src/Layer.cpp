@@ -3,10 +3,16 @@
 #include <vector>
 
 #include "Config/StartUp.h"
+#include "UI/Airbase/AirBase.h"
+#include "UI/Airbase/AirBaseInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/Institute/CorpsAdvance.h"
+#include "UI/Institute/Institute.h"
+#include "UI/Institute/InstituteTips.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -19,6 +25,11 @@
 #include "UI/Pvp/PvpPlayerInfo.h"
 #include "UI/Pvp/PvpRes.h"
 #include "UI/Pvp/RankDescribe.h"
+#include "UI/Tech/Tech.h"
+#include "UI/Tech/TechTips.h"
+#include "UI/Tips/BuildTips.h"
+#include "UI/Tips/EquipTips.h"
+#include "UI/Tips/ItemTips.h"
 
 namespace drossmere {
 
@@ -45,6 +56,9 @@ std::span<const RegistryList> Layer::Registry() {
       List<Exit>(UI_EXIT),
 
       // Tips
+      List<BuildTips>(UI_BUILDTIPS),
+      List<EquipTips>(UI_EQUIPTIPS),
+      List<ItemTips>(UI_ITEMTIPS),
 
       // The tutorial, popups and the player card
 
@@ -54,10 +68,18 @@ std::span<const RegistryList> Layer::Registry() {
       List<BuildUpgrade>(UI_UPGRADE),
 
       // The shop
+      List<BuildShop>(UI_SHOP),
 
       // Troops
 
       // Techs and planes
+      List<Institute>(UI_INSTITUTE),
+      List<InstituteTips>(UI_INSTITUTE_ITMEINFO),
+      List<CorpsAdvance>(UI_CORPSADVANCE),
+      List<Tech>(UI_TECH),
+      List<TechTips>(UI_TECH_TIPS),
+      List<AirBase>(UI_AIRBASE),
+      List<AirBaseInfo>(UI_AIRBASEINFO),
 
       // Battles
 

@@ -1,9 +1,158 @@
+#include "headless/state/Shop.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Config/Amounts.h"
+#include "Config/Globals.h"
+#include "UI/BuildShop/BuildShop.h"
+#include "headless/server/Buildings.h"
 #include "headless/server/Server.h"
+#include "headless/state/City.h"
+#include "headless/state/Events.h"
+#include "headless/state/Items.h"
+#include "headless/state/Player.h"
+#include "host/Common.h"
+#include "host/GGameClientMessages.h"
+#include "host/TABLE.h"
+#include "host/tables/Construction.h"
 
 namespace drossmere {
-namespace headless {
 
+namespace headless {
+namespace {
+
+constexpr double kShieldSeconds = 24 * 60 * 60;
+
+/// What the goods cost now; nothing, after a prompt, when the player cannot pay that.
+std::optional<Int2> AffordableCost(const CommodityRow& row) {
+  const std::int64_t price = ActivityAttribute::GetPrice(row.index, OfferOf(row).price);
+  if (Util::CheckItemNotNotify(row.Attr.field1, price)) {
+    return Int2{row.Attr.field1, static_cast<int>(price)};
+  }
+  ShowPrompt(row.Attr.field1 == ITEM_ID::MONEY ? PromptType::MONEY_NOT_ENOUGH
+                                               : PromptType::GOLD_NOT_ENOUGH);
+  return std::nullopt;
+}
+
+void CountInLimitedSale(int goodsId) {
+  for (ActivityInfo& activity : Store<Events>().activities) {
+    if (activity.ActiveID != ACTIVETYPE::ACTIVE_LIMITED_SALE) continue;
+    for (ActivityInfo::Entry& entry : activity.Values) {
+      if (entry.val1 == goodsId) ++entry.val3;
+    }
+  }
+}
+
+bool IsSoldOut(const ShopGoodsInfo& entry, const CommodityRow& row) {
+  if (!TABLE::IsInvalidInt32(row.maxNum)) return entry.SurplusCount <= 0;
+  return !TABLE::IsInvalidInt32(row.num) && entry.BuyCount >= row.num;
+}
+
+void Deliver(const CommodityRow& row) {
+  if (row.Type == COMMODITY_TYPE::MONEY) {
+    AddItem(ITEM_ID::MONEY, static_cast<int>(OfferOf(row).coins));
+  } else if (row.Type == COMMODITY_TYPE::SHIELD) {
+    const TimeCallBack& shield = PlayerInfo::Instance().ShieldOverTimeCallBack;
+    shield.Start(shield.SurplusTime() + kShieldSeconds);
+  } else if (row.itemTableId > 0) {
+    AddItem(row.itemTableId, 1);
+  }
+}
+
+// The cards redraw when the currency changes, so in both sales the counts change before it.
+
+void SellQueue(int goodsId) {
+  const CommodityRow* const row = NextQueueGoods();
+  if (!row || row->index != goodsId) return ShowPrompt(PromptType::ITEM_BUY_LIMIT);
+  const std::optional<Int2> cost = AffordableCost(*row);
+  if (!cost) return;
+
+  ++CounterOf(Counter::BuildQueues).max;
+  CountInLimitedSale(goodsId);
+  AddItem(cost->field1, -cost->field2);
+  Get<BuildShop>().UpdateOneCommodity(goodsId, 1, 0);
+}
+
+void SellGoods(int goodsId) {
+  std::vector<ShopGoodsInfo>& list = Store<Shop>().list;
+  const auto entry = std::find_if(list.begin(), list.end(), [goodsId](const ShopGoodsInfo& other) {
+    return other.ItemId == goodsId;
+  });
+  const CommodityRow* const listed = entry != list.end() ? entry->Data() : nullptr;
+  const CommodityRow* const row = listed ? GoodsAfter(*listed, entry->BuyCount) : nullptr;
+  if (!row || IsSoldOut(*entry, *row)) return ShowPrompt(PromptType::ITEM_BUY_LIMIT);
+  const std::optional<Int2> cost = AffordableCost(*row);
+  if (!cost) return;
+
+  ++entry->BuyCount;
+  entry->SurplusCount = std::max(entry->SurplusCount - 1, 0);
+  CountInLimitedSale(goodsId);
+  AddItem(cost->field1, -cost->field2);
+  Deliver(*row);
+  Get<BuildShop>().UpdateOneCommodity(goodsId, entry->BuyCount, entry->SurplusCount);
+}
+
+/// There is no app store, so every purchase goes through.
+void SellProduct(const std::string& productId) {
+  for (const StoreProductInfo& product : Store<Shop>().products) {
+    if (product.index != productId) continue;
+    ++CounterOf(Counter::RechargesMade).count;
+    if (!TABLE::IsInvalid(product.buyTableId)) {
+      AddItem(product.buyTableId.field1, product.buyTableId.field2);
+    }
+  }
+}
+
+/// There is no map to choose a spot on, so the building is paid for and stands at once.
+void PlaceBuilding(int tableId) {
+  const auto [currency, price] = TableManager::GetBuildBuyMoney(tableId);
+  if (!Pay({currency, Reduced(PASSIVEBUFF_TYPE::BUILD_CREATE_MONEY, price)})) {
+    return ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
+  }
+  const BuildingRef building = AddBuilding(tableId);
+  const BuildingRow* const kind = building->DataBuilding();
+  if (kind && kind->Type == BUILDTYPE::Queue) ++CounterOf(Counter::BuildQueues).max;
+  const BuildingLevelRow* const level = building->DataBase();
+  Remark(Join("Built: ", level ? level->Name : "A building"));
+}
+
+}  // namespace
+
+// The shop's opener only calls `openUI`, and the host never acts on it unasked.
 void AddShop(Catalogue&) {}
 
 }  // namespace headless
+
+using namespace headless;
+
+void BuildStore::SelectBuild(int buildId) {
+  if (const BuildingRef building = GetBuildInfoById(buildId)) {
+    SelectBuilding(building);
+  } else {
+    GameUI::closeUI(UI_WORKING);
+  }
+}
+
+void BuildStore::InitializeCreateBuild(int tableId) {
+  Send(Call("CreateBuild", tableId), [=] { PlaceBuilding(tableId); });
+}
+
+void GGameClientMessages::ShopBuyQueue(int goodsId) {
+  Send(Call("ShopBuyQueue", goodsId), [=] { SellQueue(goodsId); });
+}
+
+void GGameClientMessages::ShopBuyGoods(int goodsId) {
+  Send(Call("ShopBuyGoods", goodsId), [=] { SellGoods(goodsId); });
+}
+
+// The server works the pack out itself, from the coins held when the request arrives.
+void GGameClientMessages::SupplementMoney(int goodsId, int total) {
+  Send(Call("SupplementMoney", goodsId, total), [=] { SellGoods(goodsId); });
+}
+
+void GGameClientMessages::OnRecharge(std::string_view productId) {
+  Send(Call("OnRecharge", productId), [id = std::string(productId)] { SellProduct(id); });
+}
+
 }  // namespace drossmere

@@ -1,9 +1,206 @@
+#include <array>
+
+#include "Config/Amounts.h"
+#include "UI/Hero/Hero.h"
+#include "UI/Tips/BuildTips.h"
+#include "UI/Tips/EquipTips.h"
+#include "UI/Tips/ItemTips.h"
 #include "headless/server/Server.h"
+#include "headless/state/Equipment.h"
+#include "headless/state/Items.h"
+#include "headless/state/Player.h"
+#include "host/Common.h"
+#include "host/GGameClientMessages.h"
+#include "host/TABLE.h"
+#include "host/stores/DataHero.h"
+#include "host/stores/DataLegion.h"
 
 namespace drossmere {
+
 namespace headless {
 
-void AddTips(Catalogue&) {}
+namespace {
+
+constexpr int kCoinsInGiftPack = 1000;
+
+/// Spends an item, and one of the day's purchases, on a full measure of a counter.
+void Refill(const ItemRef& item, Counter purchasesLeft, Counter refilled) {
+  if (CounterOf(purchasesLeft).count <= 0) return Remark("Refused: no purchase is left today");
+  if (!TakeFrom(item, 1)) return;
+  --CounterOf(purchasesLeft).count;
+  CounterOf(refilled).count += CounterOf(refilled).max;
+}
+
+void Use(int itemId) {
+  const ItemRef item = FindItem(itemId);
+  const ItemRow* const row = item ? item->Data() : nullptr;
+  if (!row) return;
+  if (row->index == ITEM_ID::CP_DRINK) {
+    Refill(item, Counter::StaminaPurchasesLeft, Counter::Stamina);
+  } else if (row->index == ITEM_ID::PVP_TOKEN) {
+    Refill(item, Counter::PvpPurchasesLeft, Counter::PvpAttacksLeft);
+  } else if (TakeFrom(item, 1) && row->Type == ITEMTYPE::Gift) {
+    AddItem(ITEM_ID::MONEY, kCoinsInGiftPack);
+  }
+}
+
+void Sell(int itemId, int number) {
+  const ItemRef item = FindItem(itemId);
+  const ItemRow* const row = item ? item->Data() : nullptr;
+  if (!row || !TakeFrom(item, number) || TABLE::IsInvalid(row->SalesPrice)) return;
+  AddItem(row->SalesPrice.field1, TABLE::ValueOr(row->SalesPrice.field2, 0) * number);
+}
+
+void Dress(int heroId, int itemId) {
+  const ItemRef piece = FindItem(itemId);
+  const ItemRow* const row = piece ? piece->Data() : nullptr;
+  if (!row || !DataHero::Instance().GetHeroByTableId(heroId)) {
+    return Remark("Refused: there is no hero to wear it");
+  }
+  auto& wearers = Store<Equipment>().wearers;
+  std::erase_if(wearers, [&](const auto& worn) {
+    const ItemRef other = worn.second == heroId ? FindItem(worn.first) : nullptr;
+    return other && other->Data() && other->Data()->ItemPart == row->ItemPart;
+  });
+  wearers[itemId] = heroId;
+}
+
+void Combine(int itemId) {
+  const ItemRef debris = FindItem(itemId);
+  const ItemRow* const row = debris ? debris->Data() : nullptr;
+  if (row && TakeFrom(debris, row->Debris.field2)) GrantItem(row->Debris.field1);
+}
+
+template <class Row>
+void Buy(int goodsId, double percent) {
+  const Row* const goods = Store<ConfigTable<Row>>().GetElement(goodsId);
+  if (!goods) return;
+  const auto [currency, price] = goods->needMoney;
+  const auto due = static_cast<int>(ScaleUp(price, static_cast<int>(percent), 100));
+  if (!Pay({currency, due})) return Remark("Refused: too few tokens");
+  GrantItem(goods->itemTableId);
+}
+
+/// Opens the tips of something owned, as a cell of the bag or of the hero screen does.
+void Inspect(const ItemRef& item, const ItemRow& row) {
+  if (!TABLE::IsEquip(row.Type) && !TABLE::IsEquipDebris(row.Type)) {
+    return Open<ItemTips>(UI_ITEMTIPS).Init(item);
+  }
+  const auto& heroes = DataHero::Instance().Heros;
+  const auto& wearers = Store<Equipment>().wearers;
+  const bool isWorn = wearers.contains(item->ItemId);
+  if (isWorn) {
+    Get<Hero>().m_CurPage = wearers.at(item->ItemId);
+  } else if (!heroes.empty()) {
+    Get<Hero>().m_CurPage = heroes.front()->TableId;
+  }
+  Open<EquipTips>(UI_EQUIPTIPS).Init(item, isWorn ? EquipTips::Place::Worn : EquipTips::Place::Bag);
+}
+
+void OnBag(const Arguments& arguments) {
+  if (!IsOpen(CITY_MAIN)) throw CommandError("the bag can be reached only in the city");
+  if (!arguments.Has(0)) {
+    for (const ItemRef& item : Store<Inventory>().items) {
+      const bool isWorn = Store<Equipment>().wearers.contains(item->ItemId);
+      Remark(Join(item->ItemId, ": ", CostText(std::array{Int2{item->TableId, item->Number}}),
+                  isWorn ? " (worn)" : ""));
+    }
+    return;
+  }
+  const ItemRef item = FindItem(arguments.Whole(0));
+  const ItemRow* const row = item ? item->Data() : nullptr;
+  if (!row) throw CommandError("there is no such item; `host bag` lists them");
+  Inspect(item, *row);
+}
+
+template <class Row>
+void OnLegionGoods(const Arguments& arguments, EquipTips::BuyType shop) {
+  if (!IsOpen(CITY_MAIN) || !DataLegion::Instance().InLegion()) {
+    throw CommandError("this shop serves only the members of a legion, in the city");
+  }
+  const auto& table = Store<ConfigTable<Row>>();
+  if (!arguments.Has(0)) {
+    for (const Row& goods : table.Datas()) {
+      Remark(Join(goods.index, ": ", CostText(std::array{Int2{goods.itemTableId, 1}}), " for ",
+                  CostText(std::array{goods.needMoney})));
+    }
+    return;
+  }
+  const Row* const goods = table.GetElement(arguments.Whole(0));
+  const ItemRow* item = goods ? TableManager::TableItem().GetElement(goods->itemTableId) : nullptr;
+  if (!item) throw CommandError("there are no such goods; leave the number out to list them");
+  Open<EquipTips>(UI_EQUIPTIPS).InitByLegionShop(*item, *goods, shop);
+}
+
+/// Inspects the first item of a type in the table, granting one if the player has none.
+void InspectSample(ITEMTYPE type) {
+  for (const ItemRow& row : TableManager::TableItem().Datas()) {
+    if (row.Type != type) continue;
+    if (DataItem::GetItemCount(row.index) == 0) GrantItem(row.index);
+    for (const ItemRef& item : Store<Inventory>().items) {
+      if (item->TableId == row.index) return Inspect(item, row);
+    }
+  }
+  throw CommandError("the tables have no item for this screen");
+}
+
+void ShowSampleBuilding() {
+  for (const BuildingRow& building : TableManager::TableBuilding().Datas()) {
+    const BuildingLevelRow* const level = TableManager::GetDataBaseByData(building, 1);
+    if (level && building.ShopType > 0) return Open<BuildTips>(UI_BUILDTIPS).Init(building, *level);
+  }
+  throw CommandError("the tables have no building for this screen");
+}
+
+}  // namespace
+
+void AddTips(Catalogue& catalogue) {
+  catalogue.Event("bag [ITEM]", "tap an item that the player owns; without a number, list them",
+                  OnBag);
+  catalogue.Event("legion-shop [GOODS]", "tap goods of the legion shop, or list them",
+                  [](const Arguments& arguments) {
+                    OnLegionGoods<LegionStoreRow>(arguments, EquipTips::BuyType::LegionShop);
+                  });
+  catalogue.Event("war-shop [GOODS]", "tap goods of the legion-war shop, or list them",
+                  [](const Arguments& arguments) {
+                    OnLegionGoods<LegionWShopRow>(arguments, EquipTips::BuyType::LegionWarShop);
+                  });
+  catalogue.Sample(UI_ITEMTIPS, [] { InspectSample(ITEMTYPE::Gift); });
+  catalogue.Sample(UI_EQUIPTIPS, [] { InspectSample(ITEMTYPE::Equip); });
+  catalogue.Sample(UI_BUILDTIPS, ShowSampleBuilding);
+}
 
 }  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::UseItem(int itemId) {
+  Send(Call("UseItem", itemId), [=] { Use(itemId); });
+}
+
+void GGameClientMessages::SellItem(int itemId, int number) {
+  Send(Call("SellItem", itemId, number), [=] { Sell(itemId, number); });
+}
+
+void GGameClientMessages::DressEquip(int heroId, int itemId) {
+  Send(Call("DressEquip", heroId, itemId), [=] { Dress(heroId, itemId); });
+}
+
+void GGameClientMessages::UndressEquip(int heroId, int itemId) {
+  Send(Call("UndressEquip", heroId, itemId), [=] { Store<Equipment>().wearers.erase(itemId); });
+}
+
+void GGameClientMessages::CombineDebris(int itemId) {
+  Send(Call("CombineDebris", itemId), [=] { Combine(itemId); });
+}
+
+void GGameClientMessages::BuyLegionShop(int goodsId) {
+  Send(Call("BuyLegionShop", goodsId),
+       [=] { Buy<LegionStoreRow>(goodsId, DataLegion::Instance().GetShopDiscount(goodsId)); });
+}
+
+void GGameClientMessages::OnLegionWarShopBuy(int goodsId) {
+  Send(Call("OnLegionWarShopBuy", goodsId), [=] { Buy<LegionWShopRow>(goodsId, 100); });
+}
+
 }  // namespace drossmere

@@ -135,8 +135,12 @@ void Util::SetCountDown(Object widget, const TimeCallBack& countdown, COUNT_DOWN
 void Util::ClearCountDown(Object widget) { Host().bindings.ClearCountDown(widget); }
 
 std::string Util::GetCharCountDown(double seconds) {
+  return GetTimeString(COUNT_DOWN_TYPE::CHAR, seconds);
+}
+
+std::string Util::GetTimeString(COUNT_DOWN_TYPE style, double seconds) {
   // Through milliseconds, so that 950.0000000001 is not taken for a further second.
-  return CountDownText(WholeSeconds(ToSeconds(ToMilliseconds(seconds))), COUNT_DOWN_TYPE::CHAR);
+  return CountDownText(WholeSeconds(ToSeconds(ToMilliseconds(seconds))), style);
 }
 
 void Util::ValueAddLabel(const BoundValue& value, Label label, VALUE_TYPE type) {

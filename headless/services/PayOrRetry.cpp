@@ -68,6 +68,13 @@ bool Util::CheckBuildQueue() {
 
 void Util::SetCheckCallBack(Action retry) { Host().prompts.SetRetry(std::move(retry)); }
 
+Int2 Util::GetBuyNeedMoney(int /*itemId*/, int amount) {
+  constexpr int kGoldApiece = 2;
+  return {ITEM_ID::GOLD, amount * kGoldApiece};
+}
+
+void Util::MessageBox_Buy(int currency, int amount) { CheckItem(currency, amount); }
+
 std::vector<Int2> Util::GetSpeedUpNeedItem(double seconds) { return {SpeedUpCost(seconds)}; }
 
 bool Util::CheckPlayerLv(int level) {

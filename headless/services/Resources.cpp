@@ -1,5 +1,6 @@
 #include "headless/services/Resources.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "headless/Client.h"
@@ -21,6 +22,13 @@ Object Make(std::string_view name, WidgetState widget, Object parent) {
   look.name = name;
   look.widget = std::move(widget);
   return Host().tree.Create(std::move(look), parent);
+}
+
+bool AtlasHolds(std::string_view atlas, std::string_view picture) {
+  const auto& atlases = Host().assets->resources.atlases;
+  const auto found = atlases.find(atlas);
+  return found != atlases.end() &&
+         std::find(found->second.begin(), found->second.end(), picture) != found->second.end();
 }
 
 }  // namespace
@@ -60,10 +68,26 @@ Object ResourceManager::InstantiateGameObjectFromResource(std::string_view path,
 }
 
 Sprite ResourceManager::InstantiateSprite(std::string_view atlas, Object parent) {
+  const auto sprite = Make("Sprite", SpriteState{}, parent).GetComponent<Sprite>();
+  sprite.SetAtlas(atlas);
+  return sprite;
+}
+
+void Sprite::SetAtlas(std::string_view atlas) const {
   if (!Host().assets->resources.atlases.contains(atlas)) FaultOnTopScreen(Join("atlas ", atlas));
-  SpriteState sprite;
-  sprite.atlas = atlas;
-  return Make("Sprite", sprite, parent).GetComponent<Sprite>();
+  if (auto* sprite = Host().tree.Widget<SpriteState>(*this)) sprite->atlas = atlas;
+}
+
+bool Sprite::AtlasHaveSpritename(std::string_view name) const {
+  const auto* sprite = Host().tree.Widget<SpriteState>(*this);
+  return sprite && AtlasHolds(sprite->atlas, name);
+}
+
+void Sprite::SetSprite(std::string_view name) const {
+  SetSpriteName(name);
+  for (const auto& [atlas, pictures] : Host().assets->resources.atlases) {
+    if (!AtlasHaveSpritename(name) && AtlasHolds(atlas, name)) SetAtlas(atlas);
+  }
 }
 
 Label ResourceManager::InstantiateLabel(Object parent) {

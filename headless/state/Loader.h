@@ -65,6 +65,7 @@ class Loader {
 void LoadSettings(Loader& load);
 void LoadPlayer(Loader& load);
 void LoadItems(Loader& load);
+void LoadEquipment(Loader& load);
 void LoadUnits(Loader& load);
 void LoadPlanes(Loader& load);
 void LoadDrops(Loader& load);

@@ -83,6 +83,8 @@ const CorpsRow* CorpsAttribute::GetCorpsData(int baseId) {
   return TableManager::TableCorps().GetElement(baseId + GetCorpsLevel(baseId));
 }
 
+int CorpsAttribute::GetLevelByTableId(int baseId) { return GetCorpsLevel(baseId); }
+
 int CorpsAttribute::GetCorpsNumber(int baseId) { return TroopOf(baseId).owned; }
 
 int CorpsAttribute::GetCreatingCorpsNumber(int baseId) { return TroopOf(baseId).making; }

@@ -16,6 +16,15 @@ void CreatePlayer(std::string_view name, int headId);
 
 // Items and equipment
 
+void UseItem(int itemId);
+void SellItem(int itemId, int number);
+void DressEquip(int heroId, int itemId);
+void UndressEquip(int heroId, int itemId);
+/// Turns debris into the piece that it makes.
+void CombineDebris(int itemId);
+void BuyLegionShop(int goodsId);
+void OnLegionWarShopBuy(int goodsId);
+
 // Buildings
 
 void BuildUpgrade(int buildId);
@@ -26,7 +35,26 @@ void FastFinished(int buildId);
 
 // The shop
 
+/// These three are answered through `BuildShop::UpdateOneCommodity`.
+void ShopBuyQueue(int goodsId);
+void ShopBuyGoods(int goodsId);
+/// Buys a coin pack that brings the player's coins up to `total`.
+void SupplementMoney(int goodsId, int total);
+/// Starts a purchase in the app store.
+void OnRecharge(std::string_view productId);
+
 // Corps, techs and planes
+
+/// Starts a corps type's next level or advance as the institute's operation.
+void CorpsUpgrade(int buildId, int baseId);
+/// Starts a tech's next level as the building's operation.
+void MakeTech(int buildId, int techId);
+/// Answered through `AirBase::UpdateInfo`.
+void BuyAirSupport(int baseId);
+/// Answered through `AirBase::UpdateInfo`, then `AirBase::AttackAnim`.
+void UpgradeAirSupport(int baseId);
+/// Sends a plane to battle or takes it back. Answered through `AirBase::UpdateInfo`.
+void OutFightingAirSupport(int baseId, bool out);
 
 // Battles
 

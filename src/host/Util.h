@@ -58,9 +58,14 @@ std::string getColorByItemQuality(int quality);
 Color GetRgbByHex(std::string_view hex);
 /// A colour tag for a price: red while the player holds less, else empty.
 std::string GetNeedColor(int itemId, std::int64_t amount);
+Color GetGreenBtnColor();
+Color GetRedBtnColor();
 
 // Pictures
 
+/// Puts a glowing frame around an item's picture.
+void SetItemAnimation(Object picture, Vector3 position, Vector3 size, Color color);
+void ClearItemAnimation(Object picture);
 /// The built-in head picture, or the one at `url` when there is one.
 void SetHeadUrl(Sprite picture, std::int64_t playerId, int head, std::string_view url);
 void SetFlag(Sprite picture, int country);
@@ -78,6 +83,8 @@ void SetCountDown(Object widget, const TimeCallBack& countdown,
 void ClearCountDown(Object widget);
 /// A duration in letters: "2m 3s", and from an hour on "1h 2m". Below 0 it shows as 0.
 std::string GetCharCountDown(double seconds);
+/// A duration as a countdown of that style would show it.
+std::string GetTimeString(COUNT_DOWN_TYPE style, double seconds);
 /// Keeps a label on a value. As a `HINT` it also hides the label's parent while the value is 0.
 void ValueAddLabel(const BoundValue& value, Label label, VALUE_TYPE type = VALUE_TYPE::HINT);
 
@@ -94,6 +101,10 @@ bool CheckBuildQueue();
 /// Runs `retry` once if the offer that is open now is taken; it is dropped with that offer. A retry
 /// that leads to a second offer registers its own a frame later.
 void SetCheckCallBack(Action retry);
+/// The currency and the price of that much of an item.
+Int2 GetBuyNeedMoney(int itemId, int amount);
+/// Tells the player that they do not hold that much of a currency, and offers more.
+void MessageBox_Buy(int currency, int amount);
 /// The items that would end a wait of that many seconds.
 std::vector<Int2> GetSpeedUpNeedItem(double seconds);
 /// Whether the player has reached `level`. If not, the host says so.

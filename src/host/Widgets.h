@@ -41,6 +41,10 @@ class Sprite : public Object {
   using Object::Object;
 
   void SetSpriteName(std::string_view name) const;
+  /// As `SetSpriteName`, and changes over to the atlas that holds the picture.
+  void SetSprite(std::string_view name) const;
+  void SetAtlas(std::string_view atlas) const;
+  bool AtlasHaveSpritename(std::string_view name) const;
   /// Sizes the sprite to its picture's own pixels.
   void MakePixelPerfect() const;
   /// Draws this share of the picture, from 0 to 1, as a bar would.

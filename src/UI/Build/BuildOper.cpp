@@ -5,7 +5,10 @@
 #include "Config/Globals.h"
 #include "Config/Rows.h"
 #include "Config/Screens.h"
+#include "UI/Airbase/AirBase.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/Institute/Institute.h"
+#include "UI/Tech/Tech.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/Util.h"
@@ -110,11 +113,11 @@ void BuildOper::OnCickTrain() { GameUI::openUI(UI_NEWFACTORY); }
 
 void BuildOper::OnCickMedal() { GameUI::openUI(UI_MEDAL); }
 
-void BuildOper::OnCickStudy() { GameUI::openUI(UI_INSTITUTE); }
+void BuildOper::OnCickStudy() { Open<Institute>(UI_INSTITUTE).Instantiate(m_buildInfo); }
 
-void BuildOper::OnCickScience() { GameUI::openUI(UI_TECH); }
+void BuildOper::OnCickScience() { Open<Tech>(UI_TECH).Instantiate(m_buildInfo); }
 
-void BuildOper::OnCickAirSupport() { GameUI::openUI(UI_AIRBASE); }
+void BuildOper::OnCickAirSupport() { Open<AirBase>(UI_AIRBASE).UpdateInfo(); }
 
 void BuildOper::OnCickLuckyDraw() { GameUI::openUI(UI_LUCKYDRAW); }
 

@@ -7,12 +7,14 @@
 #include "Config/HintTips.h"
 #include "Config/Rows.h"
 #include "Config/Screens.h"
+#include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/PlayerPanel.h"
 #include "UI/CityMainUI/VisitMainUI.h"
 #include "host/ChangeItemInfo.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/Platform.h"
+#include "host/QFGame.h"
 #include "host/ResourceManager.h"
 #include "host/Runtimes.h"
 #include "host/Tween.h"
@@ -324,7 +326,18 @@ void CityMain::OnClickFunction(const FunctionButton& button) {
   }
 }
 
-void CityMain::OnClickMoney() { GameUI::openUI(UI_SHOP); }
+void CityMain::OnClickMoney() {
+  GameUI::openUI(UI_SHOP);
+  QFGame::MainLooper(1, [] { OnOpenProp_impl(ShopTab::Prop); });
+}
+
+void CityMain::OnOpenProp_impl(ShopTab tab) {
+  if (tab == ShopTab::Prop) {
+    Get<BuildShop>().OnOpenProp();
+  } else {
+    Get<BuildShop>().OnOpenRecharge();
+  }
+}
 
 void CityMain::OnClickHead() {
   if (!VisitAttribute::Instance().IsVisit) GameUI::openUI(UI_PLAYER_INFO);

@@ -34,6 +34,10 @@ class CityMain final : public Component {
   /// Explains a widget of any screen with a pointer tip.
   static void ShowHintTips(int tip, Object parent);
 
+  enum class ShopTab { Prop, Recharge };
+  /// Turns the shop, opened a frame ago, to its goods or to its store products.
+  static void OnOpenProp_impl(ShopTab tab);
+
  private:
   /// A function button, which appears once the player reaches its level.
   struct FunctionButton {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Enum/ACTIVETYPE.h"
@@ -30,6 +31,8 @@ namespace ActivityAttribute {
 bool IsHaveActivity();
 /// Null unless an activity of that kind is running. Not to be kept beyond the frame.
 const ActivityInfo* GetInfo(ACTIVETYPE type);
+/// The price of the shop's goods after the sales that are running.
+std::int64_t GetPrice(int goodsId, std::int64_t price);
 
 }  // namespace ActivityAttribute
 

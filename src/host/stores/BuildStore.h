@@ -43,6 +43,16 @@ int GetBuildOpenMaxLevel(int tableId);
 /// False while the building that the next level needs is missing or too low.
 bool IsUpgrade(int buildId);
 
+/// Given to `SelectBuild`, it clears the selection.
+inline constexpr int kNoBuilding = -1;
+void SelectBuild(int buildId);
+/// How many buildings of a shop's tab could be put up now.
+int CanBuildNum(int shopType);
+/// Whether a kind is kept out of the shop.
+bool IsBuildLimit(int tableId);
+/// Lets the player place a new building. Asking the server for it is the host's part.
+void InitializeCreateBuild(int tableId);
+
 }  // namespace BuildStore
 
 }  // namespace drossmere

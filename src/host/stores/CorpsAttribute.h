@@ -9,6 +9,8 @@ namespace drossmere::CorpsAttribute {
 int GetCorpsLevel(int baseId);
 /// The row of that level; null when the table has none.
 const CorpsRow* GetCorpsData(int baseId);
+/// The level that the type's next advance starts from.
+int GetLevelByTableId(int baseId);
 /// The units owned.
 int GetCorpsNumber(int baseId);
 /// The units in production.

@@ -9,6 +9,8 @@ struct DataLegion {
   static DataLegion& Instance();
 
   bool InLegion() const { return LegionId > 0; }
+  /// The percent of the full price to pay for goods of the legion shop.
+  double GetShopDiscount(int goodsId) const;
 
   int LegionId = 0;
   int Level = 0;

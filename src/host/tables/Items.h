@@ -32,4 +32,17 @@ std::string GetItemImageString(int itemId);
 
 }  // namespace TableManager
 
+namespace Util {
+
+/// The name, in the colour of the item's quality.
+std::string GetItemNameWithQuality(const ItemRow& item);
+/// The attributes of an owned piece, as far as it has been strengthened.
+std::string getEquipAttr(int itemId);
+/// The attributes of a kind of piece.
+std::string getEquipAttrByTableId(int tableId);
+/// The name of a slot.
+std::string getEquipPart(EQUIPPART part);
+
+}  // namespace Util
+
 }  // namespace drossmere

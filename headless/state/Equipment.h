@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "host/stores/DataItem.h"
+#include "host/tables/LegionShops.h"
+
+namespace drossmere::headless {
+
+/// What a kind of piece gives before it is strengthened. An item's `Attr` is the key.
+struct EquipAttrRow {
+  int index = 0;
+  int Attack = 0;
+  int Armor = 0;
+  int Hp = 0;
+};
+
+struct LegionStoreRow : LegionGoodsRow {};
+struct LegionWShopRow : LegionGoodsRow {};
+
+struct Equipment {
+  std::map<int, int> wearers;  ///< The hero's table id, by the `ItemId` of each worn piece.
+};
+
+struct LegionShop {
+  std::map<int, double> discounts;  ///< The percent to pay for the goods that are reduced.
+};
+
+/// The owned stack or piece with that `ItemId`; null when there is none.
+ItemRef FindItem(int itemId);
+/// Gives one of an item. A piece of equipment never joins a stack, since it has a level of its own.
+void GrantItem(int tableId);
+/// Takes that many off a stack, if it holds them.
+bool TakeFrom(const ItemRef& item, int amount);
+
+}  // namespace drossmere::headless

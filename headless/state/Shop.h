@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/Platform.h"
+#include "host/TimeCallBack.h"
+#include "host/stores/ShopAttribute.h"
+
+namespace drossmere::headless {
+
+/// What is on sale, in the game and in the app store.
+struct Shop {
+  std::vector<ShopGoodsInfo> list;
+  std::vector<StoreProductInfo> products;
+  /// The app store's own price texts, by product id.
+  std::map<std::string, std::string, std::less<>> storePrices;
+  /// How long the gift pack of each activity is still sold.
+  std::map<int, TimeCallBack> giftCountdowns;
+  /// The kinds of building that are not sold.
+  std::set<int> withheldBuildings;
+};
+
+}  // namespace drossmere::headless

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/TimeCallBack.h"
+
+namespace drossmere {
+
+/// A pack of items that is sold for real money while an activity runs.
+struct RechargeGiftInfo {
+  int tableId = 0;  ///< The item that stands for the pack.
+  int activityId = 0;
+  double price = 0;  ///< In dollars; on the 360 store in fen.
+  int cost = 0;      ///< What the contents are worth, in percent of the price.
+  int canBuyCount = 0;
+};
+
+namespace RechargeAttribute {
+
+/// Until the pack of that activity is withdrawn.
+TimeCallBack GetTimeCallBack(int activityId);
+
+}  // namespace RechargeAttribute
+
+}  // namespace drossmere

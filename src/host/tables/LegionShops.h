@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/Values.h"
+
+namespace drossmere {
+
+/// Something on sale in the legion shop or in the legion-war shop.
+struct LegionGoodsRow {
+  int index = 0;
+  int itemTableId = 0;
+  Int2 needMoney;  ///< The price before any discount.
+};
+
+}  // namespace drossmere

@@ -9,11 +9,15 @@ namespace {
 constexpr const char* kAttack = "Panel/Fighting";
 constexpr const char* kMatch = "Panel/Match";
 constexpr const char* kBuy = "RightTop/RightTop/Info/BuyTime";
-constexpr const char* kRaidScene = "LoadLevel(FIGHTING, PVP)";
 
 class RaidWindowsTest : public RaidTest {
  protected:
   static bool IsLoading() { return Host().windows.loading.contains(LoadingKind::PvpMatching); }
+
+  void ExpectRaidLoaded() {
+    EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVP)"));
+    EXPECT_THAT(game.Errors(), testing::Each("registry: FIGHTING_MAINUI has no list"));
+  }
 };
 
 TEST_F(RaidWindowsTest, TheOpponentsWindowShowsWhatARaidMayWin) {
@@ -63,6 +67,16 @@ TEST_F(RaidWindowsTest, AnAttackNeedsOneLeftAndConsentToEndTheShield) {
     EXPECT_TRUE(game.IsOpen(key));
     EXPECT_EQ(IsLoading(), key == UI_PVP);
   }
+}
+
+TEST_F(RaidWindowsTest, ARaidUsesUpAnAttackAndTheShield) {
+  player.ShieldOverTimeCallBack.Start(600);
+  game.Show(UI_NEWPVP_PLAYER_INFO);
+  game.Tap(kAttack);
+  game.Yes();
+  ExpectRaidLoaded();
+  EXPECT_EQ(CounterOf(Counter::PvpAttacksLeft).count, 2);
+  EXPECT_TRUE(player.ShieldOverTimeCallBack.IsOver());
 }
 
 TEST_F(RaidWindowsTest, TheShieldQuestionKeepsTheOpponentThatItWasAbout) {
@@ -143,7 +157,7 @@ TEST_F(RaidWindowsTest, ARefinerysButtonsDependOnItsOwnerAndHolder) {
     player.ShieldOverTimeCallBack.Start(600);
     game.Tap(attack);
     EXPECT_THAT(game.Requests(), ElementsAre(Call("AttackPvpFactoryReq", ownerId)));
-    EXPECT_THAT(game.Scenes(), ElementsAre(kRaidScene));
+    ExpectRaidLoaded();
   }
 }
 
@@ -234,7 +248,7 @@ TEST_F(RaidWindowsTest, AMatchedOpponentShowsForTwoSecondsBeforeTheBattle) {
   game.Wait(1.4);
   EXPECT_THAT(game.Scenes(), IsEmpty());
   game.Wait(0.1);
-  EXPECT_THAT(game.Scenes(), ElementsAre(kRaidScene));
+  ExpectRaidLoaded();
 }
 
 TEST_F(RaidWindowsTest, ATopRankShowsAFullBarAndClosingDoesNotStopTheBattle) {
@@ -244,7 +258,7 @@ TEST_F(RaidWindowsTest, ATopRankShowsAFullBarAndClosingDoesNotStopTheBattle) {
   EXPECT_EQ(game.Fill("Panel/Target/FeatBar"), 1);
   game.Tap("Panel/Bg/Close");
   game.Wait(2);
-  EXPECT_THAT(game.Scenes(), ElementsAre(kRaidScene));
+  ExpectRaidLoaded();
 }
 
 TEST_F(RaidWindowsTest, AMatchThatCannotBePaidLeavesTheScreenUsable) {

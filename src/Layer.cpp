@@ -10,6 +10,7 @@
 #include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/Guide/Guide.h"
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
@@ -18,6 +19,13 @@
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/PlayerCard/Bug.h"
+#include "UI/PlayerCard/GrowGuide.h"
+#include "UI/PlayerCard/LanguagesUI.h"
+#include "UI/PlayerCard/PlayerInfoUI.h"
+#include "UI/PlayerCard/SettingUI.h"
+#include "UI/Popups/Information.h"
+#include "UI/Popups/LevelUp.h"
 #include "UI/Pvp/NewPvp.h"
 #include "UI/Pvp/NewPvpPlayerInfo.h"
 #include "UI/Pvp/OutFire.h"
@@ -61,6 +69,14 @@ std::span<const RegistryList> Layer::Registry() {
       List<ItemTips>(UI_ITEMTIPS),
 
       // The tutorial, popups and the player card
+      List<Guide>(UI_GUIDE),
+      List<LevelUp>(UI_LEVEL_UP),
+      List<Information>(UI_INFORMATION),
+      List<PlayerInfoUI>(UI_PLAYER_INFO),
+      List<SettingUI>(UI_SETTING),
+      List<LanguagesUI>(UI_LANGUAGES),
+      List<Bug>(UI_BUG),
+      List<GrowGuide>(UI_GROWGUIDE),
 
       // Buildings
       {UI_BUILDCREATE, {}},

@@ -13,6 +13,7 @@ namespace drossmere::GGameClientMessages {
 
 /// Refused through `CreatePlayer::OnCreatePlayerFail`.
 void CreatePlayer(std::string_view name, int headId);
+void SubmitBug(std::string_view text);
 
 // Items and equipment
 

@@ -18,6 +18,12 @@
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/PveMap/BattleSel.h"
+#include "UI/PveMap/CoprsTips.h"
+#include "UI/PveMap/InstanceInfo.h"
+#include "UI/PveMap/PveAward.h"
+#include "UI/PveMap/PveMap.h"
+#include "UI/PveMap/Wanted.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
@@ -77,6 +83,12 @@ std::span<const RegistryList> Layer::Registry() {
       // Battles
 
       // The campaign
+      List<PveMap>(UI_PVEMAP),
+      List<PveAward>(UI_PVEAWARD),
+      List<InstanceInfo>(UI_INSTANCE_INFO),
+      List<Wanted>(UI_WANTED),
+      List<CoprsTips>(UI_COPYSTIPS),
+      List<BattleSel>(UI_BATTLESEL),
 
       // The hero ladder
 

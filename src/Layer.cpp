@@ -5,11 +5,22 @@
 #include "Config/StartUp.h"
 #include "UI/Airbase/AirBase.h"
 #include "UI/Airbase/AirBaseInfo.h"
+#include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/Factory/CorpsInfo.h"
+#include "UI/Factory/Corpsfk.h"
+#include "UI/Factory/Factory.h"
+#include "UI/Guide/Guide.h"
+#include "UI/HeroPath/HeroPath.h"
+#include "UI/HeroPath/HeroPathCorps.h"
+#include "UI/HeroPath/HeroPathInfo.h"
+#include "UI/HeroPath/HeroPathList.h"
+#include "UI/HeroPath/HeroPathReward.h"
+#include "UI/HeroPath/HeroPathRewardItem.h"
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
@@ -18,12 +29,26 @@
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/PlayerCard/Bug.h"
+#include "UI/PlayerCard/GrowGuide.h"
+#include "UI/PlayerCard/LanguagesUI.h"
+#include "UI/PlayerCard/PlayerInfoUI.h"
+#include "UI/PlayerCard/SettingUI.h"
+#include "UI/Popups/Information.h"
+#include "UI/Popups/LevelUp.h"
 #include "UI/PveMap/BattleSel.h"
 #include "UI/PveMap/CoprsTips.h"
 #include "UI/PveMap/InstanceInfo.h"
 #include "UI/PveMap/PveAward.h"
 #include "UI/PveMap/PveMap.h"
 #include "UI/PveMap/Wanted.h"
+#include "UI/Pvp/NewPvp.h"
+#include "UI/Pvp/NewPvpPlayerInfo.h"
+#include "UI/Pvp/OutFire.h"
+#include "UI/Pvp/Pvp.h"
+#include "UI/Pvp/PvpPlayerInfo.h"
+#include "UI/Pvp/PvpRes.h"
+#include "UI/Pvp/RankDescribe.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
@@ -60,16 +85,28 @@ std::span<const RegistryList> Layer::Registry() {
       List<ItemTips>(UI_ITEMTIPS),
 
       // The tutorial, popups and the player card
+      List<Guide>(UI_GUIDE),
+      List<LevelUp>(UI_LEVEL_UP),
+      List<Information>(UI_INFORMATION),
+      List<PlayerInfoUI>(UI_PLAYER_INFO),
+      List<SettingUI>(UI_SETTING),
+      List<LanguagesUI>(UI_LANGUAGES),
+      List<Bug>(UI_BUG),
+      List<GrowGuide>(UI_GROWGUIDE),
 
       // Buildings
       {UI_BUILDCREATE, {}},
       List<BuildOper>(UI_WORKING),
       List<BuildUpgrade>(UI_UPGRADE),
+      List<BuildInfo>(UI_BUILDINFO),
 
       // The shop
       List<BuildShop>(UI_SHOP),
 
       // Troops
+      List<Factory>(UI_NEWFACTORY),
+      List<CorpsInfo>(UI_CORPSINFO),
+      List<Corpsfk>(UI_CORPSFK),
 
       // Techs and planes
       List<Institute>(UI_INSTITUTE),
@@ -91,8 +128,21 @@ std::span<const RegistryList> Layer::Registry() {
       List<BattleSel>(UI_BATTLESEL),
 
       // The hero ladder
+      List<HeroPath>(UI_HEROPATH),
+      List<HeroPathCorps>(UI_HEROPATHCORPS),
+      List<HeroPathInfo>(UI_HEROPATHINFO),
+      List<HeroPathList>(UI_HEROPATHLIST),
+      List<HeroPathReward>(UI_HEROPATHREWARD),
+      List<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM),
 
       // Raids
+      List<NewPvp>(UI_NEWPVP),
+      List<NewPvpPlayerInfo>(UI_NEWPVP_PLAYER_INFO),
+      List<PvpRes>(UI_PVPRES),
+      List<OutFire>(UI_OUTFIRE),
+      List<PvpPlayerInfo>(UI_PVP_PLAYER_INFO),
+      List<RankDescribe>(UI_RANKDESCRIBE),
+      List<Pvp>(UI_PVP),
   };
   return kLists;
 }

@@ -45,8 +45,8 @@ void Game::RequireUsable(Object control) const {
   if (!Touch::IsControl(control) && !Touch::IsDraggable(control)) {
     throw CommandError(path + " takes no input");
   }
-  const std::vector<Object> usable = m_Client.windows.UsableRoots();
-  if (std::find(usable.begin(), usable.end(), m_Client.tree.RootOf(control)) == usable.end()) {
+  if (!m_Client.windows.IsUsable(m_Client.tree.RootOf(control)) ||
+      m_Client.windows.IsMasked(control)) {
     throw CommandError(path +
                        (m_Client.prompts.Question() ? " is covered by a question" : " is covered"));
   }
@@ -113,6 +113,7 @@ void Game::Back() {
                                    [](const auto& open) { return open.config->BlackBack; });
   if (!windows.shielded) {
     if (window == windows.Stack().rend()) throw CommandError("no open window has a backdrop");
+    if (!windows.IsUsable(window->root)) throw CommandError("no backdrop can be reached now");
     if (window->config->CannotClose) {
       throw CommandError(Join(window->config->key.name, " closes only through its own controls"));
     }
@@ -220,7 +221,8 @@ std::vector<Object> Game::Controls() const {
   for (const Object root : m_Client.windows.UsableRoots()) {
     m_Client.tree.Walk(root, [&](Object object, const Node& node) {
       const bool takesInput = Touch::IsControl(object) || Touch::IsDraggable(object);
-      if (takesInput && Touch::IsEnabled(object)) controls.push_back(object);
+      if (takesInput && Touch::IsEnabled(object) && !m_Client.windows.IsMasked(object))
+        controls.push_back(object);
       return node.look.active;
     });
   }

@@ -9,6 +9,7 @@
 #include "headless/Client.h"
 #include "headless/engine/Markup.h"
 #include "headless/engine/Touch.h"
+#include "headless/state/Assets.h"
 
 namespace drossmere::headless {
 
@@ -25,6 +26,12 @@ int Width(std::string_view text) { return CountCharacters(WithoutMarkup(text)); 
 std::string Bar(double fill) {
   const auto full = static_cast<std::size_t>(std::lround(fill * kBarWidth));
   return "|" + std::string(full, '#') + std::string(kBarWidth - full, '.') + "|";
+}
+
+std::string Picture(std::string_view name, std::string_view remark) {
+  const auto& captions = Host().assets->resources.captions;
+  if (const auto caption = captions.find(name); caption != captions.end()) name = caption->second;
+  return name.empty() ? "" : Join("<", name, remark, ">");
 }
 
 std::string Tag(Color color) {
@@ -58,7 +65,7 @@ struct WidgetText {
   std::string operator()(const SpriteState& sprite) const {
     if (sprite.decor && !sprite.gray) return "";
     if (sprite.fill) return Bar(*sprite.fill);
-    return sprite.sprite.empty() ? "" : Join("<", sprite.sprite, sprite.gray ? ", grey>" : ">");
+    return Picture(sprite.sprite, sprite.gray ? ", grey" : "");
   }
   std::string operator()(const ButtonState& button) const { return button.caption; }
   std::string operator()(const InputState& input) const {
@@ -74,7 +81,7 @@ struct WidgetText {
     return Bar(moving ? std::clamp(moving->to[0], 0.0, 1.0) : slider.value);
   }
   std::string operator()(const ModelState& model) const {
-    return Join("<model ", model.resource.substr(model.resource.rfind('/') + 1), ">");
+    return Picture(model.resource.substr(model.resource.rfind('/') + 1), " model");
   }
   std::string operator()(const auto&) const { return ""; }
 

@@ -6,6 +6,7 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
+#include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "headless/server/Server.h"
@@ -60,16 +61,6 @@ void StartUpgrade(int buildId) {
   RefreshActionBar(building);
 }
 
-void FinishOperation(const BuildingRef& building) {
-  const auto operation = Store<BuildingWork>().operations.extract(building->BuildId);
-  if (!operation) return;
-  building->IsOperate = false;
-  building->MarkOverTimeCallBack.Shutdown();
-  operation.mapped()();
-  RefreshActionBar(building);
-  AnnounceStateChange();
-}
-
 /// Charges for the time left on one of a building's countdowns, then ends what it was timing.
 void SpeedUp(int buildId, TimeCallBack BuildingInfo::*countdown,
              void (*finish)(const BuildingRef&)) {
@@ -92,6 +83,9 @@ void OnSelect(const Arguments& arguments) {
   }
   const BuildingRef building = BuildStore::GetBuildInfoById(arguments.Whole(0));
   if (!building) throw CommandError("there is no such building; `host select` lists them");
+  if (!Host().windows.IsUsable(Host().windows.RootOf(CITY_MAIN))) {
+    throw CommandError("the city is covered; close the window on top first");
+  }
   Remark("Selected: " + Caption(*building));
   SelectBuilding(building);
 }
@@ -122,6 +116,16 @@ void StartOperation(const BuildingRef& building, double seconds, Action onDone) 
   RefreshActionBar(building);
 }
 
+void FinishOperation(const BuildingRef& building) {
+  const auto operation = Store<BuildingWork>().operations.extract(building->BuildId);
+  if (!operation) return;
+  building->IsOperate = false;
+  building->MarkOverTimeCallBack.Shutdown();
+  operation.mapped()();
+  RefreshActionBar(building);
+  AnnounceStateChange();
+}
+
 BuildingRef SelectSampleBuilding(BUILDTYPE type) {
   BuildingRef building = FindBuilding(type);
   if (!building) {
@@ -145,6 +149,10 @@ void AddBuildings(Catalogue& catalogue) {
   catalogue.Sample(UI_UPGRADE, [] {
     const BuildingRef wall = SelectSampleBuilding(BUILDTYPE::Wall);
     Open<BuildUpgrade>(UI_UPGRADE).Initialize(wall->BuildId);
+  });
+  catalogue.Sample(UI_BUILDINFO, [] {
+    const BuildingRef headquarters = SelectSampleBuilding(BUILDTYPE::MainCity);
+    Open<BuildInfo>(UI_BUILDINFO).Init(headquarters);
   });
 }
 

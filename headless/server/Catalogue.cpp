@@ -73,8 +73,8 @@ void Catalogue::OpenSample(ScreenKey key) const {
 
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
-  for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddShell, AddShop, AddTroops,
-                         AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids}) {
+  for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop,
+                         AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids}) {
     add(catalogue);
   }
   return catalogue;

@@ -68,6 +68,7 @@ Catalogue MakeCatalogue();
 void AddLogin(Catalogue& catalogue);
 void AddHub(Catalogue& catalogue);
 void AddTips(Catalogue& catalogue);
+void AddGuide(Catalogue& catalogue);
 void AddShell(Catalogue& catalogue);
 void AddBuildings(Catalogue& catalogue);
 void AddShop(Catalogue& catalogue);

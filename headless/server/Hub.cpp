@@ -5,7 +5,6 @@
 #include "headless/state/Events.h"
 #include "headless/state/Player.h"
 #include "host/GGameClientMessages.h"
-#include "host/stores/ChangeAttribute.h"
 #include "host/stores/CorpsAttribute.h"
 
 namespace drossmere {
@@ -71,8 +70,6 @@ void AddHub(Catalogue& catalogue) {
 }
 
 }  // namespace headless
-
-void ChangeAttribute::OpenVipLevel() { IsVipLevel = false; }
 
 // The legion's screens are not built, so nothing waits for these two answers.
 

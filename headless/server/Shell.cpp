@@ -1,9 +1,127 @@
+#include "UI/Popups/Information.h"
+#include "UI/Popups/LevelUp.h"
 #include "headless/server/Server.h"
+#include "headless/services/Device.h"
+#include "headless/state/Player.h"
+#include "host/GGameClientMessages.h"
+#include "host/TABLE.h"
+#include "host/stores/AccountInfo.h"
+#include "host/stores/ChangeAttribute.h"
+#include "host/stores/DataLegion.h"
 
 namespace drossmere {
+
 namespace headless {
 
-void AddShell(Catalogue&) {}
+namespace {
+
+void RequireWorld() {
+  if (!DataStore::CanUsed()) throw CommandError("the player has not entered the world yet");
+}
+
+void OnLevelUp(const Arguments&) {
+  RequireWorld();
+  PlayerInfo& player = PlayerInfo::Instance();
+  const ExpRow* const next = TableManager::TableExp().GetElement(player.Level + 1);
+  if (!next) throw CommandError("the player is at the top level");
+  player.Level = next->index;
+  player.Exp = 0;
+  CounterOf(Counter::Stamina).count += TABLE::ValueOr(next->cp_reward, 0);
+  Open<LevelUp>(UI_LEVEL_UP).Initialize(player.Level);
+}
+
+void OnRank(const Arguments& arguments) {
+  const bool up = arguments.Choice(0, {"up", "down"}) == 0;
+  RequireWorld();
+  PlayerInfo& player = PlayerInfo::Instance();
+  const RankRow* const rank = TableManager::TableRank().GetElement(player.Rank + (up ? 1 : -1));
+  if (!rank) throw CommandError(Join("there is no ", up ? "higher" : "lower", " rank"));
+  const RankRow* const below = TableManager::TableRank().GetElement(rank->index - 1);
+  player.Rank = rank->index;
+  player.Feat = below ? TABLE::ValueOr(below->Exp, 0) : 0;
+  Open<Information>(UI_INFORMATION).InitRankLevel(*rank, up);
+}
+
+void OnVipUp(const Arguments& arguments) {
+  const bool later = arguments.Has(0) && arguments.Choice(0, {"now", "later"}) == 1;
+  RequireWorld();
+  PlayerInfo& player = PlayerInfo::Instance();
+  if (!Store<ConfigTable<VipRow>>().GetElement(player.VipLevel + 1)) {
+    throw CommandError("the player is at the top VIP level");
+  }
+  ++player.VipLevel;
+  player.IsVip = true;
+  ChangeAttribute::Instance().IsVipLevel = true;
+  if (later) return Remark("The hub's VIP button will announce the new level");
+  ChangeAttribute::Instance().OpenVipLevel();
+}
+
+void OnLegionUp(const Arguments&) {
+  RequireWorld();
+  DataLegion& legion = DataLegion::Instance();
+  if (!legion.InLegion()) throw CommandError("the player is in no legion");
+  Open<Information>(UI_INFORMATION).InitLegionLevel({++legion.Level});
+}
+
+void OnBountiesOpen(const Arguments&) {
+  RequireWorld();
+  Open<Information>(UI_INFORMATION).InitOpenWanted();
+}
+
+}  // namespace
+
+void AddShell(Catalogue& catalogue) {
+  catalogue.Event("level-up", "raise the player's level", OnLevelUp);
+  catalogue.Event("rank up|down", "promote or demote the player", OnRank);
+  catalogue.Event("vip-up [now|later]", "raise the VIP level; later, the hub's button announces it",
+                  OnVipUp);
+  catalogue.Event("legion-up", "raise the legion's level", OnLegionUp);
+  catalogue.Event("bounties-open", "announce the bounty stages", OnBountiesOpen);
+
+  catalogue.Sample(UI_LEVEL_UP,
+                   [] { Open<LevelUp>(UI_LEVEL_UP).Initialize(PlayerInfo::Instance().Level); });
+  catalogue.Sample(UI_INFORMATION, [] {
+    const RankRow* const rank = PlayerInfo::Instance().RankData();
+    if (!rank) throw CommandError("the tables have no rank for this screen");
+    Open<Information>(UI_INFORMATION).InitRankLevel(*rank, true);
+  });
+}
 
 }  // namespace headless
+
+using namespace headless;
+
+void ChangeAttribute::OpenVipLevel() {
+  IsVipLevel = false;
+  if (const auto* vip = Store<ConfigTable<VipRow>>().GetElement(PlayerInfo::Instance().VipLevel)) {
+    Open<Information>(UI_INFORMATION).InitVipLevel(*vip);
+  }
+}
+
+// There is only one sample player to a run, so no other account can be signed in to.
+void AccountInfo::Login() { CallPlatform(Call("Login")); }
+
+void AccountInfo::Bind() {
+  CallPlatform(Call("Bind"));
+  Host().outbox.Queue([] {
+    AccountInfo& account = Instance();
+    account.IsPasser = false;
+    account.Account = Join("player", PlayerInfo::Instance().PlayerId, "@example.com");
+    Remark("Bound to " + account.Account);
+  });
+}
+
+void AccountInfo::Share(const SheetShare& share) {
+  CallPlatform(Call("Share", share.type, share.title, share.image, share.description, share.content,
+                    share.url, share.site, share.siteUrl));
+}
+
+void AccountInfo::Share(const LinkShare& share) {
+  CallPlatform(Call("Share", share.link, share.name, share.caption, share.description));
+}
+
+void CodeDynamicCommon::ResetGame() { LoadScene(Call("ResetGame"), StartLayer); }
+
+void GGameClientMessages::SubmitBug(std::string_view text) { Send(Call("SubmitBug", text)); }
+
 }  // namespace drossmere

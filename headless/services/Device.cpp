@@ -56,6 +56,13 @@ CHANNEL_TYPE Runtimes::Channel() { return Store<Settings>().channel; }
 
 bool RuntimeUtil::EnableConfig() { return Store<Settings>().enableConfig; }
 
+std::string RuntimeUtil::Language() { return Store<Device>().language; }
+
+void RuntimeUtil::SetLanguage(std::string_view language) {
+  CallPlatform(Call("SetLanguage", language));
+  Store<Device>().language = language;
+}
+
 const RuntimeConfig& RuntimeConfig::Instance() { return Store<Settings>().runtime; }
 
 void RuntimeConfig::LoadAssembly(std::string_view name) {

@@ -27,6 +27,7 @@ struct Device {
 
   Storage publicData;
   Storage protectedData;
+  std::string language = "EN";  ///< Only remembered: the sample texts are all English.
   bool refusesProtectedWrites = false;
   bool exited = false;
 };

@@ -4,6 +4,7 @@
 
 #include "headless/Client.h"
 #include "headless/services/Resources.h"
+#include "host/GuideManager.h"
 #include "host/Util.h"
 
 namespace drossmere {
@@ -131,12 +132,28 @@ std::vector<Object> Windows::UsableRoots() const {
   if (!loading.empty() || Host().prompts.Question()) return {};
 
   std::vector<Object> roots = VisibleRoots();
-  const auto backdrop = std::find_if(m_Stack.rbegin(), m_Stack.rend(),
-                                     [](const Window& window) { return window.config->BlackBack; });
+  const auto covers = [forcing = ForcingRoot()](const Window& window) {
+    return window.config->BlackBack || window.root == forcing;
+  };
+  const auto backdrop = std::find_if(m_Stack.rbegin(), m_Stack.rend(), covers);
   if (backdrop != m_Stack.rend()) {
     roots.erase(std::find(roots.begin(), roots.end(), backdrop->root) + 1, roots.end());
   }
   return roots;
+}
+
+bool Windows::IsUsable(Object root) const {
+  const std::vector<Object> usable = UsableRoots();
+  return std::find(usable.begin(), usable.end(), root) != usable.end();
+}
+
+Object Windows::ForcingRoot() const {
+  return Host().tree.IsVisible(forced.cover) ? Host().tree.RootOf(forced.cover) : Object();
+}
+
+bool Windows::IsMasked(Object control) const {
+  const Object forcing = ForcingRoot();
+  return forcing && control != forced.box && Host().tree.RootOf(control) == forcing;
 }
 
 }  // namespace headless
@@ -156,6 +173,13 @@ Object GameUI::GetSceneRoot(Object root) {
   const Object scene = root.FindOptional("Scene");
   return scene ? scene : Util::NewGameObject("Scene", root);
 }
+
+// All screens share one space here, and the scene is seen from straight above.
+Vector3 GameUI::GetOffice(Object widget) { return widget.GetPosition(); }
+Vector3 GameUI::WorldToScreenPoint(Vector3 position) { return {position.x, position.z}; }
+
+// Nothing is drawn, so the cover needs no opening under the pointer.
+void Util::SetForce(Object box, Object, Object cover) { Host().windows.forced = {box, cover}; }
 
 void GameUI::ShowLoading(LoadingKind kind) { Host().windows.loading.insert(kind); }
 

@@ -49,15 +49,25 @@ class Windows {
   std::vector<Object> VisibleRoots() const;
   /// Those of them that nothing covers, from the top down.
   std::vector<Object> UsableRoots() const;
+  bool IsUsable(Object root) const;
+  /// Whether a forced click keeps input from this control of its own window.
+  bool IsMasked(Object control) const;
 
   std::set<LoadingKind> loading;
   /// The next touch closes the top window.
   bool shielded = false;
   /// The field that has the caret.
   Object focus;
+  /// While its cover is visible, nothing in or below the cover's window takes input but the box.
+  struct ForcedClick {
+    Object box;
+    Object cover;
+  } forced;
 
  private:
   void BindComponents(ScreenKey key, Object root) const;
+  /// The window of the running forced click; empty while there is none.
+  Object ForcingRoot() const;
 
   std::span<const WindowConfig> m_Configs;
   std::span<const RegistryList> m_Registry;

@@ -52,6 +52,11 @@ void Util::SetRankIconByFeat(Sprite icon, int feat) {
   if (const RankRow* rank = getRankData(feat)) icon.SetSpriteName(rank->Icon);
 }
 
+void Util::SetRankIconByRank(Sprite icon, int rankId) {
+  if (const RankRow* rank = TableManager::TableRank().GetElement(rankId))
+    icon.SetSpriteName(rank->Icon);
+}
+
 void Util::SetFlag(Sprite picture, int country) { picture.SetSpriteName(Join("flag_", country)); }
 
 }  // namespace drossmere

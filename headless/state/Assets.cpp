@@ -20,6 +20,7 @@ static void Describe(Fields& in, Assets& assets) {
 static void Describe(Fields& in, Resources& resources) {
   std::vector<std::string> models;
   in("models", models)("atlases", resources.atlases)("clips", resources.clips);
+  in("captions", resources.captions);
   resources.models.insert(models.begin(), models.end());
 }
 

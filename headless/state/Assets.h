@@ -20,7 +20,9 @@ using ByName = std::map<std::string, T, std::less<>>;
 struct Resources {
   std::set<std::string, std::less<>> models;
   ByName<std::vector<std::string>> atlases;  ///< The pictures that each holds.
-  ByName<double> clips;                      ///< The seconds that each plays.
+  /// What the console calls a picture or a model whose name says little; "" leaves it out.
+  ByName<std::string> captions;
+  ByName<double> clips;  ///< The seconds that each plays.
 };
 
 /// A data folder, parsed. It never changes, so many clients in a row can start from one.

@@ -4,11 +4,19 @@
 
 #include "headless/state/Items.h"
 #include "headless/state/Loader.h"
+#include "host/Common.h"
 #include "host/TABLE.h"
 
 namespace drossmere {
 
 namespace headless {
+
+/// A resource building fills up in this time. Nobody collects, so it then stays full.
+constexpr int kGatherHours = 8;
+
+static void StartGathering(const BuildingInfo& building) {
+  building.GatherTimeCallBack.Start(kGatherHours * 60 * 60);
+}
 
 static void Describe(Fields& in, BuildingRow& row) {
   in("index", row.index)("Type", row.Type)("BuildText", row.BuildText);
@@ -43,6 +51,7 @@ void LoadCity(Loader& load) {
   load.Table<BuildingLevelRow>("TableBuildingLevel");
   load.Table<WallLayoutRow>("TableWallLayout");
   load.Player<City>("City");
+  for (const BuildingRef& building : Store<City>().buildings) StartGathering(*building);
 }
 
 BuildingRef AddBuilding(int tableId) {
@@ -52,6 +61,7 @@ BuildingRef AddBuilding(int tableId) {
     added->BuildId = std::max(added->BuildId, other->BuildId);
   ++added->BuildId;
   added->TableId = tableId;
+  StartGathering(*added);
   return buildings.emplace_back(std::move(added));
 }
 
@@ -122,6 +132,33 @@ std::string BuildingInfo::GetUpgradeSpeedUpNeedItem() const {
 
 std::string BuildingInfo::GetOperateSpeedUpNeedItem() const {
   return SpeedUpText(MarkOverTimeCallBack);
+}
+
+double BuildingInfo::OperateSurplusTime() const { return MarkOverTimeCallBack.SurplusTime(); }
+
+int BuildingInfo::GatherResourceNumber() const {
+  const double duration = GatherTimeCallBack.Duration();
+  return static_cast<int>(MaxGatherResourceNumber() *
+                          (duration - GatherTimeCallBack.SurplusTime()) / duration);
+}
+
+int BuildingInfo::MaxGatherResourceNumber() const {
+  const BuildingLevelRow* const row = DataBase();
+  return row ? TABLE::ValueOr(row->Earnings.field2, 0) * kGatherHours : 0;
+}
+
+int BuildingInfo::QueueMaxNumber() const {
+  const BuildingLevelRow* const row = DataBase();
+  return row ? TABLE::ValueOr(row->Max, 0) : 0;
+}
+
+int BuildStore::GetAssetsMaxNum() {
+  int coins = 0;
+  for (const BuildingRef& building : BuildingsOf(BUILDTYPE::Assets)) {
+    const BuildingLevelRow* const row = building->DataBase();
+    if (row && row->Earnings.field1 == ITEM_ID::MONEY) coins += row->Earnings.field2;
+  }
+  return coins;
 }
 
 BuildingRef BuildStore::GetBuildInfoById(int buildId) {

@@ -69,6 +69,15 @@ const ConfigTable<HeroRow>& TableManager::TableHero() { return Store<ConfigTable
 
 int TableManager::GetCorpsAdvanceLV(int baseId) { return TroopOf(baseId).advanceLevels; }
 
+// Each attack beats the armour that has its number.
+ARMOR_TYPE TableManager::GetRestrainByAtkType(ATTACK_TYPE type) {
+  return static_cast<ARMOR_TYPE>(type);
+}
+
+ATTACK_TYPE TableManager::GetPassiveRestrainByDefType(ARMOR_TYPE type) {
+  return static_cast<ATTACK_TYPE>(type);
+}
+
 std::string TableManager::GetAtkTypeIcon(ATTACK_TYPE type) {
   return Join("attack_", static_cast<int>(type));
 }
@@ -85,9 +94,17 @@ const CorpsRow* CorpsAttribute::GetCorpsData(int baseId) {
 
 int CorpsAttribute::GetLevelByTableId(int baseId) { return GetCorpsLevel(baseId); }
 
+const CorpsRow* CorpsAttribute::GetBaseData(int baseId) {
+  return TableManager::TableCorps().GetElement(baseId);
+}
+
 int CorpsAttribute::GetCorpsNumber(int baseId) { return TroopOf(baseId).owned; }
 
 int CorpsAttribute::GetCreatingCorpsNumber(int baseId) { return TroopOf(baseId).making; }
+
+int CorpsAttribute::GetCorpsAndMakingCount(int baseId) {
+  return GetCorpsNumber(baseId) + GetCreatingCorpsNumber(baseId);
+}
 
 int CorpsAttribute::GetAllPopulation() {
   int population = 0;

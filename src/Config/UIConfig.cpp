@@ -49,7 +49,7 @@ constexpr WindowConfig kWindows[]{
     Window(UI_ITEMTIPS, "Prog/Tips/ItemTips"),
 
     // The tutorial, popups and the player card
-    Fixed(UI_GUIDE, "Prog/Guide/Guide"),
+    Bare(UI_GUIDE, "Prog/Guide/Guide"),
     Window(UI_LEVEL_UP, "Prog/Popups/LevelUp"),
     Window(UI_INFORMATION, "Prog/Popups/Information"),
     Window(UI_PLAYER_INFO, "Prog/PlayerCard/PlayerInfoUI"),
@@ -62,7 +62,7 @@ constexpr WindowConfig kWindows[]{
     Window(UI_BUILDCREATE, "Prog/Build/BuildCreate"),
     Bare(UI_WORKING, "Prog/Build/BuildOper"),
     Window(UI_UPGRADE, "Prog/Build/BuildUpgrade"),
-    Window(UI_BUILDINFO, "Prog/Build/BuildInfo"),
+    Fixed(UI_BUILDINFO, "Prog/Build/BuildInfo"),
 
     // The shop
     Window(UI_SHOP, "Prog/ShopUI/BuildShop"),

@@ -60,6 +60,11 @@ void closeUIImmediate(ScreenKey key);
 /// as this opening of the screen.
 Object GetSceneRoot(Object root);
 
+/// Where a widget of any screen is, as an overlay's local position.
+Vector3 GetOffice(Object widget);
+/// Where a point of the scene appears on the screen.
+Vector3 WorldToScreenPoint(Vector3 position);
+
 /// A loading mark takes all input until it is hidden.
 void ShowLoading(LoadingKind kind);
 void HideLoading(LoadingKind kind);

@@ -20,7 +20,18 @@ namespace RuntimeUtil {
 /// True in the release configuration, false in a developer's build.
 bool EnableConfig();
 
+std::string Language();
+/// The texts change with the next start of the client.
+void SetLanguage(std::string_view language);
+
 }  // namespace RuntimeUtil
+
+namespace CodeDynamicCommon {
+
+/// Restarts the client on a later frame, with a new layer. Settings and storage stay.
+void ResetGame();
+
+}  // namespace CodeDynamicCommon
 
 struct RuntimeConfig {
   static const RuntimeConfig& Instance();

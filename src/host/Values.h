@@ -28,6 +28,14 @@ struct Int3 {
   bool operator==(const Int3&) const = default;
 };
 
+/// A cell of four numbers: a rectangle. Unset unless given values.
+struct Int4 {
+  int field1 = kInvalidInt32;
+  int field2 = kInvalidInt32;
+  int field3 = kInvalidInt32;
+  int field4 = kInvalidInt32;
+};
+
 template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 

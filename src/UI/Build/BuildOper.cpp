@@ -6,7 +6,9 @@
 #include "Config/Rows.h"
 #include "Config/Screens.h"
 #include "UI/Airbase/AirBase.h"
+#include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildUpgrade.h"
+#include "UI/Factory/Factory.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Tech/Tech.h"
 #include "host/Common.h"
@@ -72,24 +74,23 @@ void BuildOper::OnStart() {
 
 void BuildOper::Init() {
   using enum BUTTON_TYPE;
-  const auto text = [](int key) {
-    return Util::GetStringManager(Join("BuildOper_Initialize_", key));
-  };
+  const auto text = Util::GetStringManager;
   m_ButtonArray = {
-      {INFO, {"InformationIcon", text(4), &BuildOper::OnClickInfo}},
-      {UPGRADE, {"LvUpIcon", text(3), &BuildOper::OnCickUpgrade}},
-      {SPEEDUP, {"MainUISpeedUpIcon", text(1), &BuildOper::OnClickSpeedUp}},
-      {TRAIN, {"TrainingIcon", text(5), &BuildOper::OnCickTrain}},
-      {STUDY, {"ResearchIcon", text(6), &BuildOper::OnCickStudy}},
-      {DEFFORMATION, {"LineupIcon", text(8), &BuildOper::OnCickFormation}},
-      {AIRSUPPORT, {"LineupIcon", text(7), &BuildOper::OnCickAirSupport}},
-      {MEDAL, {"LineupIcon", text(13), &BuildOper::OnCickMedal}},
-      {LUCKYDRAW, {"LineupIcon", text(12), &BuildOper::OnCickLuckyDraw}},
-      {TECH, {"LineupIcon", text(9), &BuildOper::OnCickScience}},
-      {LEGION, {"LineupIcon", text(10), &BuildOper::OnCickLegion}},
-      {SEEKHELP, {"LineupIcon", text(2), &BuildOper::OnCickSeekHelp}},
-      {HERO, {"LineupIcon", text(11), &BuildOper::OnCickHero}},
-      {OPERATE_SPEEDUP, {"MainUISpeedUpIcon", text(1), &BuildOper::OnClickOperateSpeedUp}},
+      {INFO, {"InformationIcon", text("BuildOper_Initialize_4"), &BuildOper::OnClickInfo}},
+      {UPGRADE, {"LvUpIcon", text("BuildOper_Initialize_3"), &BuildOper::OnCickUpgrade}},
+      {SPEEDUP, {"MainUISpeedUpIcon", text("BuildOper_Initialize_1"), &BuildOper::OnClickSpeedUp}},
+      {TRAIN, {"TrainingIcon", text("BuildOper_Initialize_5"), &BuildOper::OnCickTrain}},
+      {STUDY, {"ResearchIcon", text("BuildOper_Initialize_6"), &BuildOper::OnCickStudy}},
+      {DEFFORMATION, {"LineupIcon", text("BuildOper_Initialize_8"), &BuildOper::OnCickFormation}},
+      {AIRSUPPORT, {"LineupIcon", text("BuildOper_Initialize_7"), &BuildOper::OnCickAirSupport}},
+      {MEDAL, {"LineupIcon", text("BuildOper_Initialize_13"), &BuildOper::OnCickMedal}},
+      {LUCKYDRAW, {"LineupIcon", text("BuildOper_Initialize_12"), &BuildOper::OnCickLuckyDraw}},
+      {TECH, {"LineupIcon", text("BuildOper_Initialize_9"), &BuildOper::OnCickScience}},
+      {LEGION, {"LineupIcon", text("BuildOper_Initialize_10"), &BuildOper::OnCickLegion}},
+      {SEEKHELP, {"LineupIcon", text("BuildOper_Initialize_2"), &BuildOper::OnCickSeekHelp}},
+      {HERO, {"LineupIcon", text("BuildOper_Initialize_11"), &BuildOper::OnCickHero}},
+      {OPERATE_SPEEDUP,
+       {"MainUISpeedUpIcon", text("BuildOper_Initialize_1"), &BuildOper::OnClickOperateSpeedUp}},
   };
 }
 
@@ -105,11 +106,11 @@ void BuildOper::Initialize(const BuildingRef& building) {
   });
 }
 
-void BuildOper::OnClickInfo() { GameUI::openUI(UI_BUILDINFO); }
+void BuildOper::OnClickInfo() { Open<BuildInfo>(UI_BUILDINFO).Init(m_buildInfo); }
 
 void BuildOper::OnCickUpgrade() { Open<BuildUpgrade>(UI_UPGRADE).Initialize(m_buildInfo->BuildId); }
 
-void BuildOper::OnCickTrain() { GameUI::openUI(UI_NEWFACTORY); }
+void BuildOper::OnCickTrain() { Open<Factory>(UI_NEWFACTORY).Instantiate(m_buildInfo); }
 
 void BuildOper::OnCickMedal() { GameUI::openUI(UI_MEDAL); }
 

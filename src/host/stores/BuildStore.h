@@ -17,14 +17,40 @@ struct BuildingInfo {
   /// The price of finishing now, as text for a prompt.
   std::string GetUpgradeSpeedUpNeedItem() const;
   std::string GetOperateSpeedUpNeedItem() const;
+  /// The seconds until the whole operation is done.
+  double OperateSurplusTime() const;
+
+  /// The output that waits in a resource building, and the most that can.
+  int GatherResourceNumber() const;
+  int MaxGatherResourceNumber() const;
+
+  // A factory's queue. The host carries the edits to the server, and tells `Factory` of changes.
+
+  /// Begins an edit with a fresh local copy of the queue.
+  void InitializeQueue();
+  /// Queues a unit, or tells the player why not. False only when the price falls short, which the
+  /// host then offers to make up.
+  bool MakeCorps(int baseId, int needPlayerLevel);
+  /// Queues a unit whose shortfall has been bought.
+  void AddCorps(int baseId);
+  void DeleteCorps(int baseId);
+  /// Empties the local copy only: the server still trains the units.
+  void ClearMakeQueue();
+  /// The queued units of one type, and of all.
+  int GetNumber(int baseId) const;
+  int OperateNumber() const;
+  int QueueMaxNumber() const;
 
   int BuildId = 0;  ///< Names the building in requests.
   int TableId = 0;
   int Level = 1;
   bool IsUpgrading = false;
-  bool IsOperate = false;   ///< It is training or researching.
-  bool IsSeekHelp = false;  ///< The legion may still be asked to help with what is running.
+  bool IsOperate = false;    ///< It is training or researching.
+  bool IsSeekHelp = false;   ///< The legion may still be asked to help with what is running.
+  int CurrentOperateID = 0;  ///< The corps row of the unit in production.
   TimeCallBack UpgradeTimeCallBack;
+  TimeCallBack GatherTimeCallBack;    ///< Until a resource building is full.
+  TimeCallBack OperateTimeCallBack;   ///< Until the unit in production is done.
   TimeCallBack MarkOverTimeCallBack;  ///< Until the whole operation is done.
 };
 
@@ -42,6 +68,8 @@ BuildingRef GetNextBuildInfo(bool forward, int buildId, BUILDTYPE type);
 int GetBuildOpenMaxLevel(int tableId);
 /// False while the building that the next level needs is missing or too low.
 bool IsUpgrade(int buildId);
+/// The coins that all resource buildings together earn.
+int GetAssetsMaxNum();
 
 /// Given to `SelectBuild`, it clears the selection.
 inline constexpr int kNoBuilding = -1;

@@ -11,10 +11,14 @@ int GetCorpsLevel(int baseId);
 const CorpsRow* GetCorpsData(int baseId);
 /// The level that the type's next advance starts from.
 int GetLevelByTableId(int baseId);
+/// The row of the base id itself; null when the table has none.
+const CorpsRow* GetBaseData(int baseId);
 /// The units owned.
 int GetCorpsNumber(int baseId);
 /// The units in production.
 int GetCreatingCorpsNumber(int baseId);
+/// Both together.
+int GetCorpsAndMakingCount(int baseId);
 /// The population that all troops take, those in production too.
 int GetAllPopulation();
 

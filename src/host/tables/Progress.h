@@ -36,6 +36,7 @@ namespace Util {
 /// The rank reached with a total of feat; null only when there are no ranks.
 const RankRow* getRankData(int feat);
 void SetRankIconByFeat(Sprite icon, int feat);
+void SetRankIconByRank(Sprite icon, int rankId);
 
 }  // namespace Util
 

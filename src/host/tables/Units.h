@@ -66,6 +66,9 @@ const ConfigTable<CorpsRow>& TableCorps();
 const ConfigTable<HeroRow>& TableHero();
 /// The levels that the player's corps type has gained by advancing.
 int GetCorpsAdvanceLV(int baseId);
+/// The armour that an attack beats, and the attack that beats an armour.
+ARMOR_TYPE GetRestrainByAtkType(ATTACK_TYPE type);
+ATTACK_TYPE GetPassiveRestrainByDefType(ARMOR_TYPE type);
 std::string GetAtkTypeIcon(ATTACK_TYPE type);
 std::string GetDefTypeIcon(ARMOR_TYPE type);
 

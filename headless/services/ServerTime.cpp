@@ -1,0 +1,35 @@
+#include <array>
+#include <chrono>
+#include <utility>
+
+#include "headless/Client.h"
+#include "host/TimeUtil.h"
+
+namespace drossmere {
+
+std::string TimeUtil::GetTime(std::string_view pattern) {
+  using namespace std::chrono;
+  constexpr std::array kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // Every run starts at the same moment, so that its output can be compared with another's.
+  constexpr auto kStart = sys_days{2024y / March / 9} + 14h + 5min;
+
+  const auto now = kStart + milliseconds(headless::Host().clock.Now());
+  const year_month_day date{floor<days>(now)};
+  const hh_mm_ss time{now - floor<days>(now)};
+  const std::pair<std::string_view, std::string> fields[]{
+      {"MMM", kMonths[static_cast<unsigned>(date.month()) - 1]},
+      {"dd", ZeroPadded(static_cast<unsigned>(date.day()), 2)},
+      {"HH", ZeroPadded(time.hours().count(), 2)},
+      {"mm", ZeroPadded(time.minutes().count(), 2)},
+  };
+
+  std::string text(pattern);
+  for (const auto& [field, value] : fields) {
+    const std::size_t at = text.find(field);
+    if (at != text.npos) text.replace(at, field.size(), value);
+  }
+  return text;
+}
+
+}  // namespace drossmere

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace drossmere::TimeUtil {
+
+/// The server's time. In the pattern "MMM" is the month's short name, "dd" the day, "HH" the hour
+/// and "mm" the minute.
+std::string GetTime(std::string_view pattern);
+
+}  // namespace drossmere::TimeUtil

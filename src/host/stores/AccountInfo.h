@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace drossmere {
+
+/// A share through the App Store build's own sheet.
+struct SheetShare {
+  std::string type;
+  std::string title = {};
+  std::string image = {};
+  std::string description = {};
+  std::string content = {};
+  std::string url = {};
+  std::string site = {};
+  std::string siteUrl = {};
+};
+
+/// A link posted to the social network.
+struct LinkShare {
+  std::string link;
+  std::string name;
+  std::string caption;
+  std::string description;
+};
+
+/// The account that the player is signed in with. The host reports how each operation ends.
+struct AccountInfo {
+  static AccountInfo& Instance();
+
+  /// Signs in with a platform account, in place of this one.
+  static void Login();
+  /// Ties a guest's progress to a platform account.
+  static void Bind();
+  static void Share(const SheetShare& share);
+  static void Share(const LinkShare& share);
+
+  bool IsPasser = true;   ///< A guest, with no platform account yet.
+  std::string Account;    ///< The platform account's name.
+  bool IsFBHead = false;  ///< The head picture comes from the social network.
+};
+
+}  // namespace drossmere

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "host/Values.h"
+#include "host/tables/ConfigTable.h"
+
+namespace drossmere {
+
+/// Something that a player level unlocks.
+struct LevelHintRow {
+  /// A value that is not named here is a function too.
+  enum class Kind { Building = 0, Corps = 1, Function = 2, Tech = 3, Plane = 4, Picture = 5 };
+
+  int index = 0;
+  Kind Type = Kind::Function;
+  std::string Image;
+  std::string Name;
+  std::string Title;
+  int Level = kInvalidInt32;     ///< Unset when the hint names no level.
+  int NewLevel = kInvalidInt32;  ///< The level that it names.
+};
+
+struct VipRow {
+  int index = 0;
+  int Level = 0;
+  int RightsCount = 0;
+};
+
+struct LegionLevelRow {
+  int Level = 0;
+};
+
+/// One piece of advice on growing stronger.
+struct GrowGuideRow {
+  std::string text;
+  std::string atlas;
+  std::string image;
+};
+
+namespace TableManager {
+
+const ConfigTable<LevelHintRow>& TableLevelHint();
+/// The ids of a player level's hints, in the order to show them.
+std::span<const int> GetLevelHint(int level);
+std::span<const GrowGuideRow> GetGrowGuideDatas();
+
+}  // namespace TableManager
+
+}  // namespace drossmere

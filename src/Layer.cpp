@@ -11,6 +11,10 @@
 #include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/FIGHTING_MAINUI/FastFightingResult.h"
+#include "UI/FIGHTING_MAINUI/FightMainCommon.h"
+#include "UI/FIGHTING_MAINUI/FightResult.h"
+#include "UI/FIGHTING_MAINUI/FormationSave.h"
 #include "UI/Factory/CorpsInfo.h"
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
@@ -118,6 +122,11 @@ std::span<const RegistryList> Layer::Registry() {
       List<AirBaseInfo>(UI_AIRBASEINFO),
 
       // Battles
+      List<FightMainCommon>(FIGHTING_MAINUI),
+      {FIGHTING_VIDEO_MAINUI, {{.missingName = "FIGHTING_MAINUI_VIDEO"}}},
+      List<FightResult>(FIGHTING_FIGHTRESULT),
+      List<FastFightingResult>(UI_FASTFIGHTING_RESULT),
+      List<FormationSave>(UI_FORMATIONSAVE),
 
       // The campaign
       List<PveMap>(UI_PVEMAP),

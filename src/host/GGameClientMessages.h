@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/stores/AnchorInfo.h"
+#include "host/stores/Formations.h"
 #include "host/stores/PvpAttribute.h"
 
 /// Requests to the game server. None waits: the answer comes on a later frame, changes the host's
@@ -61,6 +63,24 @@ void OutFightingAirSupport(int baseId, bool out);
 
 /// Answered by loading the defence formation's scene.
 void AskDefFormation();
+/// Stores the present deployment.
+void SaveFormation(FormationSlot slot);
+/// Stores the present deployment as the defence of a post in the legion war.
+void OnLegionDefenFm();
+void OnLeaveLegionDefen();
+/// These five are answered through `StartFighting` of the battle screen and of its mode.
+void AskStartAttackPve();
+void AskStartAttackPvp();
+void AskStartAttackHeroPath();
+void OnBeginWanted();
+void OnLegionStartAttack();
+/// Sweeps a stage. Answered through `FastFightingResult::Initialize`.
+void FastFighting(int stageId, int rounds);
+/// These two give up an attack that has not started.
+void StopAttackPvp();
+void OnLegionCancelAttack();
+/// Shares a report's replay in the chat.
+void ChatMessageVideo(const AnchorInfo& report);
 
 // The campaign and bounties
 

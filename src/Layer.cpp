@@ -40,6 +40,12 @@
 #include "UI/PlayerCard/SettingUI.h"
 #include "UI/Popups/Information.h"
 #include "UI/Popups/LevelUp.h"
+#include "UI/PveMap/BattleSel.h"
+#include "UI/PveMap/CoprsTips.h"
+#include "UI/PveMap/InstanceInfo.h"
+#include "UI/PveMap/PveAward.h"
+#include "UI/PveMap/PveMap.h"
+#include "UI/PveMap/Wanted.h"
 #include "UI/Pvp/NewPvp.h"
 #include "UI/Pvp/NewPvpPlayerInfo.h"
 #include "UI/Pvp/OutFire.h"
@@ -123,6 +129,12 @@ std::span<const RegistryList> Layer::Registry() {
       List<FormationSave>(UI_FORMATIONSAVE),
 
       // The campaign
+      List<PveMap>(UI_PVEMAP),
+      List<PveAward>(UI_PVEAWARD),
+      List<InstanceInfo>(UI_INSTANCE_INFO),
+      List<Wanted>(UI_WANTED),
+      List<CoprsTips>(UI_COPYSTIPS),
+      List<BattleSel>(UI_BATTLESEL),
 
       // The hero ladder
       List<HeroPath>(UI_HEROPATH),

@@ -84,6 +84,19 @@ void ChatMessageVideo(const AnchorInfo& report);
 
 // The campaign and bounties
 
+/// Fills `DataPveMap` with a chapter, or with `kHighestChapter`. The host then opens the map, or
+/// calls `PveMap::Initialize` if an open map asked and is still there.
+void AskPveInstanceData(int chapter);
+/// Buys stamina.
+void BuyCpCount();
+/// Claims a tier, from 1, of a chapter's star rewards.
+void ExchangeAward(int chapter, int tier);
+/// These two are answered by loading the battle.
+void AskBattleground(int stageId);
+void OnLoginWanted(int bountyIndex);
+/// Pays to end the wait for the bounty.
+void OnOverWantedTime();
+
 // The hero ladder
 
 /// Fills `HeroPathAttribute` and redraws the ladder.

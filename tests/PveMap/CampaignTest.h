@@ -21,7 +21,8 @@ class CampaignTest : public GameTest {
   CampaignTest() {
     Store<Campaign>() = {};
     campaign = {};
-    for (const int stage : {10000, 20000, kWon, kWon + 1, kWon + 2}) ReachStage(stage).starCount = 3;
+    for (const int stage : {10000, 20000, kWon, kWon + 1, kWon + 2})
+      ReachStage(stage).starCount = 3;
     ReachStage(kNext);
     CounterOf(Counter::Stamina) = {20, 80};
     CounterOf(Counter::StaminaPurchasesLeft) = {3, 5};

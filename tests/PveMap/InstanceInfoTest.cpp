@@ -28,9 +28,9 @@ TEST_F(InstanceInfoTest, ShowsTheStageThatWasTappedLast) {
   stage.Name = "Mill";
   stage.MaxCount = 3;
   stage.Exp = {NewItem("fixed", ITEMTYPE::Item)};
-  stage.DropOut = NewDropList({NewItem("part", ITEMTYPE::Equip_Debris), rare,
-                               NewItem("plain", ITEMTYPE::Item), NewItem("rifle", ITEMTYPE::Equip, 4),
-                               gold});
+  stage.DropOut =
+      NewDropList({NewItem("part", ITEMTYPE::Equip_Debris), rare, NewItem("plain", ITEMTYPE::Item),
+                   NewItem("rifle", ITEMTYPE::Equip, 4), gold});
   ReachStage(kWon).count = 2;
   Store<Events>().activities = {{.Param1 = 25, .Timer = {}, .Values = {}}};
   Store<Events>().activities[0].Timer.Start(60);

@@ -79,7 +79,7 @@ void AnnounceDeployed(const DeployUnitInfo& unit) {
   Get<FightMainCommon>().UpdateNumber();
 }
 
-/// There is no field to drop a cell on, so letting go of it anywhere counts.
+/// There is no field to drag a cell onto, so a tap stands in for the drag.
 void OnRelease(Object cell, Action action) {
   LuaUIEventListener::onPress(cell, [action = std::move(action)](bool pressed) {
     if (!pressed) action();

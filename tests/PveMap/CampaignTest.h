@@ -39,6 +39,13 @@ class CampaignTest : public GameTest {
     return Join(Page(ChapterOf(stageId)), "/Tables/instanceItem", stageId, child);
   }
 
+  /// Plays the battle that has been loaded to its end, "win" or "lose".
+  void Fight(std::string_view outcome) {
+    game.Cause("deploy");
+    game.Tap("BottomRight/Corvel/Lineup/start");
+    game.Cause(outcome);
+  }
+
   /// One of a new item, whose icon is its name.
   Int2 NewItem(std::string name, ITEMTYPE type, int quality = 1) {
     ItemRow& item = EditRow<ItemRow>(++m_LastId);

@@ -36,6 +36,13 @@
 #include "UI/PlayerCard/SettingUI.h"
 #include "UI/Popups/Information.h"
 #include "UI/Popups/LevelUp.h"
+#include "UI/Pvp/NewPvp.h"
+#include "UI/Pvp/NewPvpPlayerInfo.h"
+#include "UI/Pvp/OutFire.h"
+#include "UI/Pvp/Pvp.h"
+#include "UI/Pvp/PvpPlayerInfo.h"
+#include "UI/Pvp/PvpRes.h"
+#include "UI/Pvp/RankDescribe.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
@@ -117,6 +124,13 @@ std::span<const RegistryList> Layer::Registry() {
       List<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM),
 
       // Raids
+      List<NewPvp>(UI_NEWPVP),
+      List<NewPvpPlayerInfo>(UI_NEWPVP_PLAYER_INFO),
+      List<PvpRes>(UI_PVPRES),
+      List<OutFire>(UI_OUTFIRE),
+      List<PvpPlayerInfo>(UI_PVP_PLAYER_INFO),
+      List<RankDescribe>(UI_RANKDESCRIBE),
+      List<Pvp>(UI_PVP),
   };
   return kLists;
 }

@@ -101,6 +101,17 @@ int DataItem::GetItemCount(int tableId) {
   return count;
 }
 
+std::string Util::GetItemString(std::span<const Int2> items, std::string_view beforeAmount,
+                                std::string_view separator) {
+  std::string text;
+  for (const auto [itemId, amount] : items) {
+    const ItemRow* const item = TableManager::TableItem().GetElement(itemId);
+    text += Join(text.empty() ? "" : separator, item ? item->Name : Join("Item ", itemId),
+                 beforeAmount, amount);
+  }
+  return text;
+}
+
 std::string ShopAttribute::GetBuyCpNeedItem() {
   return CostText(std::array{Int2{ITEM_ID::CP_DRINK, 1}});
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/stores/PvpAttribute.h"
+
 /// Requests to the game server. None waits: the answer comes on a later frame, changes the host's
 /// stores and may then call a screen.
 namespace drossmere::GGameClientMessages {
@@ -78,6 +80,25 @@ void InviteHero(int heroId, std::int64_t playerId);
 void RecruitCorps(int baseId);
 
 // Raids on other players
+
+/// Answered through `NewPvp::UpdatePlayerInfo`, which opens the opponent's window.
+void GetPvpPlayerDetailReq(int index);
+/// Has another opponent take this one's place, for coins.
+void ChangePvpMatchPlayerReq(int index);
+/// Answered by loading the battle.
+void ReadyAttackPvp(int index);
+/// Answered through `NewPvp::UpdatePvpResource`, which opens the refinery's window.
+void GetFactoryDetailReq(PvpFactoryKind kind, std::int64_t ownerId);
+/// Asks for another refinery to capture.
+void ChangePvpFactoryReq();
+/// Answered by loading the battle against whoever holds that player's refinery.
+void AttackPvpFactoryReq(std::int64_t ownerId);
+/// Asks for a random opponent; answered through `Pvp::SetTarget`.
+void Pvp_StartMatching(int matchCount, std::int64_t previousOpponent);
+/// Buys more attacks with a token.
+void BuyPvpCount();
+/// Puts out the fire in the player's city; `way` 1 pays with items.
+void OutfirePvpCity(int way);
 
 // The legion
 

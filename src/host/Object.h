@@ -29,7 +29,7 @@ enum class WidgetKind {
   Model,
 };
 
-enum class LayerDefine { Default = 0, UI = 5 };
+enum class LayerDefine { Default = 0, UI = 5, PvpMap = 31 };
 
 /// The area in which an object takes touches, in its own space.
 struct BoxCollider {

@@ -50,6 +50,9 @@ void InitializeMenu(const std::shared_ptr<Component>& menu);
 std::string GetStringManager(std::string_view key);
 /// An amount with its thousands set apart: "12,500".
 std::string GetMoneyString(std::int64_t amount);
+/// Items in one line: each as its name, `beforeAmount` and its amount, with `separator` between.
+std::string GetItemString(std::span<const Int2> items, std::string_view beforeAmount,
+                          std::string_view separator);
 /// Six hex digits.
 std::string getColorByItemQuality(int quality);
 Color GetRgbByHex(std::string_view hex);

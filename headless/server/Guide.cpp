@@ -64,7 +64,8 @@ void PlayFrom(std::size_t index) {
                                 target);
   if (step.Type == GuideStepRow::Kind::Dialog) {
     // While the adviser speaks, a tap anywhere is the overlay's.
-    Host().windows.mask = {.cover = Get<Guide>().Root().FindChild("Bottom/Panel/Dialog")};
+    const Object dialog = Get<Guide>().Root().FindChild("Bottom/Panel/Dialog");
+    Host().windows.mask = {.box = {}, .cover = dialog};
   }
 }
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kSecondsPerRun = 0.03;
 constexpr int kRuns = 5;
+constexpr int kSlowestListed = 5;
 
 using SharedAssets = std::shared_ptr<const Assets>;
 
@@ -33,7 +34,8 @@ void CloseAll() {
   Host().journal.TakeAll();
 }
 
-/// Opens a screen as its real opener would and runs the frames that finish it.
+/// Opens a screen as its real opener would, with the screens that lead to it, and runs the frames
+/// that finish it.
 void Show(Game& game, ScreenKey key) {
   game.Offers().OpenSample(key);
   game.Settle();
@@ -156,8 +158,8 @@ void Measure() {
   }
   std::printf("slowest screens (a sixteenth of a 60 Hz frame is 1042 us):\n");
   for (int listed = 0; const auto& [time, name] : slowest) {
-    if (++listed > (getenv("ALL") ? 500 : 5)) break;
-    std::printf("  %-24s %7.1f us %5.1f\n", name.c_str(), time, time / times["floor " + name]);
+    if (++listed > kSlowestListed) break;
+    std::printf("  %-24s %7.1f us\n", name.c_str(), time);
   }
   std::printf("show/floor: %.2f\n", std::exp(logRatios / static_cast<double>(slowest.size())));
   std::printf("rows 1000/100: %.2f\n", times["rows 1000"] / times["rows 100"]);

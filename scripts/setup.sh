@@ -25,6 +25,13 @@ configure() {
   [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1"
 } >&2
 
+# build_bench: the benchmark joins the release build only on request, as it needs a further package.
+build_bench() {
+  need libbenchmark-dev
+  cmake -S "$root" --preset release -DDROSSMERE_BENCHMARKS=ON >/dev/null
+  build release drossmere_bench
+}
+
 # build PRESET TARGET: silent when there is nothing to do.
 build() {
   configure "$1"

@@ -111,11 +111,11 @@ std::span<const RegistryList> Layer::Registry() {
       List<Factory>(UI_NEWFACTORY),
       List<CorpsInfo>(UI_CORPSINFO),
       List<Corpsfk>(UI_CORPSFK),
-
-      // Techs and planes
       List<Institute>(UI_INSTITUTE),
       List<InstituteTips>(UI_INSTITUTE_ITMEINFO),
       List<CorpsAdvance>(UI_CORPSADVANCE),
+
+      // Techs and planes
       List<Tech>(UI_TECH),
       List<TechTips>(UI_TECH_TIPS),
       List<AirBase>(UI_AIRBASE),

@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "Config/Screens.h"
-#include "UI/FIGHTING_MAINUI/AttackModes.h"
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
+#include "UI/FIGHTING_MAINUI/FightMainFormation.h"
+#include "UI/FIGHTING_MAINUI/FightMainFormationLegionWar.h"
+#include "UI/FIGHTING_MAINUI/FightMainLegionWar.h"
+#include "UI/FIGHTING_MAINUI/FightMainPathOfHero.h"
+#include "UI/FIGHTING_MAINUI/FightMainPve.h"
+#include "UI/FIGHTING_MAINUI/FightMainPvp.h"
 #include "UI/FIGHTING_MAINUI/FightMainVideo.h"
+#include "UI/FIGHTING_MAINUI/FightMainWanted.h"
 #include "UI/FIGHTING_MAINUI/FightPaths.h"
-#include "UI/FIGHTING_MAINUI/FormationModes.h"
 
 namespace drossmere {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "Config/Drops.h"
 #include "Config/Looks.h"
-#include "UI/Battles/Drops.h"
 #include "host/TABLE.h"
 #include "host/stores/HeroPathAttribute.h"
 #include "host/stores/PlayerInfo.h"

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "Config/Amounts.h"
+#include "Config/Drops.h"
 #include "Config/Globals.h"
 #include "Config/ItemAward.h"
 #include "Config/Looks.h"
 #include "Config/Screens.h"
-#include "UI/Battles/Drops.h"
 #include "UI/PveMap/PveMap.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "Config/Drops.h"
 #include "Config/Looks.h"
 #include "Config/Rows.h"
-#include "UI/Battles/Drops.h"
 #include "UI/PveMap/Chapters.h"
 #include "UI/PveMap/InstanceItem.h"
 #include "host/TABLE.h"

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "Config/Drops.h"
 #include "Config/Globals.h"
 #include "Config/ItemAward.h"
 #include "Config/Looks.h"
-#include "UI/Battles/Drops.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataPveMap.h"
 #include "host/stores/PlayerInfo.h"

@@ -1,4 +1,4 @@
-#include "UI/FIGHTING_MAINUI/FormationModes.h"
+#include "UI/FIGHTING_MAINUI/FightMainFormation.h"
 
 #include "UI/FIGHTING_MAINUI/FightPaths.h"
 #include "host/GGameClientMessages.h"
@@ -10,13 +10,6 @@ void FightMainFormation::OnStart() {
   EditFormation([] { GGameClientMessages::SaveFormation(FormationSlot::Defence); },
                 [] { World::LoadLevelAsync_lua(World::Scene::CITY); });
   Hide(FightPaths::kLineupPanel);
-}
-
-void FightMainFormationLegionWar::OnStart() {
-  EditFormation(GGameClientMessages::OnLegionDefenFm, [] {
-    GGameClientMessages::OnLeaveLegionDefen();
-    World::LoadLevelAsync_lua(World::Scene::CITY);
-  });
 }
 
 }  // namespace drossmere

@@ -1,4 +1,4 @@
-#include "UI/Battles/Drops.h"
+#include "Config/Drops.h"
 
 #include <algorithm>
 

@@ -11,6 +11,10 @@
 #include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/FIGHTING_MAINUI/FastFightingResult.h"
+#include "UI/FIGHTING_MAINUI/FightMainCommon.h"
+#include "UI/FIGHTING_MAINUI/FightResult.h"
+#include "UI/FIGHTING_MAINUI/FormationSave.h"
 #include "UI/Factory/CorpsInfo.h"
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
@@ -36,6 +40,12 @@
 #include "UI/PlayerCard/SettingUI.h"
 #include "UI/Popups/Information.h"
 #include "UI/Popups/LevelUp.h"
+#include "UI/PveMap/BattleSel.h"
+#include "UI/PveMap/CoprsTips.h"
+#include "UI/PveMap/InstanceInfo.h"
+#include "UI/PveMap/PveAward.h"
+#include "UI/PveMap/PveMap.h"
+#include "UI/PveMap/Wanted.h"
 #include "UI/Pvp/NewPvp.h"
 #include "UI/Pvp/NewPvpPlayerInfo.h"
 #include "UI/Pvp/OutFire.h"
@@ -112,8 +122,19 @@ std::span<const RegistryList> Layer::Registry() {
       List<AirBaseInfo>(UI_AIRBASEINFO),
 
       // Battles
+      List<FightMainCommon>(FIGHTING_MAINUI),
+      {FIGHTING_VIDEO_MAINUI, {{.missingName = "FIGHTING_MAINUI_VIDEO"}}},
+      List<FightResult>(FIGHTING_FIGHTRESULT),
+      List<FastFightingResult>(UI_FASTFIGHTING_RESULT),
+      List<FormationSave>(UI_FORMATIONSAVE),
 
       // The campaign
+      List<PveMap>(UI_PVEMAP),
+      List<PveAward>(UI_PVEAWARD),
+      List<InstanceInfo>(UI_INSTANCE_INFO),
+      List<Wanted>(UI_WANTED),
+      List<CoprsTips>(UI_COPYSTIPS),
+      List<BattleSel>(UI_BATTLESEL),
 
       // The hero ladder
       List<HeroPath>(UI_HEROPATH),

@@ -77,6 +77,8 @@ void Sprite::SetFillAmount(double fill) const {
   if (auto* sprite = StateOf<SpriteState>(*this)) sprite->fill = Share(fill);
 }
 
+void Sprite::SetTexture(std::string_view path) const { SetSpriteName(path); }
+
 void Sprite::SetSpriteGray() const {
   if (auto* sprite = StateOf<SpriteState>(*this)) sprite->gray = true;
 }

@@ -9,6 +9,7 @@
 #include "host/Platform.h"
 #include "host/SoundManager.h"
 #include "host/StateStorage.h"
+#include "host/UITouch.h"
 #include "host/Util.h"
 
 namespace drossmere {
@@ -69,6 +70,10 @@ void RuntimeConfig::LoadAssembly(std::string_view name) {
 }
 
 const Pages& Pages::Instance() { return Store<Settings>().pages; }
+
+void UITouch::OnCloseTouch() { CallPlatform(Call("OnCloseTouch")); }
+
+void UITouch::OnOpenTouch() { CallPlatform(Call("OnOpenTouch")); }
 
 bool Util::CheckVersion(std::string_view version) {
   return VersionNumbers(Store<Settings>().version) >= VersionNumbers(version);

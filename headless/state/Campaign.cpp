@@ -1,11 +1,167 @@
+#include "headless/state/Campaign.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "headless/state/Loader.h"
+#include "host/TABLE.h"
+#include "host/stores/ValueAttribute.h"
+#include "host/stores/WantedAttribute.h"
+#include "host/tables/Drops.h"
 
-namespace drossmere::headless {
+namespace drossmere {
 
-void LoadCampaign(Loader&) {}
+namespace headless {
 
-}  // namespace drossmere::headless
+constexpr int kTierCount = std::tuple_size_v<decltype(InstanceRewardRow::item)>;
 
-#include "host/stores/DataPveMap.h"
+static void Describe(Fields& in, InstanceRow& row) {
+  in("index", row.index)("Name", row.Name)("Pos", row.Pos)("MaxCount", row.MaxCount);
+  in("NeedCP", row.NeedCP)("Exp", row.Exp)("DropOut", row.DropOut);
+}
 
-drossmere::DataPveMap& drossmere::DataPveMap::Instance() { return headless::Store<DataPveMap>(); }
+static void Describe(Fields& in, StarRewardTier& tier) {
+  in("stars", tier.stars)("money", tier.money)("power", tier.power);
+}
+
+static void Describe(Fields& in, InstanceRewardRow& row) {
+  in("index", row.index)("Name", row.Name)("BgImage", row.BgImage)("item", row.item);
+}
+
+static void Describe(Fields& in, WantedRow& row) {
+  in("index", row.index)("head", row.head)("fight", row.fight);
+  in("openid", row.openid)("dropOut", row.dropOut);
+}
+
+static void Describe(Fields& in, PveStageInfo& stage) {
+  in("Id", stage.Id)("starCount", stage.starCount)("count", stage.count);
+}
+
+static void Describe(Fields& in, Campaign& campaign) {
+  std::vector<PveStageInfo> stages;
+  in("stages", stages)("claimedTiers", campaign.claimedTiers);
+  in.RequireUnique(stages, &PveStageInfo::Id);
+  for (const PveStageInfo& stage : stages) ReachStage(stage.Id) = stage;
+}
+
+static void Describe(Fields& in, WantedAttribute& wanted) {
+  in("CurIndex", wanted.CurIndex)("WantedTimeCallBack", wanted.WantedTimeCallBack);
+}
+
+void LoadCampaign(Loader& load) {
+  load.Table<InstanceRow>("TableInstance");
+  load.Table<InstanceRewardRow>("TableInstanceReward");
+  load.Table<WantedRow>("TableWanted");
+  ReachStage(FirstStageOf(1));
+  load.Player<Campaign>("Campaign");
+  load.Player<WantedAttribute>("WantedAttribute");
+}
+
+PveStageInfo& ReachStage(int stageId) {
+  DataPveMap& store = DataPveMap::Instance();
+  store.CurInstanceId = std::max(store.CurInstanceId, stageId);
+  store.CurSuperiorId = ChapterOf(store.CurInstanceId);
+
+  PveChapterInfo& chapter = Store<Campaign>().chapters[ChapterOf(stageId)];
+  chapter.SuperiorId = ChapterOf(stageId);
+  return chapter.InstanceInfo.try_emplace(stageId, PveStageInfo{.Id = stageId}).first->second;
+}
+
+const StarRewardTier* FindClaimableTier(int chapter, int tier) {
+  const InstanceRewardRow* const row = TableManager::TableInstanceReward().GetElement(chapter);
+  if (!row || tier < 1 || tier > kTierCount) return nullptr;
+  if (Util::getIntegerSomeBit(DataPveMap::GetAwardTypeByIndex(chapter), tier) == 1) return nullptr;
+  const StarRewardTier& reward = row->item.begin()[tier - 1];
+  return DataPveMap::GetMaxStarCount(chapter) >= reward.stars ? &reward : nullptr;
+}
+
+/// Whether or not the client has been sent it.
+static const PveChapterInfo* ProgressIn(int chapter) {
+  const auto& chapters = Store<Campaign>().chapters;
+  const auto found = chapters.find(chapter);
+  return found == chapters.end() ? nullptr : &found->second;
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+const ConfigTable<InstanceRow>& TableManager::TableInstance() {
+  return Store<ConfigTable<InstanceRow>>();
+}
+
+const ConfigTable<InstanceRewardRow>& TableManager::TableInstanceReward() {
+  return Store<ConfigTable<InstanceRewardRow>>();
+}
+
+const InstanceRewardRow* PveChapterInfo::InstanceReward() const {
+  return TableManager::TableInstanceReward().GetElement(SuperiorId);
+}
+
+int PveChapterInfo::StarNumber() const {
+  int stars = 0;
+  for (const auto& [id, stage] : InstanceInfo) stars += stage.starCount;
+  return stars;
+}
+
+DataPveMap& DataPveMap::Instance() { return Store<DataPveMap>(); }
+
+bool DataPveMap::ContainsInfo(int chapter) { return GetLevelInfo(chapter) != nullptr; }
+
+const PveChapterInfo* DataPveMap::GetLevelInfo(int chapter) {
+  return Store<Campaign>().sent.contains(chapter) ? ProgressIn(chapter) : nullptr;
+}
+
+int DataPveMap::GetInstanceStar(int stageId) {
+  const PveChapterInfo* const chapter = ProgressIn(ChapterOf(stageId));
+  if (!chapter) return 0;
+  const auto stage = chapter->InstanceInfo.find(stageId);
+  return stage == chapter->InstanceInfo.end() ? 0 : stage->second.starCount;
+}
+
+int DataPveMap::GetMaxStarCount(int chapter) {
+  const PveChapterInfo* const info = ProgressIn(chapter);
+  return info ? info->StarNumber() : 0;
+}
+
+int DataPveMap::GetAwardTypeByIndex(int chapter) { return Store<Campaign>().claimedTiers[chapter]; }
+
+void DataPveMap::SetRewardValue(int chapter) {
+  int claimable = 0;
+  for (int tier = 1; tier <= kTierCount; ++tier) {
+    if (FindClaimableTier(chapter, tier)) ++claimable;
+  }
+  ValueAttribute::Instance().RewardValue.Set(claimable);
+}
+
+std::vector<Int2> DataPveMap::GetDropOut(int dropListId) {
+  const DropOutRow* const list = TableManager::TableDropOut().GetElement(dropListId);
+  if (!list) return {};
+  std::vector<Int2> drops;
+  for (const Int2 drop : list->Arrays) {
+    if (TABLE::IsInvalid(drop)) break;
+    if (std::ranges::find(drops, drop.field1, &Int2::field1) == drops.end()) drops.push_back(drop);
+  }
+  return drops;
+}
+
+std::vector<Int2> DataPveMap::GetInstanceDropOut(int stageId) {
+  const InstanceRow* const stage = TableManager::TableInstance().GetElement(stageId);
+  return stage ? GetDropOut(stage->DropOut) : std::vector<Int2>{};
+}
+
+int Util::getIntegerSomeBit(int value, int bit) { return (value >> bit) & 1; }
+
+WantedAttribute& WantedAttribute::Instance() { return Store<WantedAttribute>(); }
+
+const WantedRow* WantedAttribute::Data() const {
+  return Store<ConfigTable<WantedRow>>().GetElement(CurIndex);
+}
+
+bool WantedAttribute::WantedType() const {
+  const WantedRow* const bounty = Data();
+  return bounty && DataPveMap::GetInstanceStar(bounty->openid) > 0;
+}
+
+}  // namespace drossmere

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/stores/AnchorInfo.h"
+#include "host/stores/Formations.h"
 #include "host/stores/PvpAttribute.h"
 
 /// Requests to the game server. None waits: the answer comes on a later frame, changes the host's
@@ -61,8 +63,39 @@ void OutFightingAirSupport(int baseId, bool out);
 
 /// Answered by loading the defence formation's scene.
 void AskDefFormation();
+/// Stores the present deployment.
+void SaveFormation(FormationSlot slot);
+/// Stores the present deployment as the defence of a post in the legion war.
+void OnLegionDefenFm();
+void OnLeaveLegionDefen();
+/// These five are answered through `StartFighting` of the battle screen and of its mode.
+void AskStartAttackPve();
+void AskStartAttackPvp();
+void AskStartAttackHeroPath();
+void OnBeginWanted();
+void OnLegionStartAttack();
+/// Sweeps a stage. Answered through `FastFightingResult::Initialize`.
+void FastFighting(int stageId, int rounds);
+/// These two give up an attack that has not started.
+void StopAttackPvp();
+void OnLegionCancelAttack();
+/// Shares a report's replay in the chat.
+void ChatMessageVideo(const AnchorInfo& report);
 
 // The campaign and bounties
+
+/// Fills `DataPveMap` with a chapter, or with `kHighestChapter`. The host then opens the map, or
+/// calls `PveMap::Initialize` if an open map asked and is still there.
+void AskPveInstanceData(int chapter);
+/// Buys stamina.
+void BuyCpCount();
+/// Claims a tier, from 1, of a chapter's star rewards.
+void ExchangeAward(int chapter, int tier);
+/// These two are answered by loading the battle.
+void AskBattleground(int stageId);
+void OnLoginWanted(int bountyIndex);
+/// Pays to end the wait for the bounty.
+void OnOverWantedTime();
 
 // The hero ladder
 

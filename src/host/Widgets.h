@@ -43,6 +43,8 @@ class Sprite : public Object {
   void SetSpriteName(std::string_view name) const;
   /// As `SetSpriteName`, and changes over to the atlas that holds the picture.
   void SetSprite(std::string_view name) const;
+  /// Shows a picture that is a file of its own.
+  void SetTexture(std::string_view path) const;
   void SetAtlas(std::string_view atlas) const;
   bool AtlasHaveSpritename(std::string_view name) const;
   /// Sizes the sprite to its picture's own pixels.

@@ -18,8 +18,15 @@ struct Sweep {
   int stageId = 0;
 };
 
+/// A teaching battle, and the guide that starts in it.
+struct Teach {
+  int stageId = 0;
+  int guideId = 0;
+};
+
 void LoadLevelAsync_lua(DefenceFormation battle);
 void LoadLevelAsync_lua(Sweep battle);
+void LoadLevelAsync_lua(Teach battle);
 /// A raid on a matched opponent.
 void LoadLevelAsync_lua(const PvpTargetInfo& opponent);
 

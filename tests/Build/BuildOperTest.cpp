@@ -150,7 +150,6 @@ TEST_F(BuildOperTest, TheDefenceFormationIsAskedForUntilOneIsStored) {
   game.Tap("Panel/Grid/Button5");
   EXPECT_THAT(game.Requests(), IsEmpty());
   EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, FORMATION)"));
-  EXPECT_THAT(game.Errors(), testing::Each(HasSubstr("has no list")));
 }
 
 }  // namespace

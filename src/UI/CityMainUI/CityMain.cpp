@@ -10,6 +10,7 @@
 #include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/PlayerPanel.h"
 #include "UI/CityMainUI/VisitMainUI.h"
+#include "UI/PveMap/PveMap.h"
 #include "host/ChangeItemInfo.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -27,6 +28,7 @@
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/DataItem.h"
 #include "host/stores/DataLegion.h"
+#include "host/stores/DataPveMap.h"
 #include "host/stores/DataReward.h"
 #include "host/stores/HeroPathAttribute.h"
 #include "host/stores/NoticeAttribute.h"
@@ -372,7 +374,7 @@ void CityMain::OnClickVip() {
   if (ChangeAttribute::Instance().IsVipLevel) ChangeAttribute::Instance().OpenVipLevel();
 }
 
-void CityMain::OnClickPve() { GameUI::openUI(UI_PVEMAP); }
+void CityMain::OnClickPve() { PveMap::OpenIndex(kHighestChapter); }
 
 void CityMain::OnClickPvp() { World::LoadLevelAsync_lua(World::Scene::PVP); }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "host/tables/Units.h"
+
 namespace drossmere {
 
 /// One unit of a saved formation.
@@ -13,5 +15,21 @@ struct FormationSlotInfo {
 };
 
 using Formation = std::vector<FormationSlotInfo>;
+
+/// Where a formation is saved.
+enum class FormationSlot { Preset1 = 0, Preset2 = 1, Defence = 2 };
+
+namespace Util {
+
+bool GetFormationDataIsHero(const FormationSlotInfo& unit);
+/// The unit's row, of the kind that it is; null when the table has none.
+template <class Row>
+const Row* GetFormationData(const FormationSlotInfo& unit);
+template <>
+const CorpsRow* GetFormationData(const FormationSlotInfo& unit);
+template <>
+const HeroRow* GetFormationData(const FormationSlotInfo& unit);
+
+}  // namespace Util
 
 }  // namespace drossmere

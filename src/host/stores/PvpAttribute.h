@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/TimeCallBack.h"
+#include "host/stores/AnchorInfo.h"
 
 namespace drossmere {
 
@@ -64,6 +65,8 @@ struct PvpAttribute {
 
   /// What the player's refineries add to the city's earnings, per 10000.
   int GetExtraValue() const;
+
+  AnchorRef FuckbackAnchorInfo;  ///< The report that is being avenged, if any.
 
   std::vector<PvpOpponentInfo> Players;
   /// A change that the map has yet to play, and clears once it has.

@@ -12,6 +12,7 @@
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
 #include "host/Common.h"
+#include "host/FightingManager.h"
 #include "host/GGameClientMessages.h"
 
 namespace drossmere {
@@ -23,7 +24,6 @@ using Detail = NewPvp::Detail;
 
 constexpr int kCoinsToWinPerLevel = 120;
 constexpr int kFeatToWin = 20;
-constexpr int kRaidWithoutLoot = 2;
 constexpr double kYieldSeconds = 4 * 3600;
 constexpr double kFireSeconds = 20 * 60;
 
@@ -173,7 +173,7 @@ void AttackRefinery(std::int64_t ownerId) {
   const PvpFactoryInfo* const refinery = FindRefinery(ownerId);
   if (!refinery) return ShowPrompt(PromptType::PVP_NOT_MATCH);
   BattleSetup setup = RaidOn(refinery->winer_view);
-  setup.pvpType = kRaidWithoutLoot;
+  setup.pvpType = kPvpWithoutLoot;
   setup.onOver = [ownerId](bool won, int) {
     PvpFactoryInfo* const captured = FindRefinery(ownerId);
     if (won && captured) captured->winer_view = OwnView();
@@ -197,7 +197,7 @@ void PutOutFire() {
 
 // Host events
 
-void OnFire(const Arguments&) {
+void OnBurn(const Arguments&) {
   if (!IsOpen(CITY_MAIN)) throw CommandError("the fire can be seen only in the city");
   StartFire();
 }
@@ -235,7 +235,7 @@ void EnterPvpMap() {
 }
 
 void AddRaids(Catalogue& catalogue) {
-  catalogue.Event("fire", "a raid sets the city on fire, and the player taps the flames", OnFire);
+  catalogue.Event("burn", "a raid sets the city on fire, and the player taps the flames", OnBurn);
   catalogue.Event("opponent joins|leaves SLOT", "fill or empty a slot of the PVP map", OnOpponent);
 
   catalogue.Sample(UI_OUTFIRE, StartFire);

@@ -190,12 +190,9 @@ Object Console::Target(const std::string& word) const {
 void Console::Report() {
   using Kind = Journal::Kind;
   const Prompts::OpenQuestion* const question = Host().prompts.Question();
-  bool asked = false;
   for (const auto& [kind, text, shown] : Host().journal.TakeAll()) {
     if (kind == Kind::Prompt) {
-      const bool isQuestion = question && question->text == shown;
-      asked |= isQuestion;
-      if (!isQuestion) Print(Join("! ", shown, "\n"));
+      if (!question || question->text != shown) Print(Join("! ", shown, "\n"));
     } else if (kind == Kind::Remark) {
       Print(Join("* ", text, "\n"));
     } else if (kind == Kind::Fault) {
@@ -209,7 +206,7 @@ void Console::Report() {
   }
   // A question is all that there is to read: the screen below it follows with the answer.
   if (question) {
-    if (asked || m_Output.empty()) Print(Join("? ", question->text, "  (yes / no)\n"));
+    Print(Join("? ", question->text, "  (yes / no)\n"));
   } else if (std::string view = View(); view != m_LastView) {
     Print(view);
     m_LastView = std::move(view);
@@ -243,9 +240,6 @@ void Console::Look(const Arguments& arguments) {
   } else {
     m_LastView = View();
     Print(m_LastView);
-  }
-  if (const auto* question = Host().prompts.Question()) {
-    Print(Join("? ", question->text, "  (yes / no)\n"));
   }
 }
 

@@ -1,7 +1,9 @@
 #include <sstream>
 
+#include "Config/Globals.h"
 #include "console/Console.h"
 #include "headless/state/Assets.h"
+#include "host/GGameClientMessages.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -28,6 +30,7 @@ TEST(ConsoleTest, ABadCommandGetsOneLineAndChangesNothing) {
       {"tap 0", "there is no control [0]; `look` shows them"},
       {"tap 99999999999", "99999999999 is not a whole number"},
       {"tap Nowhere", "no open screen has \"Nowhere\""},
+      {"tap Title[-2147483648]", "no open screen has \"Title[-2147483648]\""},
       {"tap Title", "LOGIN/Title takes no input"},
       {"hold 1 -1", "time cannot run backwards"},
       {"wait nan", "nan is not a number within ±1000000"},
@@ -37,6 +40,7 @@ TEST(ConsoleTest, ABadCommandGetsOneLineAndChangesNothing) {
       {"look UI_EXIT", "UI_EXIT is not open"},
       {"show NOPE", "there is no screen NOPE; `screens` lists them"},
       {"host select 1", "buildings can be selected only in the city"},
+      {"host visit", "a visit can start only from the city"},
       {"host visit now", "usage: visit"},
       {"player nobody", "there is no sample player \"nobody\"; there are: new veteran"},
   };
@@ -62,6 +66,17 @@ TEST(ConsoleTest, AFaultStopsAScript) {
   EXPECT_EQ(status, 1);
   EXPECT_THAT(output, HasSubstr("FAULT: LOGINUI needs the unknown layout"));
   EXPECT_THAT(output, testing::EndsWith("line 1: stopped by a fault\n"));
+}
+
+TEST(ConsoleTest, AQuestionThatComesToTheTopIsAskedAgain) {
+  std::istringstream in("yes\nexpect LegionPeoples\nexpect ? Finish now for the first?\n");
+  std::ostringstream out;
+  Console console(SampleAssets(), "new", out, false);
+  for (const char* price : {"the first", "the second"}) {
+    const auto answer = [](PromptButton) { GGameClientMessages::LegionPeoples(); };
+    ShowPrompt(kConfirmFinishNow, answer, price);
+  }
+  EXPECT_EQ(console.Run(in, Console::Source::Script), 0) << out.str();
 }
 
 TEST(ConsoleTest, APasswordIsNeverPrinted) {

@@ -49,7 +49,8 @@ void Checkboxes::Set(Object box, bool checked) {
     };
     for (const Object rival : BoxesUnder(tree.RootOf(box), false, isRival)) Set(rival, false);
     state = tree.Widget<CheckboxState>(box);
-    if (!state || state->checked) return;
+    // The old box's listener may have settled the group itself, on this box or on another.
+    if (!state || !BoxesUnder(tree.RootOf(box), false, isRival).empty()) return;
   }
   state->checked = checked;
   ApplyLinks(box);

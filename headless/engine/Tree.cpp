@@ -109,8 +109,9 @@ Object Tree::Child(const Node& parent, std::string_view step) const {
     std::from_chars(step.data() + open + 1, step.data() + step.size(), nth);
     step = step.substr(0, open);
   }
+  int seen = 0;
   for (const Object child : parent.children) {
-    if (Find(child)->look.name == step && --nth == 0) return child;
+    if (Find(child)->look.name == step && ++seen == nth) return child;
   }
   return {};
 }

@@ -14,6 +14,7 @@
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
 #include "host/GGameClientMessages.h"
+#include "host/stores/VisitAttribute.h"
 
 namespace drossmere {
 
@@ -45,7 +46,8 @@ void FinishUpgrade(const BuildingRef& building) {
 void StartUpgrade(int buildId) {
   const BuildingRef building = BuildStore::GetBuildInfoById(buildId);
   const BuildingLevelRow* const row = building ? building->DataBase() : nullptr;
-  if (!row || row->NeedResource.empty() || building->IsUpgrading) {
+  if (!row || row->NeedResource.empty() || building->IsUpgrading ||
+      !BuildStore::IsUpgrade(buildId)) {
     return ShowPrompt(PromptType::BUILD_STATE_ERR);
   }
   const auto [currency, price] = row->NeedResource.front();
@@ -75,6 +77,7 @@ void SpeedUp(int buildId, TimeCallBack BuildingInfo::*countdown,
 
 void OnSelect(const Arguments& arguments) {
   if (!IsOpen(CITY_MAIN)) throw CommandError("buildings can be selected only in the city");
+  if (VisitAttribute::Instance().IsVisit) throw CommandError("this is another player's city");
   if (!arguments.Has(0)) {
     for (const BuildingRef& building : Store<City>().buildings) {
       Remark(Join(building->BuildId, ": ", Caption(*building)));

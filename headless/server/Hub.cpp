@@ -30,6 +30,11 @@ void EnterNeighboursCity() {
   hub.OnUpdatePower(Store<Neighbour>().VisitPlayerInfo.TotalFight);
 }
 
+void OnVisit(const Arguments&) {
+  if (!IsOpen(CITY_MAIN)) throw CommandError("a visit can start only from the city");
+  LoadScene("LoadLevel(CITY)", EnterNeighboursCity);
+}
+
 }  // namespace
 
 void EnterCity() {
@@ -63,8 +68,7 @@ void RefreshHub() {
 
 void AddHub(Catalogue& catalogue) {
   catalogue.Sample(CITY_MAIN, EnterCity);
-  catalogue.Event("visit", "go to another player's city",
-                  [](const Arguments&) { LoadScene("LoadLevel(CITY)", EnterNeighboursCity); });
+  catalogue.Event("visit", "go to another player's city", OnVisit);
   catalogue.Event("quit", "press the phone's back key, which asks whether to quit",
                   [](const Arguments&) { GameUI::openUI(UI_EXIT); });
 }

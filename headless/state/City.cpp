@@ -119,7 +119,7 @@ int TableManager::GetWarehouseMaxStore(int itemId) {
   int cap = 0;
   for (const BuildingRef& building : Store<City>().buildings) {
     const BuildingLevelRow* const row = building->DataBase();
-    if (row && row->MaxStore.field1 == itemId) cap += row->MaxStore.field2;
+    if (row && row->MaxStore.field1 == itemId) cap += TABLE::ValueOr(row->MaxStore.field2, 0);
   }
   return cap;
 }

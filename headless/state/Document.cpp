@@ -57,6 +57,7 @@ class Builder final : public Json::json_sax_t {
   }
 
   bool Open(Kind kind) {
+    if (std::ssize(m_Open) > kDeepestNesting) throw DataError(m_Name + ": nested too deeply");
     Add(kind);
     m_Open.push_back(&m_Open.back()->members.back());
     return true;

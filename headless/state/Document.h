@@ -11,6 +11,9 @@ struct DataError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// How deeply a data file may nest. What is read from it is walked and freed by recursion.
+inline constexpr int kDeepestNesting = 64;
+
 /// A parsed JSON value, which lives only until `Read` has turned it into a typed one.
 struct Document {
   enum class Kind { Null, Flag, Number, Text, List, Record };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
@@ -41,6 +42,10 @@ class Attributes {
     return *this;
   }
 
+  void RequireShare(std::string_view name, double value) const {
+    if (value < 0 || value > 1) Fail(Join(name, ": expected a number from 0 to 1"));
+  }
+
   void RejectUnknown() const {
     if (const pugi::xml_attribute left = m_Element.first_attribute()) {
       Fail(Join(m_Element.name(), " does not take \"", left.name(), "\", or not twice"));
@@ -71,7 +76,7 @@ class Attributes {
   void Parse(std::string_view text, N& out) const {
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, out);
-    if (error != std::errc{} || stop != end) Expected("a number");
+    if (error != std::errc{} || stop != end || !std::isfinite(out)) Expected("a number");
   }
 
   void Parse(std::string_view text, Vector3& out) const {
@@ -115,6 +120,7 @@ void ReadWidget(std::string_view kind, Attributes& in, WidgetState& widget) {
   } else if (kind == "Sprite") {
     auto& sprite = widget.emplace<SpriteState>();
     in("sprite", sprite.sprite)("atlas", sprite.atlas)("fill", sprite.fill)("decor", sprite.decor);
+    in.RequireShare("fill", sprite.fill.value_or(0));
   } else if (kind == "Button") {
     auto& button = widget.emplace<ButtonState>();
     in("text", button.caption)("enabled", button.enabled);
@@ -129,7 +135,9 @@ void ReadWidget(std::string_view kind, Attributes& in, WidgetState& widget) {
     in("text", box.caption)("group", box.group)("checked", box.checked)("look", box.look);
     in("on", box.shownWhenOn)("off", box.shownWhenOff);
   } else if (kind == "Slider") {
-    in("value", widget.emplace<SliderState>().value);
+    auto& slider = widget.emplace<SliderState>();
+    in("value", slider.value);
+    in.RequireShare("value", slider.value);
   } else if (kind == "ScrollPanel") {
     widget.emplace<ScrollState>();
   } else if (kind == "Camera") {
@@ -141,9 +149,11 @@ void ReadWidget(std::string_view kind, Attributes& in, WidgetState& widget) {
   }
 }
 
-Layout ReadElement(const Source& source, pugi::xml_node element, std::string_view defaultName) {
+Layout ReadElement(const Source& source, pugi::xml_node element, std::string_view defaultName,
+                   int nesting) {
   Attributes in(source, element);
   if (element.type() != pugi::node_element) in.Fail("expected an element, not text");
+  if (nesting > kDeepestNesting) in.Fail("nested too deeply");
 
   Layout layout;
   Look& look = layout.look;
@@ -155,7 +165,7 @@ Layout ReadElement(const Source& source, pugi::xml_node element, std::string_vie
   if (look.name.empty()) in.Fail("expected a name");
 
   for (const pugi::xml_node child : element.children()) {
-    Layout added = ReadElement(source, child, "");
+    Layout added = ReadElement(source, child, "", nesting + 1);
     for (const Layout& sibling : layout.children) {
       if (sibling.look.name != added.look.name) continue;
       source.Fail(child.offset_debug(), Join("the name \"", added.look.name, "\" is repeated"));
@@ -175,7 +185,8 @@ Layout ParseLayout(const std::string& xml, const std::string& name) {
   if (const pugi::xml_node extra = document.first_child().next_sibling()) {
     source.Fail(extra.offset_debug(), "expected one root element");
   }
-  return ReadElement(source, document.first_child(), std::filesystem::path(name).stem().string());
+  return ReadElement(source, document.first_child(), std::filesystem::path(name).stem().string(),
+                     1);
 }
 
 }  // namespace drossmere::headless

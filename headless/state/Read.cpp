@@ -48,7 +48,8 @@ void Read(const Place& place, bool& out) {
 }
 
 void Read(const Place& place, int& out) {
-  out = place.value.kind == Kind::Null
+  // Screens test a table's cells for being unset, but reckon with a player's figures as they are.
+  out = place.value.kind == Kind::Null && place.file.starts_with("tables/")
             ? kInvalidInt32
             : static_cast<int>(WholeNumber(place, std::numeric_limits<int>::max()));
 }

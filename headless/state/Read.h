@@ -39,7 +39,7 @@ struct Place {
 };
 
 void Read(const Place& place, bool& out);
-/// null is the unset cell.
+/// In a table, null is the unset cell.
 void Read(const Place& place, int& out);
 void Read(const Place& place, std::int64_t& out);
 void Read(const Place& place, double& out);

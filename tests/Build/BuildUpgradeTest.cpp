@@ -186,6 +186,7 @@ TEST_F(BuildUpgradeTest, BoughtCoinsLeadOnToTheQueueAndABoughtQueueSends) {
   game.Yes();
   EXPECT_THAT(game.Requests(), ElementsAre(request));
   EXPECT_FALSE(game.IsOpen(UI_UPGRADE));
+  EXPECT_FALSE(building->IsUpgrading) << "the headquarters is too low, so the server refuses";
 }
 
 TEST_F(BuildUpgradeTest, ADeclinedQueueLeavesTheWindowOpenForAnotherTry) {
@@ -197,6 +198,12 @@ TEST_F(BuildUpgradeTest, ADeclinedQueueLeavesTheWindowOpenForAnotherTry) {
   game.Tap(kUpgrade);
   game.Yes();
   EXPECT_THAT(game.Requests(), ElementsAre(request));
+}
+
+TEST_F(BuildUpgradeTest, AnUnsetStorageCellAddsNothingToTheCoinCap) {
+  const int cap = TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY);
+  Level(1).MaxStore = {ITEM_ID::MONEY, kInvalidInt32};
+  EXPECT_EQ(TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY), cap);
 }
 
 TEST_F(BuildUpgradeTest, AnUnknownBuildingIsNotTakenForTheOneShownBefore) {

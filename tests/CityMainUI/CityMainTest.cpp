@@ -181,6 +181,7 @@ TEST_F(CityMainTest, AVisitShowsTheOtherPlayersCardUntilThePlayerGoesHome) {
   neighbour.VisitiLegionLv = 0;
   neighbour.HeroDatas = {{1, 2}, {1, 9}, {404, 0}};
   game.Cause("visit");
+  EXPECT_THROW(game.Cause("select 1"), CommandError);
   game.Tap("PlayerInfo/Panel/Head");
   EXPECT_FALSE(game.IsOpen(UI_PLAYER_INFO));
   EXPECT_EQ(game.Text("PlayerInfo/Panel/Name"), "Brannock");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "headless/state/Assets.h"
+#include "headless/state/Layouts.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -42,6 +43,8 @@ constexpr BadFile kBadFiles[]{
      "[0].Haed: there is no such field"},
     {"WrongType", "tables/TableItem.json", R"([{"index": 1, "Debris": [1, 2.5]}])",
      "[0].Debris[1]: expected a whole number"},
+    {"UnsetFigure", "players/new/PlayerInfo.json", R"({"Level": null})",
+     "Level: expected a whole number"},
     {"RepeatedId", "tables/TableHead.json", R"([{"index": 1}, {"index": 1}])",
      "[1]: id 1 is repeated"},
     {"RepeatedField", "tables/TableHead.json", R"([{"index": 1, "index": 2}])",
@@ -59,10 +62,27 @@ constexpr BadFile kBadFiles[]{
      "line 1: Object does not take \"text\""},
     {"LayoutValue", "layouts/Menu.xml", "<Object active=\"no\"/>",
      "line 1: active: expected true or false"},
+    {"LayoutNumber", "layouts/Menu.xml", "<Slider value=\"nan\"/>",
+     "line 1: value: expected a number"},
+    {"LayoutShare", "layouts/Menu.xml", "<Sprite fill=\"50\"/>",
+     "line 1: fill: expected a number from 0 to 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, MalformedData, testing::ValuesIn(kBadFiles),
                          [](const auto& file) { return file.param.name; });
+
+TEST(DataTest, EndlessNestingIsAnErrorLikeAnyOther) {
+  std::string json;
+  std::string xml;
+  for (const auto& [list, element] : {std::pair{"[", "<Object name='a'>"}, {"]", "</Object>"}}) {
+    for (int level = 0; level < 100000; ++level) {
+      json += list;
+      xml += element;
+    }
+  }
+  EXPECT_THROW(ParseJson(json, "Deep.json"), DataError);
+  EXPECT_THROW(ParseLayout(xml, "Deep.xml"), DataError);
+}
 
 }  // namespace
 

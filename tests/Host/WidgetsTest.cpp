@@ -46,6 +46,14 @@ TEST_F(WidgetsTest, CheckboxesNotifyOnceWhenTheyFirstShowAndThenOnChange) {
   EXPECT_THROW(game.Tap("Look"), CommandError);
 }
 
+TEST_F(WidgetsTest, ARadioGroupKeepsOneBoxCheckedWhenTheOldOneTakesItsPlaceBack) {
+  const auto old = probe.Find<Checkbox>("A");
+  old.OnChange([old](bool) { old.SetChecked(true); });
+  game.Tap("B");
+  EXPECT_TRUE(game.IsChecked("A"));
+  EXPECT_FALSE(game.IsChecked("B"));
+}
+
 TEST_F(WidgetsTest, AGuardIsAskedForTapsOnly) {
   const auto box = probe.Find<Checkbox>("B");
   box.SetLuaConditions([](bool) { return false; });

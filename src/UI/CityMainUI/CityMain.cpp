@@ -109,7 +109,7 @@ void CityMain::BuildButtonArray() {
       {HERO, LEFT, 4, "yingxiong", text("CityMain_Button_HeroUpgrade"), UI_HERO},
       {BAG, LEFT, 0, "bag", text("CityMain_Button_Bag"), UI_ITEMBAG},
       {MAIL, LEFT, 0, "mails", text("CityMain_Button_Mail"), UI_ANCHOR},
-      {RANK, LEFT, 0, "ranking", text("CityMain_Button_Ranking"), UI_RANKING},
+      {RANK, LEFT, 0, "ranking", text("CityMain_Button_Ranking"), &CityMain::OnClickRanking},
       {ACTIVITY, LEFT, 4, "fiesta", text("CityMain_Button_Reward"), UI_REWARD},
       // The text tables have no key for the month card, so it shares the rewards' key.
       {MONTHCARD, LEFT, 0, "chucunguanIcon", text("CityMain_Button_Reward"), UI_MONEY_BOX},
@@ -354,6 +354,8 @@ void CityMain::OnClickHeroPath() {
   GameUI::openUI(UI_HEROPATH);
   if (HeroPathAttribute::Instance().CurIndex == 0) GGameClientMessages::AskHeroPathData_Blocking();
 }
+
+void CityMain::OnClickRanking() { GameUI::openUI(UI_RANKING); }
 
 void CityMain::OnClickLegionWar() {
   if (DataLegion::Instance().Level < kLegionWarLevel) {

@@ -70,6 +70,7 @@ class CityMain final : public Component {
   void OnClickHead();
   void OnClickNotice();
   void OnClickHeroPath();
+  void OnClickRanking();
   void OnClickLegionWar();
   void OnClickSeekHelp();
   void OnClickVip();

@@ -108,6 +108,13 @@ std::span<const Console::Command> Console::Commands() {
   return kCommands;
 }
 
+const Console::Command* Console::FindCommand(std::string_view name) {
+  for (const Command& command : Commands()) {
+    if (Words(command.usage).front() == name) return &command;
+  }
+  return nullptr;
+}
+
 Console::Console(std::shared_ptr<const Assets> assets, std::string_view player, std::ostream& out,
                  bool colors)
     : m_Assets(std::move(assets)), m_Out(out), m_Colors(colors) {
@@ -120,8 +127,10 @@ int Console::Run(std::istream& in, Source source) {
   m_LastOutput = m_Output;
 
   std::string line;
-  for (int number = 1; !m_Quit && !Store<Device>().exited; ++number) {
-    if (m_Failed && source == Source::Script) break;
+  for (int number = 1; !m_Quit; ++number) {
+    // A script reads on after the game has quit, so that none of its lines is passed over in
+    // silence.
+    if (source == Source::Script ? m_Failed : Store<Device>().exited) break;
     if (source == Source::Keyboard) m_Out << "> " << std::flush;
     if (!std::getline(in, line)) break;
     std::replace(line.begin(), line.end(), '\t', ' ');
@@ -143,12 +152,14 @@ int Console::Run(std::istream& in, Source source) {
 
 void Console::Execute(std::string_view line) {
   std::vector<std::string> words = Words(line);
-  const auto command = std::find_if(
-      Commands().begin(), Commands().end(),
-      [&](const Command& known) { return Words(known.usage).front() == words.front(); });
-  if (command == Commands().end()) {
+  const Command* const command = FindCommand(words.front());
+  if (!command) {
     throw CommandError(Join("there is no command \"", words.front(), "\"; `help` lists them"));
   }
+  const bool isExpect = words.front() == "expect";
+  if (Store<Device>().exited && !isExpect && words.front() != "quit")
+    throw CommandError("the game has quit");
+
   std::string_view text;
   if (command->wordsBeforeText > 0) {
     text = After(line, command->wordsBeforeText);
@@ -158,7 +169,7 @@ void Console::Execute(std::string_view line) {
 
   m_Output.clear();
   command->run(*this, Arguments(command->usage, std::move(words)), text);
-  if (m_Quit || command->usage.starts_with("expect")) return;
+  if (m_Quit || isExpect) return;
   Report();
   if (m_Output.empty()) Print("(no change)\n");
   m_LastOutput = m_Output;
@@ -166,6 +177,8 @@ void Console::Execute(std::string_view line) {
 
 std::string Console::Echo(std::string_view line) const {
   const std::vector<std::string> words = Words(line);
+  // It may be a misspelt `type`.
+  if (!FindCommand(words[0])) return words[0];
   if (words.size() < 3 || words[0] != "type") return std::string(line);
   const InputState* field = nullptr;
   try {

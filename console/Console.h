@@ -29,6 +29,8 @@ class Console {
  private:
   struct Command;
   static std::span<const Command> Commands();
+  /// Null when there is none of that name.
+  static const Command* FindCommand(std::string_view name);
 
   void Execute(std::string_view line);
   /// The line as it may be printed: without what is typed into a password field.

@@ -59,6 +59,13 @@ TEST(ConsoleTest, AScriptStopsAtItsFirstFailureWithTheLine) {
   EXPECT_THAT(output, testing::EndsWith("line 3: the last command did not print \"Password\"\n"));
 }
 
+TEST(ConsoleTest, AScriptIsCheckedToItsEndThoughTheGameQuits) {
+  const std::string quitting = "show UI_EXIT\ntap Panel/ExitBody/exitbottom\n";
+  EXPECT_EQ(Play(quitting + "expect exit()\n").status, 0);
+  EXPECT_EQ(Play(quitting + "expect Farewell\n").status, 1);
+  EXPECT_THAT(Play(quitting + "look\n").output, testing::EndsWith("line 3: the game has quit\n"));
+}
+
 TEST(ConsoleTest, AFaultStopsAScript) {
   auto assets = std::make_shared<Assets>(*SampleAssets());
   assets->layouts.erase("Prog/LoginScene/LoginUI");
@@ -80,10 +87,11 @@ TEST(ConsoleTest, AQuestionThatComesToTheTopIsAskedAgain) {
 }
 
 TEST(ConsoleTest, APasswordIsNeverPrinted) {
-  const std::string output =
-      Play("tap 2\ntype 1 ada king\ntype 2 hunter2\ntype Login/Inptu2 hunter2\ntap 3\n",
-           Console::Source::Pipe)
-          .output;
+  const std::string output = Play(
+                                 "tap 2\ntype 1 ada king\ntype 2 hunter2\ntyp 2 hunter2\ntype "
+                                 "Login/Inptu2 hunter2\ntap 3\n",
+                                 Console::Source::Pipe)
+                                 .output;
   EXPECT_THAT(output, HasSubstr("-> Login(\"ada king\")"));
   EXPECT_THAT(output, Not(HasSubstr("hunter2")));
 }

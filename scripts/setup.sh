@@ -32,9 +32,12 @@ build_bench() {
   build release drossmere_bench
 }
 
-# build PRESET TARGET: silent when there is nothing to do.
-build() {
+# build PRESET TARGET: silent when there is nothing to do. Builds of one preset take turns.
+build() (
+  mkdir -p "$root/build"
+  exec 9>"$root/build/$1.lock"
+  flock 9
   configure "$1"
   ninja -C "$root/build/$1" -j "$jobs" "$2" |
     sed -u -e '/^ninja: \(Entering\|no work\)/d' -e '/Re-checking globbed/d'
-} >&2 </dev/null
+) >&2 </dev/null

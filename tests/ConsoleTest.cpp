@@ -1,3 +1,4 @@
+#include <set>
 #include <sstream>
 
 #include "console/Console.h"
@@ -53,6 +54,14 @@ TEST(ConsoleTest, AScriptStopsAtItsFirstFailureWithTheLine) {
   const auto [output, status] = Play("tap 2\nback\nexpect Password\nhelp\n");
   EXPECT_EQ(status, 1);
   EXPECT_THAT(output, testing::EndsWith("line 3: the last command did not print \"Password\"\n"));
+}
+
+TEST(ConsoleTest, NoHostEventHidesAnotherOfItsName) {
+  const Catalogue catalogue = MakeCatalogue();
+  std::set<std::string_view> names;
+  for (const Catalogue::HostEvent& event : catalogue.Events()) {
+    EXPECT_TRUE(names.insert(event.Name()).second) << event.usage;
+  }
 }
 
 TEST(ConsoleTest, AFaultStopsAScript) {

@@ -12,7 +12,9 @@
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
 #include "host/Common.h"
+#include "host/FightingManager.h"
 #include "host/GGameClientMessages.h"
+#include "host/World.h"
 
 namespace drossmere {
 
@@ -21,9 +23,6 @@ namespace {
 
 using Detail = NewPvp::Detail;
 
-constexpr int kCoinsToWinPerLevel = 120;
-constexpr int kFeatToWin = 20;
-constexpr int kRaidWithoutLoot = 2;
 constexpr double kYieldSeconds = 4 * 3600;
 constexpr double kFireSeconds = 20 * 60;
 
@@ -36,13 +35,26 @@ PvpOpponentInfo* FindOpponent(int index) {
   return found == players.end() ? nullptr : &*found;
 }
 
+BattleSetup RaidOn(const PvpPlayerView& enemy) {
+  BattleSetup setup{.type = FIGHTING_TYPE::PVP, .enemyFeat = enemy.feat};
+  setup.enemy.PlayerId = enemy.player_id;
+  setup.enemy.Name = enemy.name;
+  setup.enemy.Level = enemy.level;
+  setup.enemy.Head = enemy.head;
+  setup.enemy.HeadUrl = enemy.head_url;
+  setup.enemy.Country = enemy.nation;
+  if (const RankRow* rank = Util::getRankData(enemy.feat)) setup.enemy.Rank = rank->index;
+  return setup;
+}
+
 PvpOpponentDetailInfo DetailOf(const PvpOpponentInfo& opponent) {
   const auto& legions = Store<Rivals>().legions;
   const auto legion = legions.find(opponent.name);
+  const RaidPrize prize = PrizeForBeating(RaidOn(opponent).enemy);
   return {.playerView = opponent,
           .legionName = legion == legions.end() ? "" : legion->second,
-          .winMoney = opponent.level * kCoinsToWinPerLevel,
-          .winFeat = kFeatToWin};
+          .winMoney = prize.money,
+          .winFeat = prize.feat};
 }
 
 /// Whether a rival waits for a turn. If not, the player is told.
@@ -95,18 +107,6 @@ void SpendAttack() {
   int& left = CounterOf(Counter::PvpAttacksLeft).count;
   left = std::max(left - 1, 0);
   PlayerInfo::Instance().ShieldOverTimeCallBack.Shutdown();
-}
-
-BattleSetup RaidOn(const PvpPlayerView& enemy) {
-  BattleSetup setup{.type = FIGHTING_TYPE::PVP, .enemyFeat = enemy.feat};
-  setup.enemy.PlayerId = enemy.player_id;
-  setup.enemy.Name = enemy.name;
-  setup.enemy.Level = enemy.level;
-  setup.enemy.Head = enemy.head;
-  setup.enemy.HeadUrl = enemy.head_url;
-  setup.enemy.Country = enemy.nation;
-  if (const RankRow* rank = Util::getRankData(enemy.feat)) setup.enemy.Rank = rank->index;
-  return setup;
 }
 
 void AttackOpponent(int index) {
@@ -173,7 +173,7 @@ void AttackRefinery(std::int64_t ownerId) {
   const PvpFactoryInfo* const refinery = FindRefinery(ownerId);
   if (!refinery) return ShowPrompt(PromptType::PVP_NOT_MATCH);
   BattleSetup setup = RaidOn(refinery->winer_view);
-  setup.pvpType = kRaidWithoutLoot;
+  setup.pvpType = kPvpWithoutLoot;
   setup.onOver = [ownerId](bool won, int) {
     PvpFactoryInfo* const captured = FindRefinery(ownerId);
     if (won && captured) captured->winer_view = OwnView();
@@ -197,7 +197,7 @@ void PutOutFire() {
 
 // Host events
 
-void OnFire(const Arguments&) {
+void OnBlaze(const Arguments&) {
   if (!IsOpen(CITY_MAIN)) throw CommandError("the fire can be seen only in the city");
   StartFire();
 }
@@ -235,7 +235,7 @@ void EnterPvpMap() {
 }
 
 void AddRaids(Catalogue& catalogue) {
-  catalogue.Event("fire", "a raid sets the city on fire, and the player taps the flames", OnFire);
+  catalogue.Event("blaze", "a raid sets the city on fire, and the player taps the flames", OnBlaze);
   catalogue.Event("opponent joins|leaves SLOT", "fill or empty a slot of the PVP map", OnOpponent);
 
   catalogue.Sample(UI_OUTFIRE, StartFire);
@@ -255,6 +255,14 @@ void AddRaids(Catalogue& catalogue) {
 }  // namespace headless
 
 using namespace headless;
+
+void World::LoadLevelAsync_lua(const PvpTargetInfo& opponent) {
+  PvpPlayerView enemy;
+  enemy.name = opponent.player_name;
+  enemy.level = opponent.player_level;
+  enemy.feat = opponent.player_feat;
+  LoadBattle(RaidOn(enemy));
+}
 
 void GGameClientMessages::GetPvpPlayerDetailReq(int index) {
   Send(Call("GetPvpPlayerDetailReq", index),

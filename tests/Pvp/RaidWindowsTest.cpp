@@ -16,7 +16,7 @@ class RaidWindowsTest : public RaidTest {
 
   void ExpectRaidLoaded() {
     EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVP)"));
-    EXPECT_THAT(game.Errors(), testing::Each("registry: FIGHTING_MAINUI has no list"));
+    EXPECT_TRUE(game.IsOpen(FIGHTING_MAINUI));
   }
 };
 
@@ -177,7 +177,7 @@ TEST_F(RaidWindowsTest, AnotherRefineryRefillsTheWindowAndItsHead) {
 
 TEST_F(RaidWindowsTest, TheFireIsPutOutForThePriceOfItsTimeLeft) {
   SetItem(ITEM_ID::GOLD, 3);
-  game.Cause("fire");
+  game.Cause("blaze");
   pvp.FireTimer.Start(190);
   game.Wait(40);
   EXPECT_EQ(game.Text("Panel/Time/Label"), "00:02:30");

@@ -21,7 +21,8 @@ class CampaignTest : public GameTest {
   CampaignTest() {
     Store<Campaign>() = {};
     campaign = {};
-    for (const int stage : {10000, 20000, kWon, kWon + 1, kWon + 2}) ReachStage(stage).starCount = 3;
+    for (const int stage : {10000, 20000, kWon, kWon + 1, kWon + 2})
+      ReachStage(stage).starCount = 3;
     ReachStage(kNext);
     CounterOf(Counter::Stamina) = {20, 80};
     CounterOf(Counter::StaminaPurchasesLeft) = {3, 5};
@@ -36,6 +37,13 @@ class CampaignTest : public GameTest {
   static std::string Page(int chapter) { return Join("Panel/Tables/Map_", chapter); }
   static std::string Node(int stageId, std::string_view child = "") {
     return Join(Page(ChapterOf(stageId)), "/Tables/instanceItem", stageId, child);
+  }
+
+  /// Plays the battle that has been loaded to its end, "win" or "lose".
+  void Fight(std::string_view outcome) {
+    game.Cause("deploy");
+    game.Tap("BottomRight/Corvel/Lineup/start");
+    game.Cause(outcome);
   }
 
   /// One of a new item, whose icon is its name.

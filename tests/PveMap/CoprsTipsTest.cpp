@@ -1,5 +1,4 @@
 #include "UI/PveMap/CoprsTips.h"
-
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {

@@ -28,9 +28,9 @@ TEST_F(InstanceInfoTest, ShowsTheStageThatWasTappedLast) {
   stage.Name = "Mill";
   stage.MaxCount = 3;
   stage.Exp = {NewItem("fixed", ITEMTYPE::Item)};
-  stage.DropOut = NewDropList({NewItem("part", ITEMTYPE::Equip_Debris), rare,
-                               NewItem("plain", ITEMTYPE::Item), NewItem("rifle", ITEMTYPE::Equip, 4),
-                               gold});
+  stage.DropOut =
+      NewDropList({NewItem("part", ITEMTYPE::Equip_Debris), rare, NewItem("plain", ITEMTYPE::Item),
+                   NewItem("rifle", ITEMTYPE::Equip, 4), gold});
   ReachStage(kWon).count = 2;
   Store<Events>().activities = {{.Param1 = 25, .Timer = {}, .Values = {}}};
   Store<Events>().activities[0].Timer.Start(60);
@@ -86,6 +86,25 @@ TEST_F(InstanceInfoTest, AttackAndSweepGoOutWhileAttemptsAreLeft) {
   }
   game.Tap(kSweep);
   EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, FAST_FIGHTING, 30000)"));
+}
+
+TEST_F(InstanceInfoTest, OnlyAWinOverTheBossOpensTheNextChapter) {
+  EditRow<InstanceRow>(kBoss).NeedCP = 6;
+  const PveStageInfo& boss = ReachStage(kBoss);
+  OpenStage(kBoss);
+  game.Tap(kAttack);
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVE, 30009)"));
+  Fight("lose");
+  EXPECT_EQ(boss.starCount, 0);
+
+  OpenStage(kBoss);
+  game.Tap(kAttack);
+  Fight("win");
+  EXPECT_GT(boss.starCount, 0);
+  EXPECT_EQ(boss.count, 1);
+  OpenMap();
+  EXPECT_EQ(game.Picture(Node(40000, "/Image/Enemy1")), "pve_anniu_dangqian01");
+  EXPECT_EQ(game.Text("Panel/Info/CP/Count"), "8/80");
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(PveMapTest, BossIsTheStageWhoseLimitIsAMultipleOfFive) {
   ReachStage(kBoss).count = 2;
   std::vector<Int2> drops{gold, NewItem("plain", ITEMTYPE::Item),
                           NewItem("part", ITEMTYPE::Equip_Debris, 3)};
-  for (const char* name : {"a", "b", "c", "d", "e"}) drops.push_back(NewItem(name, ITEMTYPE::Equip));
+  for (const char* name : {"a", "b", "c", "d", "e"})
+    drops.push_back(NewItem(name, ITEMTYPE::Equip));
   InstanceRow& boss = EditRow<InstanceRow>(kBoss);
   boss.DropOut = NewDropList(drops);
   const std::string cells = Page(3) + "/OutInfo/Grid";

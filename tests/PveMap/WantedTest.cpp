@@ -95,6 +95,18 @@ TEST_F(WantedTest, ChallengeEndsTheWaitBeforeItTestsPower) {
   EXPECT_THAT(game.Requests(), ElementsAre("OnLoginWanted(70)"));
 }
 
+TEST_F(WantedTest, AWinBringsTheNextBountyAfterAWait) {
+  EditRow<WantedRow>(kBounty + 1).openid = kWon;
+  OpenBounty();
+  EXPECT_TRUE(game.IsShown("Panel/Info/Label2"));
+  game.Tap(kChallenge);
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, WANTED, 70)"));
+  Fight("win");
+  OpenBounty();
+  EXPECT_EQ(game.Text("Panel/Info/Label"), "71");
+  EXPECT_TRUE(game.IsShown("Panel/Info/Label3"));
+}
+
 TEST_F(WantedTest, RewardsAreCurrenciesThenPlainItemsOfAShortListThenTheBestEquipment) {
   const Int2 plain = NewItem("plain", ITEMTYPE::Item);
   const Int2 part = NewItem("part", ITEMTYPE::Equip_Debris);

@@ -197,7 +197,7 @@ void PutOutFire() {
 
 // Host events
 
-void OnBlaze(const Arguments&) {
+void OnBurn(const Arguments&) {
   if (!IsOpen(CITY_MAIN)) throw CommandError("the fire can be seen only in the city");
   StartFire();
 }
@@ -235,7 +235,7 @@ void EnterPvpMap() {
 }
 
 void AddRaids(Catalogue& catalogue) {
-  catalogue.Event("blaze", "a raid sets the city on fire, and the player taps the flames", OnBlaze);
+  catalogue.Event("burn", "a raid sets the city on fire, and the player taps the flames", OnBurn);
   catalogue.Event("opponent joins|leaves SLOT", "fill or empty a slot of the PVP map", OnOpponent);
 
   catalogue.Sample(UI_OUTFIRE, StartFire);

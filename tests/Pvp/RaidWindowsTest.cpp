@@ -177,7 +177,7 @@ TEST_F(RaidWindowsTest, AnotherRefineryRefillsTheWindowAndItsHead) {
 
 TEST_F(RaidWindowsTest, TheFireIsPutOutForThePriceOfItsTimeLeft) {
   SetItem(ITEM_ID::GOLD, 3);
-  game.Cause("blaze");
+  game.Cause("burn");
   pvp.FireTimer.Start(190);
   game.Wait(40);
   EXPECT_EQ(game.Text("Panel/Time/Label"), "00:02:30");

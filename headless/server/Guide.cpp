@@ -62,6 +62,11 @@ void PlayFrom(std::size_t index) {
   const bool endsOnClick = step.Type != GuideStepRow::Kind::Drag;
   Open<Guide>(UI_GUIDE).SetInfo(std::make_shared<RunningStep>(index, endsOnClick, target), step,
                                 target);
+  if (step.Type == GuideStepRow::Kind::Dialog) {
+    // While the adviser speaks, a tap anywhere is the overlay's.
+    const Object dialog = Get<Guide>().Root().FindChild("Bottom/Panel/Dialog");
+    Host().windows.mask = {.box = {}, .cover = dialog};
+  }
 }
 
 }  // namespace

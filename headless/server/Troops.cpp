@@ -6,6 +6,7 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
+#include "UI/Build/Research.h"
 #include "UI/Factory/CorpsInfo.h"
 #include "UI/Factory/Factory.h"
 #include "headless/server/Buildings.h"
@@ -28,7 +29,7 @@ constexpr int kSecondsPerPopulation = 20;
 struct Recruit {
   int baseId = 0;
   Int2 paid;
-  int seconds = 0;
+  double seconds = 0;
 };
 
 struct TrainingQueue {
@@ -149,7 +150,8 @@ bool BuildingInfo::MakeCorps(int baseId, int needPlayerLevel) {
   Pay(cost);
   ++Store<Army>().troops[baseId].making;
   std::deque<Recruit>& recruits = QueueOf(*this).recruits;
-  recruits.push_back({baseId, cost, corps->Population * kSecondsPerPopulation});
+  recruits.push_back(
+      {baseId, cost, AfterTimeBonus(*this, corps->Population * kSecondsPerPopulation)});
   Reschedule(BuildStore::GetBuildInfoById(BuildId), recruits.size() == 1);
   return true;
 }

@@ -132,8 +132,8 @@ std::vector<Object> Windows::UsableRoots() const {
   if (!loading.empty() || Host().prompts.Question()) return {};
 
   std::vector<Object> roots = VisibleRoots();
-  const auto covers = [forcing = ForcingRoot()](const Window& window) {
-    return window.config->BlackBack || window.root == forcing;
+  const auto covers = [masking = MaskingRoot()](const Window& window) {
+    return window.config->BlackBack || window.root == masking;
   };
   const auto backdrop = std::find_if(m_Stack.rbegin(), m_Stack.rend(), covers);
   if (backdrop != m_Stack.rend()) {
@@ -147,13 +147,13 @@ bool Windows::IsUsable(Object root) const {
   return std::find(usable.begin(), usable.end(), root) != usable.end();
 }
 
-Object Windows::ForcingRoot() const {
-  return Host().tree.IsVisible(forced.cover) ? Host().tree.RootOf(forced.cover) : Object();
+Object Windows::MaskingRoot() const {
+  return Host().tree.IsVisible(mask.cover) ? Host().tree.RootOf(mask.cover) : Object();
 }
 
 bool Windows::IsMasked(Object control) const {
-  const Object forcing = ForcingRoot();
-  return forcing && control != forced.box && Host().tree.RootOf(control) == forcing;
+  const Object masking = MaskingRoot();
+  return masking && mask.box && control != mask.box && Host().tree.RootOf(control) == masking;
 }
 
 }  // namespace headless
@@ -179,7 +179,7 @@ Vector3 GameUI::GetOffice(Object widget) { return widget.GetPosition(); }
 Vector3 GameUI::WorldToScreenPoint(Vector3 position) { return {position.x, position.z}; }
 
 // Nothing is drawn, so the cover needs no opening under the pointer.
-void Util::SetForce(Object box, Object, Object cover) { Host().windows.forced = {box, cover}; }
+void Util::SetForce(Object box, Object, Object cover) { Host().windows.mask = {box, cover}; }
 
 void GameUI::ShowLoading(LoadingKind kind) { Host().windows.loading.insert(kind); }
 

@@ -58,16 +58,17 @@ class Windows {
   bool shielded = false;
   /// The field that has the caret.
   Object focus;
-  /// While its cover is visible, nothing in or below the cover's window takes input but the box.
-  struct ForcedClick {
+  /// A tutorial step's hold on the input. While its cover is visible, nothing below the cover's
+  /// window takes any; if there is a box, nothing else in that window does either.
+  struct Mask {
     Object box;
     Object cover;
-  } forced;
+  } mask;
 
  private:
   void BindComponents(ScreenKey key, Object root) const;
-  /// The window of the running forced click; empty while there is none.
-  Object ForcingRoot() const;
+  /// The window of the mask; empty while its cover is not visible.
+  Object MaskingRoot() const;
 
   std::span<const WindowConfig> m_Configs;
   std::span<const RegistryList> m_Registry;

@@ -111,6 +111,10 @@ int TableManager::GetBuildMaxLevelByTableId(int tableId) {
   return highest;
 }
 
+int BuildStore::GetBuildMaxLevel(int tableId) {
+  return TableManager::GetBuildMaxLevelByTableId(tableId);
+}
+
 int TableManager::GetWarehouseMaxStore(int itemId) {
   int cap = 0;
   for (const BuildingRef& building : Store<City>().buildings) {

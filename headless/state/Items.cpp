@@ -77,7 +77,7 @@ std::string CostText(std::span<const Int2> costs) {
 }
 
 Int2 SpeedUpCost(double seconds) {
-  return {ITEM_ID::GOLD, static_cast<int>(std::ceil(std::max(seconds, 0.0) / 60))};
+  return {ITEM_ID::GOLD, static_cast<int>(std::ceil(std::floor(std::max(seconds, 0.0)) / 60))};
 }
 
 }  // namespace headless

@@ -23,7 +23,8 @@ bool Pay(Int2 cost);
 
 /// As in "300 Coins and 2 Diamonds".
 std::string CostText(std::span<const Int2> costs);
-/// What it costs to skip that many seconds: a gold for each minute begun.
+/// What it costs to skip that many seconds: a gold for each minute begun. Only whole seconds count,
+/// as they do when a screen checks the price.
 Int2 SpeedUpCost(double seconds);
 
 }  // namespace drossmere::headless

@@ -110,6 +110,8 @@ TEST_F(AirBaseTest, APlaneIsBoughtThenUpgradedToTheTopOnceItsPriceIsBought) {
   EXPECT_TRUE(game.TweenOf(kAnim, TweenKind::Animation));
   EXPECT_FALSE(game.IsShown(kUpgrade));
   EXPECT_EQ(player.Money(), 0);
+  OpenAirBase();
+  EXPECT_FALSE(game.IsShown(kUpgrade)) << "nor when the window opens on it";
 
   game.Find("Panel/Left/LvUp").SetActive(true);
   game.Tap(kUpgrade);

@@ -185,6 +185,31 @@ TEST_F(ShopGoodsTest, TheQueueCardSellsTheQueueWhosePriceItShowsAndThenMakesWay)
   EXPECT_EQ(game.LookOf(Card()).position, Vector3());
 }
 
+TEST_F(ShopGoodsTest, TheQueueCardShowsTheSalesAndTheCurrencyOfTheQueueThatItCharges) {
+  SetQueues(Common::QUEUE_SIZE);
+  SetItem(ITEM_ID::MONEY, 900);
+  Row(1, 100);
+  Row(2, 400);
+  Row(3, 0).Attr = {ITEM_ID::MONEY, 800};
+  Run(ACTIVETYPE::ACTIVE_SHOP_OFF_SALE, {{1, 50}, {3, 75}});
+  Run(ACTIVETYPE::ACTIVE_LIMITED_SALE, {{1, 1, 0}});
+  const auto shown = [this](std::string_view path) { return game.Column(kGoodsCards, path).at(0); };
+  OpenOn(kGoods);
+  EXPECT_EQ(shown("Huodong/Dazhejia/Zhehoujia"), "50");
+  Buy();
+  EXPECT_EQ(player.Gold(), 950);
+
+  EXPECT_EQ(shown(kPrice), "400");
+  EXPECT_THAT(game.Rows(Card("Huodong")), IsEmpty());
+  EXPECT_THAT(Buy(), ElementsAre("ShopBuyQueue(2)"));
+  EXPECT_EQ(player.Gold(), 550);
+
+  EXPECT_EQ(shown("Huodong/Dazhejia/Zhehoujia"), "600");
+  EXPECT_EQ(shown("Huodong/Dazhe/Image"), TableManager::GetItemImageString(ITEM_ID::MONEY));
+  Buy();
+  EXPECT_EQ(player.Money(), 300);
+}
+
 TEST_F(ShopGoodsTest, ASaleLowersThePriceLimitsPurchasesAndLeavesItsMarks) {
   Series(kGoodsId, 3, 3);
   shop.list.front().BuyCount = 1;

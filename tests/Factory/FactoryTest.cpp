@@ -149,6 +149,26 @@ TEST_F(FactoryTest, UnitsArriveInTurnWhileTheMarkerFollowsThem) {
   EXPECT_EQ(game.Text("Panel/Vit/Vit_label"), "5/50") << "only a fill writes the top bar";
 }
 
+TEST_F(FactoryTest, TheBuildingsBonusShortensEachUnit) {
+  const struct { int type, timer, seconds; } bonuses[]{{0, 2500, 15}, {1, 8, 12}};
+  OpenFactory();
+  for (const auto [type, timer, seconds] : bonuses) {
+    level.TimerType = type;
+    level.Timer = timer;
+    game.Tap(kScoutCard);
+    game.Tap(kScoutCard);
+    game.Wait(2 * seconds - 1);
+    EXPECT_EQ(game.Text(kQueue), "1/10");
+    game.Wait(2);
+    EXPECT_EQ(game.Text(kQueue), "0/10");
+  }
+
+  level.Timer = 60;
+  game.Tap(kScoutCard);
+  game.Wait(0.1);
+  EXPECT_EQ(Owned(kScouts), "10") << "a bonus above the time trains at once";
+}
+
 TEST_F(FactoryTest, ABeginnerStopsAtEighteenUnitsButMayTakeThemBack) {
   player.Level = 9;
   Store<Army>().troops[kScouts].owned = 16;
@@ -233,6 +253,18 @@ TEST_F(FactoryTest, FinishingNowEmptiesTheQueueAndTheUnitsStillArrive) {
   game.Tap(kScoutCard);
   game.Wait(1);
   EXPECT_THAT(Queued(), ElementsAre("1", ""));
+}
+
+TEST_F(FactoryTest, FinishingNowCostsWhatWasCheckedJustAboveAWholeMinute) {
+  SetItem(ITEM_ID::GOLD, 1);
+  OpenFactory();
+  game.Tap(kGunnerCard);
+  game.Tap(kGunnerCard);
+  game.Wait(factory->OperateSurplusTime() - 60.5);
+  game.Tap(kFinish);
+  game.Yes();
+  EXPECT_THAT(game.Prompts(), ElementsAre("10000(1 Gold)"));
+  EXPECT_EQ(Owned(kGunners), "2");
 }
 
 TEST_F(FactoryTest, TheArrowsFadeToAnotherFactoryIfThereIsOne) {

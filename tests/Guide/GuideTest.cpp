@@ -140,7 +140,9 @@ TEST_F(GuideTest, AForcedClickWithNothingToClickIsLoggedAndMasksNothing) {
 
 TEST_F(GuideTest, TheSampleGuideSkipsWhatIsReachedAndLeadsToThePlayerCard) {
   game.Show(UI_GUIDE);
+  EXPECT_THAT(game.Controls(), ElementsAre(Get<Guide>().Root(), game.Find("Bottom")));
   game.Tap("Bottom");
+  EXPECT_THAT(game.Controls(), Contains(game.Find(kHead)));
   game.Drag(kDrag, 40, 0);
   EXPECT_THROW(game.Tap(kHead), CommandError);
   game.Tap(kBox);

@@ -1,3 +1,4 @@
+#include "UI/FIGHTING_MAINUI/FightPaths.h"
 #include "host/tables/Units.h"
 #include "tests/HeroPath/LadderTest.h"
 
@@ -21,6 +22,17 @@ class HeroPathBattleTest : public LadderTest {
     EditRow<CorpsRow>(kArchers + 1).Image = "archers";
     offers.recruits = {{kPikemen, 1, 10}, {kArchers, 1, 6}, {kUnknownCorps, 1, 2}};
   }
+
+  /// Fights the battle at a step to "win" or "lose", and comes back to the ladder through the city.
+  void Fight(int step, std::string_view outcome) {
+    game.Tap(Step(step));
+    game.Tap(kAttack);
+    game.Cause("deploy");
+    game.Tap(FightPaths::kStart);
+    game.Cause(outcome);
+    game.Tap("Corvel/OK");
+    game.Tap(kHubButton);
+  }
 };
 
 TEST_F(HeroPathBattleTest, ShowsTheEnemiesAndAttacksALaterStepWithoutAHero) {
@@ -34,8 +46,34 @@ TEST_F(HeroPathBattleTest, ShowsTheEnemiesAndAttacksALaterStepWithoutAHero) {
 
   game.Tap(kAttack);
   EXPECT_THAT(game.Requests(), Contains("HeroPathAttack(3)"));
-  EXPECT_THAT(game.Errors(), testing::Each("registry: FIGHTING_MAINUI has no list"));
   EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PATH_OF_HERO, 3)"));
+}
+
+TEST_F(HeroPathBattleTest, ALostBattleIsFoughtAgainAndAWonOneLeadsOn) {
+  run.stars = {{1, 2}};
+  run.openBoxes = {2};
+  OpenAt(3);
+  Fight(3, "lose");
+  EXPECT_THAT(game.Requests(), ElementsAre("HeroPathAttack(3)", "AskStartAttackHeroPath()"));
+  EXPECT_THAT(game.Prompts(), IsEmpty());
+  EXPECT_FALSE(game.IsOpen(UI_HEROPATHCORPS));
+  EXPECT_TRUE(game.IsShown(Step(3, "Mark")));
+  EXPECT_FALSE(game.IsShown(Step(4, "Mark")));
+
+  Fight(3, "win");
+  EXPECT_THAT(game.Prompts(), ElementsAre("600000(1, 2)")) << "the fifth star raises the troops";
+  EXPECT_THAT(game.Column("Panel/Center/Grid", "Icon"), ElementsAre("halberdiers", "", ""));
+  EXPECT_TRUE(game.Find(Step(3, "Star/Grid/Star3")).GetComponent<Checkbox>().IsChecked());
+  EXPECT_TRUE(game.IsShown(Step(4, "Mark")));
+  EXPECT_FALSE(game.IsShown(Step(5, "Mark"))) << "its box is still closed";
+}
+
+TEST_F(HeroPathBattleTest, TheLastWinEndsTheLadderWithoutRecruits) {
+  run.openBoxes = {12};
+  OpenAt(13);
+  Fight(13, "win");
+  EXPECT_THAT(game.Prompts(), ElementsAre("600001"));
+  EXPECT_FALSE(game.IsOpen(UI_HEROPATHCORPS));
 }
 
 TEST_F(HeroPathBattleTest, TheFirstBattleWaitsForAnInvitedHero) {

@@ -5,7 +5,6 @@ namespace drossmere::headless {
 
 namespace {
 
-constexpr const char* kHubButton = "Chat/Panel/Grid/3_HeroPath/Button";
 constexpr const char* kStars = "Panel/Top/Star/Label";
 constexpr const char* kReset = "Panel/Top/Right";
 

@@ -11,6 +11,7 @@ namespace drossmere::headless {
 /// box.
 class LadderTest : public GameTest {
  protected:
+  static constexpr const char* kHubButton = "Chat/Panel/Grid/3_HeroPath/Button";
   static constexpr Color kGrey{0.78, 0.78, 0.78};
 
   LadderTest() {

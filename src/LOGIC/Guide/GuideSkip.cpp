@@ -1,8 +1,8 @@
 #include "LOGIC/Guide/GuideSkip.h"
 
+#include "host/stores/BuildStore.h"
 #include "host/stores/CorpsAttribute.h"
 #include "host/stores/DataHero.h"
-#include "host/tables/Buildings.h"
 
 namespace drossmere::GuideSkip {
 
@@ -14,7 +14,7 @@ bool CheckSoliderNumber(int corpsId, int number) {
   return CorpsAttribute::GetCorpsNumber(corpsId) >= number;
 }
 
-bool CheckHadBuild(int tableId) { return TableManager::GetBuildMaxLevelByTableId(tableId) >= 1; }
+bool CheckHadBuild(int tableId) { return BuildStore::GetBuildMaxLevel(tableId) >= 1; }
 
 bool CheckHadHero() { return !DataHero::Instance().Heros.empty(); }
 

@@ -115,7 +115,10 @@ void BuildShop::Select(const Tab& tab, Fill refresh) {
 }
 
 void BuildShop::OnShow() {
-  if (!std::exchange(m_OnShow, true)) return;
+  if (std::exchange(m_OnShow, true)) Instantiate();
+}
+
+void BuildShop::Instantiate() {
   const ValueAttribute& values = ValueAttribute::Instance();
   values.BasecValue.Set(BuildStore::CanBuildNum(kBasicBuildings));
   values.MilitaryValue.Set(BuildStore::CanBuildNum(kMilitaryBuildings));

@@ -43,6 +43,8 @@ class BuildShop final : public Component {
 
   void OnStart() override;
   void OnShow() override;
+  /// Renews the badges and starts on the basic tab.
+  void Instantiate();
   Tab BindTab(int number, std::string_view page, Fill fill);
   void OnTabChanged(bool checked, Fill fill);
   /// Selects a tab, which fills it. If it is selected already, `refresh` runs instead.

@@ -133,31 +133,41 @@ void ShopGoods::UpdateMoney() {
       Root().GetParent().GetComponent<Grid>().Reposition();
       return;
     }
+    if (next != goods->offer.row) ForgetSales();
     goods->offer = OfferOf(*next);
   }
 
-  const std::string icon = TableManager::GetItemImageString(goods->row->Attr.field1);
+  const GoodsOffer& offer = goods->offer;
+  const int currency = offer.row->Attr.field1;
+  const std::string icon = TableManager::GetItemImageString(currency);
   Find<Sprite>("Money/Image").SetSpriteName(icon);
   Find<Sprite>("Huodong/Dazhe/Image").SetSpriteName(icon);
-  const GoodsOffer& offer = goods->offer;
   Find<Label>("Money/countLabel")
-      .SetLabelText(Join(Util::GetNeedColor(offer.row->Attr.field1, offer.price), offer.price));
+      .SetLabelText(Join(Util::GetNeedColor(currency, offer.price), offer.price));
 
   // A sale's marks stay when it ends; they go with the card at the tab's next filling.
-  ShowDiscount(*goods);
-  ShowLimitedSale(*goods->row);
+  ShowDiscount(offer);
+  ShowLimitedSale(*offer.row);
 }
 
-void ShopGoods::ShowDiscount(const Goods& goods) {
-  const ActivityInfo::Entry* discount = SaleOf(ACTIVETYPE::ACTIVE_SHOP_OFF_SALE, *goods.row);
+void ShopGoods::ForgetSales() {
+  m_XianshiFull = false;
+  Find("Money").SetActive(true);
+  for (const char* mark : {"Dazhe", "Dazhejia", "Countdown", "Goumaishangxian"}) {
+    Find(Join("Huodong/", mark)).SetActive(false);
+  }
+}
+
+void ShopGoods::ShowDiscount(const GoodsOffer& offer) {
+  const ActivityInfo::Entry* discount = SaleOf(ACTIVETYPE::ACTIVE_SHOP_OFF_SALE, *offer.row);
   if (!discount) return;
   const int percentPaid = discount->val2;
   Find("Money").SetActive(false);
   ShowMark("Dazhe").SetLabel(100 - percentPaid);
   const Object prices = Find("Huodong/Dazhejia");
   prices.SetActive(true);
-  prices.FindChild<Label>("Number").SetLabelText(goods.offer.price);
-  prices.FindChild<Label>("Zhehoujia").SetLabelText(ScaleDown(goods.offer.price, percentPaid, 100));
+  prices.FindChild<Label>("Number").SetLabelText(offer.price);
+  prices.FindChild<Label>("Zhehoujia").SetLabelText(ScaleDown(offer.price, percentPaid, 100));
 }
 
 void ShopGoods::ShowLimitedSale(const CommodityRow& row) {

@@ -40,7 +40,9 @@ class ShopGoods final : public ShopCard {
 
   void OnStart() override;
   void ShowPicture(const Goods& goods);
-  void ShowDiscount(const Goods& goods);
+  /// For the queue card as it moves on: one queue's sales say nothing of the next.
+  void ForgetSales();
+  void ShowDiscount(const GoodsOffer& offer);
   void ShowLimitedSale(const CommodityRow& row);
   void ShowRealPrice(const std::string& price);
   /// Shows one of the marks under "Huodong" and gives its label.

@@ -36,19 +36,19 @@ void ShopItem::OnStart() {
 
 bool ShopItem::Instantiate(int tableId) {
   m_TableId = tableId;
-  m_Building = TableManager::TableBuilding().GetElement(tableId);
-  if (!m_Building) return false;
+  building = TableManager::TableBuilding().GetElement(tableId);
+  if (!building) return false;
 
-  const bool isQueue = m_Building->Type == BUILDTYPE::Queue;
+  const bool isQueue = building->Type == BUILDTYPE::Queue;
   const int queues = DataCountInfo::getMaxCount(Counter::BuildQueues);
   if (isQueue && queues >= Common::maxQueue) return false;
-  m_BuildDataBase = TableManager::GetDataBaseByData(*m_Building, isQueue ? queues : 0);
-  if (!m_BuildDataBase) return false;
+  buildDataBase = TableManager::GetDataBaseByData(*building, isQueue ? queues : 0);
+  if (!buildDataBase) return false;
 
-  Find<Label>("nameLabel").SetLabelText(m_BuildDataBase->Name);
-  const int seconds = Reduced(PASSIVEBUFF_TYPE::BUILD_CREATE_TIME, m_BuildDataBase->UpgradeTimer);
+  Find<Label>("nameLabel").SetLabelText(buildDataBase->Name);
+  const int seconds = Reduced(PASSIVEBUFF_TYPE::BUILD_CREATE_TIME, buildDataBase->UpgradeTimer);
   Find<Label>("timerLabel").SetLabelText(Util::GetTimeString(COUNT_DOWN_TYPE::CHAR, seconds));
-  Find<Sprite>("buildImage").SetSpriteName(m_Building->ImageName);
+  Find<Sprite>("buildImage").SetSpriteName(building->ImageName);
   UpdateMoney();
 
   const BuildAllowance allowance = TableManager::GetBuildMaxCountByTableId_Lua(tableId);
@@ -76,7 +76,7 @@ void ShopItem::ShowAvailability(const BuildAllowance& allowance) {
 }
 
 void ShopItem::UpdateMoney() {
-  if (!m_BuildDataBase) return;
+  if (!buildDataBase) return;
   const std::optional<Int2> cost = BuildCost(m_TableId);
   if (!cost) return;
   const auto [currency, amount] = *cost;
@@ -116,7 +116,7 @@ void ShopItem::StartBuilding() {
 }
 
 void ShopItem::OnClickHint() {
-  if (m_BuildDataBase) Open<BuildTips>(UI_BUILDTIPS).Init(*m_Building, *m_BuildDataBase);
+  if (buildDataBase) Open<BuildTips>(UI_BUILDTIPS).Init(*building, *buildDataBase);
 }
 
 }  // namespace drossmere

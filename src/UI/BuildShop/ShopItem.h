@@ -24,8 +24,8 @@ class ShopItem final : public ShopCard {
   void OnClickHint();
 
   int m_TableId = 0;  ///< 0 until the card is filled.
-  const BuildingRow* m_Building = nullptr;
-  const BuildingLevelRow* m_BuildDataBase = nullptr;  ///< Of the level to be built.
+  const BuildingRow* building = nullptr;
+  const BuildingLevelRow* buildDataBase = nullptr;  ///< Of the level to be built.
   int m_BuildNowNum = 0;
   int m_BuildMaxNum = 0;
 };

@@ -21,15 +21,17 @@ bool IsUsable(const ItemRow& row) {
   return row.Type != ITEMTYPE::Timer;
 }
 
+void OnBuyCount(PromptButton button, int itemId) {
+  if (button == PromptButton::Confirm) GGameClientMessages::UseItem(itemId);
+}
+
 /// Asks before a use that counts as one of the day's purchases. On a day with none left it is the
 /// server that refuses.
 void ConfirmUse(int itemId, PromptType prompt, const std::string& cost, Counter purchasesLeft) {
   const int cap = DataCountInfo::getMaxCount(purchasesLeft);
   const int thisPurchase = cap - DataCountInfo::getCount(purchasesLeft) + 1;
-  const auto onBuyCount = [itemId](PromptButton button) {
-    if (button == PromptButton::Confirm) GGameClientMessages::UseItem(itemId);
-  };
-  ShowPrompt(prompt, onBuyCount, cost, thisPurchase, cap);
+  const auto answer = [itemId](PromptButton button) { OnBuyCount(button, itemId); };
+  ShowPrompt(prompt, answer, cost, thisPurchase, cap);
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ BuildingRef GetBuildInfoById(int buildId);
 int GetBuildNumByBuildType(BUILDTYPE type);
 /// The building of that type after or before one, round and round; null when there is no other.
 BuildingRef GetNextBuildInfo(bool forward, int buildId, BUILDTYPE type);
+/// The highest level among the player's buildings of a kind; 0 without one.
+int GetBuildMaxLevel(int tableId);
 /// The highest level that a kind of building may reach now.
 int GetBuildOpenMaxLevel(int tableId);
 /// False while the building that the next level needs is missing or too low.

@@ -1,3 +1,4 @@
+#include <set>
 #include <sstream>
 
 #include "Config/Globals.h"
@@ -64,6 +65,14 @@ TEST(ConsoleTest, AScriptIsCheckedToItsEndThoughTheGameQuits) {
   EXPECT_EQ(Play(quitting + "expect exit()\n").status, 0);
   EXPECT_EQ(Play(quitting + "expect Farewell\n").status, 1);
   EXPECT_THAT(Play(quitting + "look\n").output, testing::EndsWith("line 3: the game has quit\n"));
+}
+
+TEST(ConsoleTest, NoHostEventHidesAnotherOfItsName) {
+  const Catalogue catalogue = MakeCatalogue();
+  std::set<std::string_view> names;
+  for (const Catalogue::HostEvent& event : catalogue.Events()) {
+    EXPECT_TRUE(names.insert(event.Name()).second) << event.usage;
+  }
 }
 
 TEST(ConsoleTest, AFaultStopsAScript) {

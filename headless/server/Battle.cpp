@@ -80,7 +80,9 @@ void EnterBattle(BattleSetup setup) {
   auto& screen = Open<FightMainCommon>(FIGHTING_MAINUI);
   LuaManager::AddComponent<BattleScene>(screen.Root());
   if (setup.type == PVP) {
-    PreviewLoot();
+    const RaidPrize prize = PrizeForBeating(setup.enemy);
+    battle.MayLootMoney = prize.money;
+    battle.MayLootFeat = prize.feat;
     RunBattleTimer(kScoutingSeconds);
   }
   screen.InitializeFighting();
@@ -190,14 +192,6 @@ void World::LoadLevelAsync_lua(Sweep battle) {
 // This host runs no guides.
 void World::LoadLevelAsync_lua(Teach battle) {
   LoadBattle({.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId});
-}
-
-void World::LoadLevelAsync_lua(const PvpTargetInfo& opponent) {
-  BattleSetup setup{.type = FIGHTING_TYPE::PVP, .enemyFeat = opponent.player_feat};
-  setup.enemy.Name = opponent.player_name;
-  setup.enemy.Level = opponent.player_level;
-  if (const RankRow* rank = Util::getRankData(opponent.player_feat)) setup.enemy.Rank = rank->index;
-  LoadBattle(setup);
 }
 
 void VideoManager::PlayVideo(int videoId) {

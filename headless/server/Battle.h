@@ -18,7 +18,7 @@ struct BattleSetup {
   /// The other castle's owner.
   PlayerProfile enemy{};
   int enemyFeat = 0;
-  /// 2 is a raid without loot.
+  /// `kPvpWithoutLoot` for a raid that takes none.
   int pvpType = 0;
   std::optional<int> invitedHero{};
   /// Given to the player on a win. A raid's come from the formulas instead.
@@ -30,5 +30,14 @@ struct BattleSetup {
 /// Loads the battle scene. The journal reads "LoadLevel(FIGHTING, PVE, 10002)", without the id if
 /// it is 0.
 void LoadBattle(BattleSetup setup);
+
+/// What a won raid brings.
+struct RaidPrize {
+  int money = 0;
+  int feat = 0;
+};
+
+/// By the formulas, at the player's present rank.
+RaidPrize PrizeForBeating(const PlayerProfile& enemy);
 
 }  // namespace drossmere::headless

@@ -24,6 +24,8 @@ bool IsBattleAt(FIGHTING_STATE state);
 
 // Deployment.cpp
 
+/// The units that defend every enemy's castle.
+std::vector<CreatureInfo> Garrison();
 /// Lists what the player may deploy and fire, and puts on the field what stands there at first.
 void Muster(const BattleSetup& setup);
 /// Puts every unit that is left on the field.
@@ -32,8 +34,6 @@ void AddDeploymentEvents(Catalogue& catalogue);
 
 // Combat.cpp
 
-/// Fills in what a won raid would bring.
-void PreviewLoot();
 /// Starts the battle's timer. When it runs out, a deployment ends in the fight and a fight is lost.
 void RunBattleTimer(double seconds);
 void BeginBattle();

@@ -106,18 +106,18 @@ void OnHp(const Arguments& arguments) {
 
 }  // namespace
 
-void PreviewLoot() {
-  FightingManager& battle = FightingManager::Instance();
+RaidPrize PrizeForBeating(const PlayerProfile& enemy) {
   const SampleEnemy& sample = Store<SampleEnemy>();
-  const PlayerProfile& enemy = Store<Battlefield>().setup.enemy;
   const int rank = PlayerInfo::Instance().Rank;
   const auto loot = [&](std::string_view formula, int perLevel) {
     return EvaluateFormula(formula, perLevel * enemy.Level, rank, enemy.Rank);
   };
-  battle.MayLootMoney = Saturated(loot("GetPvpLootMoneyFunction", sample.storePerLevel) +
-                                  loot("GetPvpLootAssetsFunction", sample.vaultPerLevel));
-  battle.MayLootFeat =
-      WholeFormula("GetWinFeatFunction", battle.RightCorps.GetTotalPopulation(), rank, enemy.Rank);
+  BattleSideInfo defenders;
+  defenders.Creatures = Garrison();
+  return {
+      .money = Saturated(loot("GetPvpLootMoneyFunction", sample.storePerLevel) +
+                         loot("GetPvpLootAssetsFunction", sample.vaultPerLevel)),
+      .feat = WholeFormula("GetWinFeatFunction", defenders.GetTotalPopulation(), rank, enemy.Rank)};
 }
 
 void RunBattleTimer(double seconds) {

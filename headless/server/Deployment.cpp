@@ -47,14 +47,6 @@ void ListUnits(FightingManager& battle, std::optional<int> invitedHero) {
   if (invitedHero) battle.InviteHero = HeroUnit(*invitedHero, 0, true);
 }
 
-std::vector<CreatureInfo> Garrison() {
-  std::vector<CreatureInfo> creatures;
-  for (const auto& [corpsId, count] : Store<SampleEnemy>().garrison) {
-    for (int added = 0; added < count; ++added) creatures.push_back({{corpsId}});
-  }
-  return creatures;
-}
-
 /// Deploys the first unit that is left and passes the test, and gives it.
 template <class Test>
 std::optional<DeployUnitInfo> DeployFirst(Test test) {
@@ -171,6 +163,14 @@ void OnFire(const Arguments& arguments) {
 }
 
 }  // namespace
+
+std::vector<CreatureInfo> Garrison() {
+  std::vector<CreatureInfo> creatures;
+  for (const auto& [corpsId, count] : Store<SampleEnemy>().garrison) {
+    for (int added = 0; added < count; ++added) creatures.push_back({{corpsId}});
+  }
+  return creatures;
+}
 
 void Muster(const BattleSetup& setup) {
   FightingManager& battle = FightingManager::Instance();

@@ -14,6 +14,7 @@
 #include "host/Common.h"
 #include "host/FightingManager.h"
 #include "host/GGameClientMessages.h"
+#include "host/World.h"
 
 namespace drossmere {
 
@@ -22,8 +23,6 @@ namespace {
 
 using Detail = NewPvp::Detail;
 
-constexpr int kCoinsToWinPerLevel = 120;
-constexpr int kFeatToWin = 20;
 constexpr double kYieldSeconds = 4 * 3600;
 constexpr double kFireSeconds = 20 * 60;
 
@@ -36,13 +35,26 @@ PvpOpponentInfo* FindOpponent(int index) {
   return found == players.end() ? nullptr : &*found;
 }
 
+BattleSetup RaidOn(const PvpPlayerView& enemy) {
+  BattleSetup setup{.type = FIGHTING_TYPE::PVP, .enemyFeat = enemy.feat};
+  setup.enemy.PlayerId = enemy.player_id;
+  setup.enemy.Name = enemy.name;
+  setup.enemy.Level = enemy.level;
+  setup.enemy.Head = enemy.head;
+  setup.enemy.HeadUrl = enemy.head_url;
+  setup.enemy.Country = enemy.nation;
+  if (const RankRow* rank = Util::getRankData(enemy.feat)) setup.enemy.Rank = rank->index;
+  return setup;
+}
+
 PvpOpponentDetailInfo DetailOf(const PvpOpponentInfo& opponent) {
   const auto& legions = Store<Rivals>().legions;
   const auto legion = legions.find(opponent.name);
+  const RaidPrize prize = PrizeForBeating(RaidOn(opponent).enemy);
   return {.playerView = opponent,
           .legionName = legion == legions.end() ? "" : legion->second,
-          .winMoney = opponent.level * kCoinsToWinPerLevel,
-          .winFeat = kFeatToWin};
+          .winMoney = prize.money,
+          .winFeat = prize.feat};
 }
 
 /// Whether a rival waits for a turn. If not, the player is told.
@@ -95,18 +107,6 @@ void SpendAttack() {
   int& left = CounterOf(Counter::PvpAttacksLeft).count;
   left = std::max(left - 1, 0);
   PlayerInfo::Instance().ShieldOverTimeCallBack.Shutdown();
-}
-
-BattleSetup RaidOn(const PvpPlayerView& enemy) {
-  BattleSetup setup{.type = FIGHTING_TYPE::PVP, .enemyFeat = enemy.feat};
-  setup.enemy.PlayerId = enemy.player_id;
-  setup.enemy.Name = enemy.name;
-  setup.enemy.Level = enemy.level;
-  setup.enemy.Head = enemy.head;
-  setup.enemy.HeadUrl = enemy.head_url;
-  setup.enemy.Country = enemy.nation;
-  if (const RankRow* rank = Util::getRankData(enemy.feat)) setup.enemy.Rank = rank->index;
-  return setup;
 }
 
 void AttackOpponent(int index) {
@@ -255,6 +255,14 @@ void AddRaids(Catalogue& catalogue) {
 }  // namespace headless
 
 using namespace headless;
+
+void World::LoadLevelAsync_lua(const PvpTargetInfo& opponent) {
+  PvpPlayerView enemy;
+  enemy.name = opponent.player_name;
+  enemy.level = opponent.player_level;
+  enemy.feat = opponent.player_feat;
+  LoadBattle(RaidOn(enemy));
+}
 
 void GGameClientMessages::GetPvpPlayerDetailReq(int index) {
   Send(Call("GetPvpPlayerDetailReq", index),

@@ -16,7 +16,7 @@ class RaidWindowsTest : public RaidTest {
 
   void ExpectRaidLoaded() {
     EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVP)"));
-    EXPECT_THAT(game.Errors(), testing::Each("registry: FIGHTING_MAINUI has no list"));
+    EXPECT_TRUE(game.IsOpen(FIGHTING_MAINUI));
   }
 };
 

@@ -98,6 +98,17 @@ TEST_P(EveryScreen, SurvivesATapOnEachControl) {
   }
 }
 
+TEST(AllScreens, ShowOneAfterAnotherInOneGame) {
+  Game game(SampleAssets(), "veteran");
+  std::vector<WindowConfig> order(UIConfig().begin(), UIConfig().end());
+  order.insert(order.end(), UIConfig().rbegin(), UIConfig().rend());
+  for (const WindowConfig& screen : order) {
+    game.Show(screen.key);
+    EXPECT_EQ(Host().windows.Stack().back().config->key.name, screen.key.name);
+    ExpectSoundScreens(game);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(UIConfig, EveryScreen,
                          testing::ValuesIn(UIConfig().begin(), UIConfig().end()),
                          [](const auto& screen) { return std::string(screen.param.key.name); });

@@ -94,20 +94,31 @@ struct Block {
   std::string own;
   std::vector<Block> children;
   bool isGrid = false;
+  bool isTight = false;  ///< A control or a caption with only a few parts, which stand close to it.
 
   bool IsEmpty() const { return mark.empty() && own.empty() && children.empty(); }
 
   std::string Head() const { return mark + (mark.empty() || own.empty() ? "" : " ") + own; }
 
-  /// On one line. What belongs to a control or follows a caption stands close to it.
+  /// On one line.
   std::string Flat() const {
-    const bool isTight = !Head().empty() && children.size() <= 3;
     std::string line = Head();
     for (const Block& child : children) {
       if (!line.empty()) line += isTight || line == mark ? " " : kGap;
       line += child.Flat();
     }
     return line;
+  }
+
+  /// Gives a control without words of its own the first of its children's, so that its number never
+  /// stands alone on a line.
+  void TakeFirstWords() {
+    while (own.empty() && !children.empty() && children[0].mark.empty() && !children[0].isGrid) {
+      Block first = std::move(children.front());
+      own = std::move(first.own);
+      children.insert(children.erase(children.begin()), first.children.begin(),
+                      first.children.end());
+    }
   }
 
   /// Whether it may share a line with its neighbours.
@@ -142,6 +153,8 @@ Block Gather(Object object, std::span<const Object> controls) {
   }
   if (!block.mark.empty() && block.own.empty() && block.children.empty())
     block.own = node.look.name;
+  block.isTight = !block.Head().empty() && block.children.size() <= 3;
+  if (!block.mark.empty()) block.TakeFirstWords();
   if (block.Head().empty() && block.children.size() == 1 && !block.isGrid) {
     return std::move(block.children.front());
   }

@@ -109,8 +109,10 @@ void OpenBox(int step) {
   if (IsOpen(UI_HEROPATH)) Get<HeroPath>().InitBtnBtIndex(step);
 }
 
+/// Without an offer of recruits, whose window would cover the one that is to be shown.
 void ShowLadder() {
   PublishLadder();
+  HeroPathAttribute::Instance().IsRecruit = false;
   GameUI::openUI(UI_HEROPATH);
 }
 
@@ -144,8 +146,8 @@ void AddLadder(Catalogue& catalogue) {
     GameUI::openUI(UI_HEROPATHLIST);
   });
   catalogue.Sample(UI_HEROPATHCORPS, [] {
-    OfferRecruits();
     ShowLadder();
+    OfferRecruits();
   });
   catalogue.Sample(UI_HEROPATHREWARD, [] {
     const HeroPathRow& box = ShowLadderWithBox(false);

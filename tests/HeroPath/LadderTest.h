@@ -40,7 +40,10 @@ class LadderTest : public GameTest {
   /// Opens the ladder afresh, with that battle next.
   void OpenAt(int step) {
     run.step = step;
-    game.Show(UI_HEROPATH);
+    game.Show(CITY_MAIN);
+    PublishLadder();
+    GameUI::openUI(UI_HEROPATH);
+    game.Settle();
   }
 
   LadderRun& run = Store<LadderRun>();

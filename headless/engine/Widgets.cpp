@@ -71,7 +71,7 @@ void Sprite::SetSpriteName(std::string_view name) const {
   if (auto* sprite = StateOf<SpriteState>(*this)) sprite->sprite = name;
 }
 
-void Sprite::MakePixelPerfect() const { SetLocalScale(kPictureSize); }
+void Sprite::SizeToPicture() const { SetLocalScale(kPictureSize); }
 
 void Sprite::SetFillAmount(double fill) const {
   if (auto* sprite = StateOf<SpriteState>(*this)) sprite->fill = Share(fill);

@@ -82,7 +82,7 @@ class Component : public std::enable_shared_from_this<Component> {
   /// Runs every frame while the root is visible. A component that keeps this default is asked once.
   virtual void Update() { m_Updates = false; }
   /// Draws immediate-mode controls, every frame like `Update`.
-  virtual void OnGUI() { m_Draws = false; }
+  virtual void OnDrawControls() { m_Draws = false; }
 
   Object m_Root;
   bool m_Updates = true;
@@ -98,7 +98,7 @@ struct Hooks {
   static void Show(Component& component) { component.OnShow(); }
   static void Hide(Component& component) { component.OnHide(); }
   static void Update(Component& component) { component.Update(); }
-  static void Draw(Component& component) { component.OnGUI(); }
+  static void Draw(Component& component) { component.OnDrawControls(); }
   /// False once the component has turned out to have neither per-frame hook.
   static bool WantsFrames(const Component& component) {
     return component.m_Updates || component.m_Draws;

@@ -48,7 +48,7 @@ class Sprite : public Object {
   void SetAtlas(std::string_view atlas) const;
   bool AtlasHaveSpritename(std::string_view name) const;
   /// Sizes the sprite to its picture's own pixels.
-  void MakePixelPerfect() const;
+  void SizeToPicture() const;
   /// Draws this share of the picture, from 0 to 1, as a bar would.
   void SetFillAmount(double fill) const;
   /// Greys the picture until its next `SetColor`.

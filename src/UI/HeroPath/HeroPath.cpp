@@ -85,7 +85,7 @@ void HeroPath::OnShow() {
 void HeroPath::AddGroup(int number) {
   const Object group = Util::NewGameObject("Table", m_Panel);
   const Object background = Find("Panel/Copy/Bg");
-  AddRow(group, background).GetComponent<Sprite>().MakePixelPerfect();
+  AddRow(group, background).GetComponent<Sprite>().SizeToPicture();
 
   const Object cloud = Find("Panel/Copy/Yun").Instantiate(group);
   cloud.SetLocalPositionX(kCloudX);

@@ -53,7 +53,7 @@ void HeroPathItem::ShowLocked() {
   m_Mark.SetActive(false);
   m_Cover.SetActive(true);
   m_Cover.SetSpriteName(kReachedBattle);
-  m_Cover.MakePixelPerfect();
+  m_Cover.SizeToPicture();
   m_Picture.SetSpriteName(kLockedBattle);
   m_Picture.SetColor(kLockedTint);
   m_Stars.SetActive(false);

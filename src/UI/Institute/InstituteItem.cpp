@@ -38,10 +38,10 @@ void InstituteItem::ShowStats(const CorpsRow& corps) {
 
   const auto attackType = Find<Sprite>("info/Sprite");
   attackType.SetSpriteName(TableManager::GetAtkTypeIcon(corps.AttackType));
-  attackType.MakePixelPerfect();
+  attackType.SizeToPicture();
   const auto armorType = Find<Sprite>("info1/Sprite");
   armorType.SetSpriteName(TableManager::GetDefTypeIcon(corps.ArmorType));
-  armorType.MakePixelPerfect();
+  armorType.SizeToPicture();
 }
 
 void InstituteItem::ShowCosts(const CorpsRow& corps) {

@@ -48,7 +48,7 @@ void InstituteTips::ShowStats(const CorpsRow& now, const CorpsRow& next) {
 
   const auto attackType = Find<Sprite>("Panel/info/Sprite");
   attackType.SetSpriteName(TableManager::GetAtkTypeIcon(now.AttackType));
-  attackType.MakePixelPerfect();
+  attackType.SizeToPicture();
   Find<Sprite>("Panel/info3/Sprite").SetSpriteName(TableManager::GetDefTypeIcon(now.ArmorType));
   Find<Sprite>("Panel/info2/Sprite")
       .SetSpriteName(TableManager::GetItemImageString(now.NeedResource.field1));

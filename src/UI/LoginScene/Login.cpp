@@ -24,7 +24,7 @@ void Login::OnStart() {
   BindOpen("Center/Panel/Button2", REGISTERUI);
 }
 
-void Login::OnGUI() {
+void Login::OnDrawControls() {
   if (RuntimeUtil::EnableConfig()) return;
   m_Ip = GUI::TextField("ip", m_Ip);
   m_Uid = GUI::TextField("uid", m_Uid);

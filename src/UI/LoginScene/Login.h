@@ -10,7 +10,7 @@ namespace drossmere {
 class Login final : public Component {
  private:
   void OnStart() override;
-  void OnGUI() override;
+  void OnDrawControls() override;
   void OnClickStart();
 
   std::string m_Uid;

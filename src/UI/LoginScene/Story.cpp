@@ -39,7 +39,7 @@ void Story::ShowPage(int page) {
 Object Story::AddImageFrame(const StoryRow& row) const {
   const auto image = AddRow(m_Parent, Find("Panel/Sprite")).GetComponent<Sprite>();
   image.SetSpriteName(row.Image);
-  image.MakePixelPerfect();
+  image.SizeToPicture();
   image.SetDepth(row.Depth);
   return image;
 }

@@ -19,6 +19,12 @@
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
+#include "UI/Hero/Hero.h"
+#include "UI/Hero/HeroAttr.h"
+#include "UI/Hero/HeroRecruit.h"
+#include "UI/Hero/HeroUpgrade.h"
+#include "UI/Hero/HeroUpgradeInfo.h"
+#include "UI/Hero/SelHero.h"
 #include "UI/HeroPath/HeroPath.h"
 #include "UI/HeroPath/HeroPathCorps.h"
 #include "UI/HeroPath/HeroPathInfo.h"
@@ -143,6 +149,15 @@ std::span<const RegistryList> Layer::Registry() {
       List<HeroPathList>(UI_HEROPATHLIST),
       List<HeroPathReward>(UI_HEROPATHREWARD),
       List<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM),
+
+      // Heroes and gear
+      List<Hero>(UI_HERO),
+      List<HeroAttr>(UI_HEROATTR),
+      List<HeroUpgrade, HeroRecruit>(UI_HEROUPGRADE),
+      List<HeroUpgradeInfo>(UI_HEROUPGRADEINFO),
+      {UI_UPLVINFO, {}},
+      {UI_UPSTARINFO, {}},
+      List<SelHero>(UI_SELHERO),
 
       // Raids
       List<NewPvp>(UI_NEWPVP),

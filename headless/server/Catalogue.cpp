@@ -74,7 +74,8 @@ void Catalogue::OpenSample(ScreenKey key) const {
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
   for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop,
-                         AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids}) {
+                         AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids,
+                         AddHeroes}) {
     add(catalogue);
   }
   return catalogue;

@@ -25,6 +25,9 @@ const int ITEM_ID::RARE = 3;
 const int ITEM_ID::CRYSTAL_ID = 4;
 const int ITEM_ID::CP_DRINK = 101;
 const int ITEM_ID::PVP_TOKEN = 102;
+const int ITEM_ID::ITEM_STRENGTHEN = 103;
+const int ITEM_ID::HERO_YINGJI = 107;
+const int ITEM_ID::HERO_HUN = 108;
 
 namespace headless {
 

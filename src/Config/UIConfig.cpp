@@ -115,6 +115,12 @@ constexpr WindowConfig kWindows[]{
 
     // Heroes and gear
     Window(UI_HERO, "Prog/Hero/Hero"),
+    Window(UI_HEROATTR, "Prog/Hero/HeroAttr"),
+    Window(UI_HEROUPGRADE, "Prog/Hero/HeroUpgrade"),
+    Fixed(UI_HEROUPGRADEINFO, "Prog/Hero/HeroUpgradeInfo"),
+    Window(UI_UPLVINFO, "Prog/Hero/UpLvInfo"),
+    Window(UI_UPSTARINFO, "Prog/Hero/UpStarInfo"),
+    Fixed(UI_SELHERO, "Prog/Hero/SelHero"),
     Window(UI_ITEMBAG, "Prog/Hero/ItemBag"),
     Window(UI_MEDAL, "Prog/Medal/MedalUI"),
     Window(UI_LUCKYDRAW, "Prog/Medal/LuckyDraw"),

@@ -22,6 +22,7 @@ struct ItemRow {
   int Attr = kInvalidInt32;        ///< Unset when the item has no attributes.
   Int2 SalesPrice;
   Int2 Debris;  ///< Of debris: the piece that it makes, and how many that takes.
+  int DropOut = kInvalidInt32;  ///< Of a chest: the drop list that it holds.
 };
 
 namespace TableManager {

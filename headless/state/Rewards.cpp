@@ -75,8 +75,9 @@ int DataReward::getCurRecommendRewardId(int kind) const {
 bool DataReward::isCompleteRecommend(int kind) const { return getCurRecommendRewardId(kind) == 0; }
 
 int DataReward::getRecommendConditionCount(int level) const {
-  return static_cast<int>(std::count_if(Recommends.begin(), Recommends.end(),
-                                        [level](const RecommendInfo& p) { return p.level >= level; }));
+  return static_cast<int>(
+      std::count_if(Recommends.begin(), Recommends.end(),
+                    [level](const RecommendInfo& p) { return p.level >= level; }));
 }
 
 const ConfigTable<LoginRewardRow>& TableManager::TableLoginReward() {

@@ -1,10 +1,10 @@
 #include "UI/Reward/Reward_Recommend.h"
+#include "headless/engine/Tree.h"
 #include "headless/state/Rewards.h"
 #include "host/stores/ValueAttribute.h"
 #include "host/tables/Buildings.h"
 #include "host/tables/Drops.h"
 #include "host/tables/Rewards.h"
-#include "headless/engine/Tree.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -42,11 +42,8 @@ TEST_F(RewardTest, TheLoginTabPulsesOnlyTheDayThatCanBeTaken) {
     int pulsing;  // 0 for none
     std::string coins;
   } cases[]{
-      {1, 0, false, 1, "11000"},
-      {3, 3, false, 0, "13000"},
-      {7, 1, false, 2, "17000"},
-      {7, 1, true, 0, "17000"},
-      {95, 2, false, 3, "100000"},
+      {1, 0, false, 1, "11000"}, {3, 3, false, 0, "13000"},   {7, 1, false, 2, "17000"},
+      {7, 1, true, 0, "17000"},  {95, 2, false, 3, "100000"},
   };
   for (const auto& [loginDay, numReward, takenToday, pulsing, coins] : cases) {
     SCOPED_TRACE(loginDay);
@@ -208,13 +205,14 @@ TEST_F(RecommendTest, EmptySlotsFollowTheInvitedPlayersAndEachSendsAnInvitation)
 
   Invite(1);
   OpenInvites();
-  const std::vector<Object> slots = Host().tree.Find(game.Find("Panel/Recommend/Players/Grid"))->children;
+  const std::vector<Object> slots =
+      Host().tree.Find(game.Find("Panel/Recommend/Players/Grid"))->children;
   game.Tap(slots[0]);
   EXPECT_THAT(game.PlatformCalls(), IsEmpty());
   game.Tap(slots[1]);
   game.Tap(slots[1]);
-  EXPECT_THAT(game.PlatformCalls(),
-              ElementsAre(R"(FaceBookAppRequest("Drossmere"))", R"(FaceBookAppRequest("Drossmere"))"));
+  EXPECT_THAT(game.PlatformCalls(), ElementsAre(R"(FaceBookAppRequest("Drossmere"))",
+                                                R"(FaceBookAppRequest("Drossmere"))"));
 }
 
 TEST_F(RecommendTest, BoxesShowProgressClaimAndCompletion) {

@@ -1,11 +1,11 @@
 #include "UI/Reward/Reward_Login.h"
 
 #include "Config/Rows.h"
-#include "host/Util.h"
 #include "Config/Screens.h"
 #include "UI/Reward/LoginRewardInfo.h"
 #include "UI/Reward/RewardRules.h"
 #include "host/Tween.h"
+#include "host/Util.h"
 #include "host/stores/DataReward.h"
 #include "host/tables/Items.h"
 

@@ -2,10 +2,10 @@
 
 #include "Config/Amounts.h"
 #include "Config/Rows.h"
-#include "host/Util.h"
 #include "Config/Screens.h"
 #include "host/GGameClientMessages.h"
 #include "host/LuaManager.h"
+#include "host/Util.h"
 #include "host/stores/AccountInfo.h"
 #include "host/tables/Items.h"
 
@@ -66,14 +66,14 @@ void Reward_Recommend::Initialize() {
   const DataReward& rewards = DataReward::Instance();
   const auto& table = TableManager::TableRecommendReward();
   for (const int kind : {kPlayersKind, kLevelledKind}) {
-    Reward_Recommend_Reward& box = *m_Boxes[kind - 1];
+    Reward_Recommend_Reward& box = *m_Boxes[static_cast<std::size_t>(kind - 1)];
     if (rewards.isCompleteRecommend(kind)) {
       box.ShowCompleted();
     } else {
       box.Show(kind, table.GetElement(rewards.getCurRecommendRewardId(kind)));
     }
   }
-  m_Boxes[kGoldKind - 1]->Show(kGoldKind, table.GetElement(kGoldBoxId));
+  m_Boxes[static_cast<std::size_t>(kGoldKind - 1)]->Show(kGoldKind, table.GetElement(kGoldBoxId));
 }
 
 void Reward_Recommend_Player::OnStart() {
@@ -87,8 +87,7 @@ void Reward_Recommend_Player::SetPlayer(const RecommendInfo& player) {
   m_Mode = Mode::Player;
   Find("Player").SetActive(true);
   Find("Empty").SetActive(false);
-  Util::SetHeadUrl(Find<Sprite>("Player/Head"), player.player_id, player.head_id,
-                   player.head_url);
+  Util::SetHeadUrl(Find<Sprite>("Player/Head"), player.player_id, player.head_id, player.head_url);
   Find<Label>("Player/Name").SetLabelText(player.name);
   Find<Label>("Player/Level").SetLabel(player.level);
 }

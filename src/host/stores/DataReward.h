@@ -33,8 +33,8 @@ struct DataReward {
   /// How many of the invited players have reached that level.
   int getRecommendConditionCount(int level) const;
 
-  int LoginDay = 1;        ///< Consecutive days of logging in.
-  int NumReward = 0;       ///< Login rewards taken in the present five-day cycle.
+  int LoginDay = 1;         ///< Consecutive days of logging in.
+  int NumReward = 0;        ///< Login rewards taken in the present five-day cycle.
   bool IsTodayGet = false;  ///< Today's login reward has been taken.
 
   std::vector<RecommendInfo> Recommends;

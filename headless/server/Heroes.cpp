@@ -94,8 +94,8 @@ void Strengthen(int heroId) {
       (*hero).*step.value = value;
     }
   } else {
-    hero->LuckValue = std::min(star->luckmax,
-                               hero->LuckValue + star->luckmax * kLuckTenthsForAFailure / 10);
+    hero->LuckValue =
+        std::min(star->luckmax, hero->LuckValue + star->luckmax * kLuckTenthsForAFailure / 10);
   }
   RefreshFighting(*hero);
 

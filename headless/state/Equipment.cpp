@@ -26,7 +26,8 @@ static void Describe(Fields& in, LegionGoodsRow& row) {
 }
 
 static void Describe(Fields& in, Equipment& equipment) {
-  in("wearers", equipment.wearers)("ringSlots", equipment.ringSlots)("bagCount", equipment.bagCount);
+  in("wearers", equipment.wearers)("ringSlots", equipment.ringSlots)("bagCount",
+                                                                     equipment.bagCount);
 }
 
 static void Describe(Fields& in, LegionShop& shop) { in("discounts", shop.discounts); }

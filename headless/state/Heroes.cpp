@@ -109,7 +109,9 @@ const ConfigTable<ItemStrengthenRow>& TableManager::TableItemStrengthen() {
   return Store<ConfigTable<ItemStrengthenRow>>();
 }
 
-const HeroRow* PlayerHeroInfo::Data() const { return TableManager::TableHero().GetElement(TableId); }
+const HeroRow* PlayerHeroInfo::Data() const {
+  return TableManager::TableHero().GetElement(TableId);
+}
 
 // The top star has a row of its own, which no strengthening reads.
 const HeroStarRow* PlayerHeroInfo::StarData() const {

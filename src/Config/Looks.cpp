@@ -25,8 +25,9 @@ void FloatText(Object from, std::string_view text, double seconds) {
   label.SetName("Float");
   label.SetLabelText(text);
   const Vector3 start = label.GetLocalPosition();
-  Util::TweenPositionBegin(label, seconds, {start.x, start.y + kRise, start.z})
-      .OnFinished([label] { label.Destroy(); });
+  Util::TweenPositionBegin(label, seconds, {start.x, start.y + kRise, start.z}).OnFinished([label] {
+    label.Destroy();
+  });
 }
 
 }  // namespace drossmere

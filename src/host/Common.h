@@ -54,8 +54,8 @@ extern const int MONEY;  ///< Coins.
 extern const int GOLD;
 extern const int RARE;  ///< Diamonds.
 extern const int CRYSTAL_ID;
-extern const int CP_DRINK;   ///< Pays for stamina.
-extern const int PVP_TOKEN;  ///< Pays for attacks on other players.
+extern const int CP_DRINK;         ///< Pays for stamina.
+extern const int PVP_TOKEN;        ///< Pays for attacks on other players.
 extern const int ITEM_STRENGTHEN;  ///< Strengthens equipment.
 extern const int HERO_YINGJI;      ///< Strengthens heroes.
 extern const int HERO_HUN;         ///< Raises a hero's star.

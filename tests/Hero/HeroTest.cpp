@@ -81,7 +81,7 @@ class HeroTest : public GameTest {
 TEST(BagCellCountTest, AddsFiveAboveTheNextMultipleOfFiveUpToTheCapacity) {
   const struct {
     int entries, capacity, cells;
-  } cases[]{{0, 100, 25}, {5, 100, 30}, {7, 100, 30}, {10, 100, 35},
+  } cases[]{{0, 100, 25},  {5, 100, 30}, {7, 100, 30}, {10, 100, 35},
             {15, 100, 40}, {15, 38, 38}, {10, 32, 32}, {7, 32, 30}};
   for (const auto& [entries, capacity, cells] : cases) {
     EXPECT_EQ(BagCellCount(entries, capacity), cells) << entries << " of " << capacity;
@@ -122,9 +122,8 @@ TEST_F(HeroTest, RingSlotsFillTheirOwnCellsAndAnUnknownSlotIsSkipped) {
   OpenHeroes();
   EXPECT_THAT(game.Column(kWorn, "Item/Icon"),
               ElementsAre("", "", "", "", "sabre", "ring", "", "ring"));
-  EXPECT_THAT(game.Column(kWorn, "Slot"),
-              ElementsAre("empty_helm", "empty_cloth", "empty_gloves", "empty_boots", "",
-                          "", "empty_ring", ""));
+  EXPECT_THAT(game.Column(kWorn, "Slot"), ElementsAre("empty_helm", "empty_cloth", "empty_gloves",
+                                                      "empty_boots", "", "", "empty_ring", ""));
   EXPECT_THAT(BagPictures(), IsEmpty()) << "worn pieces are not in the bag";
 }
 

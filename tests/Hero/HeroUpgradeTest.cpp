@@ -30,9 +30,19 @@ class HeroUpgradeTest : public GameTest {
       row.Attack = 100;
       row.Armor = 50;
       HeroStarRow& star = EditRow<HeroStarRow>(id * kHeroRowStep);
-      star = {.index = star.index, .star = 0, .hplimit = 2, .attacklimit = 2, .defenlimit = 2,
-              .lvlitem = 4, .lvlmoney = 100, .lvlrate = 5000, .staritem = 3, .luckmax = 50,
-              .Hp = 300, .Atk = 20, .Def = 10};
+      star = {.index = star.index,
+              .star = 0,
+              .hplimit = 2,
+              .attacklimit = 2,
+              .defenlimit = 2,
+              .lvlitem = 4,
+              .lvlmoney = 100,
+              .lvlrate = 5000,
+              .staritem = 3,
+              .luckmax = 50,
+              .Hp = 300,
+              .Atk = 20,
+              .Def = 10};
       EditRow<HeroStarRow>(id * kHeroRowStep + 1).star = 1;
       for (int steps = 0; steps <= 2; ++steps) {
         if (id == kBo && steps == 2) continue;
@@ -173,8 +183,8 @@ TEST_F(HeroUpgradeTest, AtTheTopStarRowsReadMaxAndLateClicksEndSilently) {
   EXPECT_EQ(Row("Armor"), "60 ( Max )");
   EXPECT_EQ(game.Widget<SliderState>(Join(kRight, "/Attr/Armor/Bar")).value, 1);
   EXPECT_TRUE(game.IsShown(Join(kRight, "/MaxNotice")));
-  for (const char* const hidden : {kStrengthen, kUpStar, "Panel/Info/Right/StrengthenNeed",
-                                   "Panel/Info/Right/StarNeed"}) {
+  for (const char* const hidden :
+       {kStrengthen, kUpStar, "Panel/Info/Right/StrengthenNeed", "Panel/Info/Right/StarNeed"}) {
     EXPECT_FALSE(game.IsShown(hidden)) << hidden;
   }
 }
@@ -187,8 +197,8 @@ TEST_F(HeroUpgradeTest, TheComparisonShowsTheNextStarAndLeadsBackToTheFirstHero)
   ASSERT_TRUE(game.IsOpen(UI_HEROUPGRADEINFO));
   EXPECT_FALSE(game.IsOpen(UI_HEROUPGRADE));
   EXPECT_EQ(game.Text("Panel/Bg/Title"), "Bo");
-  EXPECT_EQ(game.Text("Panel/Now/Hp"), "HP 1000");
-  EXPECT_EQ(game.Text("Panel/Next/Hp"), "HP 1300") << "a missing step row adds nothing";
+  EXPECT_EQ(game.Text("Panel/Now/Hp/Value"), "1000");
+  EXPECT_EQ(game.Text("Panel/Next/Hp/Value"), "1300") << "a missing step row adds nothing";
   EXPECT_EQ(game.Rows("Panel/Next/Stars").size(), 1U);
 
   game.Tap("Panel/Bg/Close");

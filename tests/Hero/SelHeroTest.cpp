@@ -13,9 +13,10 @@ class SelHeroTest : public GameTest {
   SelHeroTest() {
     Table<HeroRow>().Clear();
     DataHero::Instance().Heros.clear();
-    for (const auto& [id, name, list] :
-         {std::tuple{40, "Ada", std::vector{1}}, {41, "Bo", {2}}, {42, "Cy", {3, 3}},
-          {43, "Dee", {}}}) {
+    for (const auto& [id, name, list] : {std::tuple{40, "Ada", std::vector{1}},
+                                         {41, "Bo", {2}},
+                                         {42, "Cy", {3, 3}},
+                                         {43, "Dee", {}}}) {
       HeroRow& row = EditRow<HeroRow>(id);
       row.Name = name;
       row.needInstanceId = list;
@@ -47,8 +48,7 @@ TEST_F(SelHeroTest, TheLastTappedCardIsEnlargedSpeaksAndIsSent) {
   const Strings sounds = game.Sounds();
   ASSERT_EQ(sounds.size(), 1U);
   EXPECT_THAT(sounds[0], testing::AnyOf(HasSubstr("hero/4201"), HasSubstr("hero/4203")));
-  EXPECT_EQ(game.TweenOf("Panel/Grid/Hero_42/Model/Orlen", TweenKind::Animation)->clip,
-            "victory");
+  EXPECT_EQ(game.TweenOf("Panel/Grid/Hero_42/Model/Orlen", TweenKind::Animation)->clip, "victory");
   game.Tap("Panel/Yes");
   EXPECT_THAT(game.Requests(), ElementsAre("SelHero(42)"));
 }

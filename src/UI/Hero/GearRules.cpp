@@ -43,6 +43,21 @@ void PlayHeroVoice(int heroTableId) {
   SoundManager::PlaySound(Join("Art/Sound/hero/", heroTableId * 100 + line));
 }
 
+const HeroStepRow* HeroSteps(int tableId, int steps) {
+  return TableManager::TableHeroInforceLv().GetElement(tableId * kHeroRowStep + steps);
+}
+
+void ShowHeroCard(Object card, const HeroRow& row) {
+  card.FindChild<Label>("Name").SetLabelText(row.Name);
+  card.FindChild<Label>("Text").SetLabelText(row.Text);
+  card.FindChild<Label>("Hp/Value").SetLabelText(row.Hp);
+  card.FindChild<Label>("Attack/Value").SetLabelText(row.Attack);
+  card.FindChild<Label>("Armor/Value").SetLabelText(row.Armor);
+  card.FindChild<Label>("Range/Value").SetLabelText(row.AttackDistance);
+  card.FindChild<Sprite>("AttackType").SetSpriteName(TableManager::GetAtkTypeIcon(row.AttackType));
+  card.FindChild<Sprite>("ArmorType").SetSpriteName(TableManager::GetDefTypeIcon(row.ArmorType));
+}
+
 void ShowStars(Object parent, int star) {
   for (int place = 1; place <= kStarCount; ++place) {
     parent.FindChild<Sprite>(Join(place)).SetSpriteName(place <= star ? "Star1" : "Star2");

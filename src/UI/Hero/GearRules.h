@@ -5,6 +5,8 @@
 
 #include "host/Object.h"
 #include "host/stores/DataItem.h"
+#include "host/tables/Heroes.h"
+#include "host/tables/Units.h"
 
 // What the hero and equipment screens share about their item grids.
 
@@ -30,6 +32,13 @@ std::string ItemName(int itemId);
 
 /// The hero's voice, on a tap of its model.
 void PlayHeroVoice(int heroTableId);
+
+/// What that many strengthen steps give a hero; null without a row.
+const HeroStepRow* HeroSteps(int tableId, int steps);
+
+/// A hero's card of the recruit panel and of the first-hero choice: name, description, figures and
+/// the icons of its attack and armour.
+void ShowHeroCard(Object card, const HeroRow& row);
 
 /// Five stars under `parent`, named "1" to "5": the first `star` lit.
 void ShowStars(Object parent, int star);

@@ -35,7 +35,7 @@ std::string_view PartName(EQUIPPART part) {
 }
 
 /// Sorted by name, the worn cells read hat, jacket, trousers, shoes, weapon and the three rings.
-std::string WornCellName(EQUIPPART part, int ring) {
+std::string WornCellName(EQUIPPART part, std::size_t ring) {
   if (part == EQUIPPART::Accessories) return Join(6, "(", PartName(part), ring, ")");
   const int order = part == EQUIPPART::Weapon ? 5 : static_cast<int>(part);
   return Join(order, "(", PartName(part), ")");
@@ -73,8 +73,9 @@ void Hero::MakeWornCells() {
   const Object cellTemplate = Find("Panel/Equip/Cell");
   for (const EQUIPPART part : Common::kEquipParts) {
     const int cells = part == EQUIPPART::Accessories ? 3 : 1;
-    for (int ring = 0; ring < cells; ++ring) {
-      auto cell = AddCell(m_WornGrid, cellTemplate, PackItem::Place::Worn, WornCellName(part, ring));
+    for (std::size_t ring = 0; ring < static_cast<std::size_t>(cells); ++ring) {
+      auto cell =
+          AddCell(m_WornGrid, cellTemplate, PackItem::Place::Worn, WornCellName(part, ring));
       cell->SetEquipImageBg(part);
       if (part == EQUIPPART::Accessories) {
         m_Rings[ring] = cell;
@@ -130,8 +131,8 @@ void Hero::ShowTabs() {
   Checkbox first;
   for (const HeroRef& hero : DataHero::Instance().Heros) {
     const HeroRow* const row = hero->Data();
-    const auto tab = AddRow(m_TabGrid, tabTemplate, Join("Hero_", hero->TableId))
-                         .GetComponent<Checkbox>();
+    const auto tab =
+        AddRow(m_TabGrid, tabTemplate, Join("Hero_", hero->TableId)).GetComponent<Checkbox>();
     tab.FindChild<Label>("Name").SetLabelText(row ? row->Name : "");
     tab.OnChange(Callback(&Hero::OnCheckHero, hero->TableId));
     if (!first) first = tab;
@@ -164,10 +165,13 @@ void Hero::FillWorn() {
   for (const auto& [part, cell] : m_WornCells) cell->Init(nullptr, nullptr);
   for (const auto& ring : m_Rings) ring->Init(nullptr, nullptr);
   for (const auto& [key, piece] : m_HeroInfo->Equips()) {
+    if (key < 0) continue;
     const auto part = static_cast<EQUIPPART>(key % 10);
     const int slot = key / 10;
     if (part == EQUIPPART::Accessories) {
-      if (slot < std::ssize(m_Rings)) m_Rings[slot]->Init(piece, nullptr);
+      if (slot >= 0 && slot < std::ssize(m_Rings)) {
+        m_Rings[static_cast<std::size_t>(slot)]->Init(piece, nullptr);
+      }
     } else if (const auto cell = m_WornCells.find(part); cell != m_WornCells.end() && slot == 0) {
       cell->second->Init(piece, nullptr);
     }

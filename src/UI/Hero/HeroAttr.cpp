@@ -31,8 +31,8 @@ double HeroAttributeValue(int tableId, double base, PASSIVEBUFF_TYPE buff, ATTRE
       attribute < ATTRENUM::Count
           ? DataHero::Instance().GetHeroMedalAttr(CREATURE_ENUM::HERO, tableId, attribute)
           : AttrBonus{};
-  const double value = (base + buffs.flat + medals.flat) *
-                       (1 + (buffs.per10000 + medals.per10000) / 10000);
+  const double value =
+      (base + buffs.flat + medals.flat) * (1 + (buffs.per10000 + medals.per10000) / 10000);
   return value == kInvalidInt32 ? 0 : value;
 }
 

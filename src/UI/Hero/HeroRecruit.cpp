@@ -3,6 +3,7 @@
 #include "Config/Globals.h"
 #include "Config/Looks.h"
 #include "Config/Rows.h"
+#include "UI/Hero/GearRules.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataHero.h"
 #include "host/stores/PlayerInfo.h"
@@ -37,7 +38,7 @@ void HeroRecruit::OnStart() {
 }
 
 // With fewer rows, the last cards keep what the template shows.
-void HeroRecruit::Update() {
+void HeroRecruit::UpdateCards() {
   auto card = m_Cards.begin();
   for (const HeroRow& row : TableManager::TableHero().Datas()) {
     if (card == m_Cards.end()) break;
@@ -53,19 +54,12 @@ void RecruitItem::OnStart() {
 
 void RecruitItem::Init(const HeroRow& row) {
   m_Data = &row;
-  Find<Label>("Name").SetLabelText(row.Name);
-  Find<Label>("Text").SetLabelText(row.Text);
+  ShowHeroCard(Root(), row);
   if (HeroesOwned() < static_cast<int>(TableManager::TableHeroCall().Count())) {
     if (const HeroCallRow* const next = NextRecruit()) {
       Find<Label>("Price/Label").SetLabelText(next->goldneed);
     }
   }
-  Find<Label>("Hp/Value").SetLabelText(row.Hp);
-  Find<Label>("Attack/Value").SetLabelText(row.Attack);
-  Find<Label>("Armor/Value").SetLabelText(row.Armor);
-  Find<Label>("Range/Value").SetLabelText(row.AttackDistance);
-  Find<Sprite>("AttackType").SetSpriteName(TableManager::GetAtkTypeIcon(row.AttackType));
-  Find<Sprite>("ArmorType").SetSpriteName(TableManager::GetDefTypeIcon(row.ArmorType));
   if (!m_Create && !row.Bone.empty()) {
     m_Create = static_cast<bool>(AddModel(Find("Model"), row.Bone.front()));
   }

@@ -14,12 +14,12 @@ class RecruitItem;
 /// The recruit panel of the growth window: three heroes, with the price of the next recruit.
 class HeroRecruit final : public Component {
  public:
-  /// Fills the cards, at each showing.
-  void Update();
+  /// Fills the cards, at each showing. Not the per-frame hook, which the panel does not need.
+  void UpdateCards();
 
  private:
   void OnStart() override;
-  void OnShow() override { Update(); }
+  void OnShow() override { UpdateCards(); }
 
   std::vector<std::shared_ptr<RecruitItem>> m_Cards;
 };

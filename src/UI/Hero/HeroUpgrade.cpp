@@ -30,10 +30,6 @@ constexpr std::string_view kRecruitTab = "zzzzz";
 
 constexpr std::string_view kRight = "Panel/Info/Right";
 
-const HeroStepRow* StepRow(int tableId, int steps) {
-  return TableManager::TableHeroInforceLv().GetElement(tableId * kHeroRowStep + steps);
-}
-
 }  // namespace
 
 void HeroUpgrade::OnStart() {
@@ -132,11 +128,11 @@ void HeroUpgrade::InitHeroAttr(int tableId, bool hpUp, bool atkUp, bool defUp, d
   const auto [hp, attack, armour] = DataHero::Instance().GetHeroShowDataByTableIdNotEquip(tableId);
   if (const HeroStarRow* const star = hero->StarData()) {
     ShowAttribute("Hp", hp, hero->HpValue, hero->HpLevel, star->hplimit,
-                  StepRow(tableId, star->hplimit), &HeroStepRow::hp);
+                  HeroSteps(tableId, star->hplimit), &HeroStepRow::hp);
     ShowAttribute("Attack", attack, hero->AtkValue, hero->AtkLevel, star->attacklimit,
-                  StepRow(tableId, star->attacklimit), &HeroStepRow::atk);
+                  HeroSteps(tableId, star->attacklimit), &HeroStepRow::atk);
     ShowAttribute("Armor", armour, hero->DefValue, hero->DefLevel, star->defenlimit,
-                  StepRow(tableId, star->defenlimit), &HeroStepRow::def);
+                  HeroSteps(tableId, star->defenlimit), &HeroStepRow::def);
   } else {
     for (const auto& [row, base] : {std::pair{"Hp", hp}, {"Attack", attack}, {"Armor", armour}}) {
       const Object shown = Find(Join(kRight, "/Attr/", row));

@@ -17,8 +17,8 @@ class HeroUpgrade final : public Component {
   void InitHeroModel(int tableId);
   void InitStar(int tableId);
   /// The flags tell which attributes rose, and the values by how much.
-  void InitHeroAttr(int tableId, bool hpUp, bool atkUp, bool defUp, double hpValue,
-                    double atkValue, double defValue);
+  void InitHeroAttr(int tableId, bool hpUp, bool atkUp, bool defUp, double hpValue, double atkValue,
+                    double defValue);
   void InitUpgradeNeed();
   /// The answers to a star-up and to a strengthening play their effect, whether or not they worked.
   void UpgradeResult(bool succeed);

@@ -11,10 +11,6 @@ namespace drossmere {
 
 namespace {
 
-const HeroStepRow* StepRow(int tableId, int steps) {
-  return TableManager::TableHeroInforceLv().GetElement(tableId * kHeroRowStep + steps);
-}
-
 double Bonus(const HeroStepRow* step, double HeroStepRow::*bonus) {
   return step ? step->*bonus : 0;
 }
@@ -38,20 +34,18 @@ void HeroUpgradeInfo::Init(int tableId) {
   const auto [hp, attack, armour] = DataHero::Instance().GetHeroShowDataByTableIdNotEquip(tableId);
   std::array<double, 3> next{hp, attack, armour};
   if (const HeroStarRow* const star = hero->StarData()) {
-    next = {hp + Bonus(StepRow(tableId, star->hplimit - hero->HpLevel), &HeroStepRow::hp) +
-                star->Hp,
-            attack +
-                Bonus(StepRow(tableId, star->attacklimit - hero->AtkLevel), &HeroStepRow::atk) +
-                star->Atk,
-            armour +
-                Bonus(StepRow(tableId, star->defenlimit - hero->DefLevel), &HeroStepRow::def) +
-                star->Def};
+    next = {
+        hp + Bonus(HeroSteps(tableId, star->hplimit - hero->HpLevel), &HeroStepRow::hp) + star->Hp,
+        attack + Bonus(HeroSteps(tableId, star->attacklimit - hero->AtkLevel), &HeroStepRow::atk) +
+            star->Atk,
+        armour + Bonus(HeroSteps(tableId, star->defenlimit - hero->DefLevel), &HeroStepRow::def) +
+            star->Def};
   }
   const std::array now{hp, attack, armour};
   const char* const rows[]{"Hp", "Attack", "Armor"};
-  for (int place = 0; place < 3; ++place) {
-    Find<Label>(Join("Panel/Now/", rows[place])).SetLabel(std::floor(now[place]));
-    Find<Label>(Join("Panel/Next/", rows[place])).SetLabel(std::floor(next[place]));
+  for (std::size_t place = 0; place < now.size(); ++place) {
+    Find<Label>(Join("Panel/Now/", rows[place], "/Value")).SetLabelText(std::floor(now[place]));
+    Find<Label>(Join("Panel/Next/", rows[place], "/Value")).SetLabelText(std::floor(next[place]));
   }
 
   // Past the top star, the star row of the present star tells whether another follows.

@@ -1,6 +1,5 @@
 #include "UI/Hero/SelHero.h"
 
-
 #include "Config/Looks.h"
 #include "Config/Rows.h"
 #include "UI/Hero/GearRules.h"
@@ -34,14 +33,7 @@ void SelHero::OnStart() {
 void SelHero::AddCard(const HeroRow& row) {
   const Grid grid = Find<Grid>("Panel/Grid");
   const Object card = AddRow(grid, Find("Panel/Card"), Join("Hero_", row.index));
-  card.FindChild<Label>("Name").SetLabelText(row.Name);
-  card.FindChild<Label>("Text").SetLabelText(row.Text);
-  card.FindChild<Label>("Hp/Value").SetLabelText(row.Hp);
-  card.FindChild<Label>("Attack/Value").SetLabelText(row.Attack);
-  card.FindChild<Label>("Armor/Value").SetLabelText(row.Armor);
-  card.FindChild<Label>("Range/Value").SetLabelText(row.AttackDistance);
-  card.FindChild<Sprite>("AttackType").SetSpriteName(TableManager::GetAtkTypeIcon(row.AttackType));
-  card.FindChild<Sprite>("ArmorType").SetSpriteName(TableManager::GetDefTypeIcon(row.ArmorType));
+  ShowHeroCard(card, row);
   const Object model = AddModel(card.FindChild("Model"), row.Bone.empty() ? "" : row.Bone.front());
   model.SetLocalEulerAngles({0, 0, 0});
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <span>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Enum/EQUIPPART.h"

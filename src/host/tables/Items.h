@@ -4,6 +4,7 @@
 
 #include "Enum/EQUIPPART.h"
 #include "Enum/ITEMTYPE.h"
+#include "Enum/MEDAL_CARDCOLOR.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -22,6 +23,8 @@ struct ItemRow {
   int Attr = kInvalidInt32;        ///< Unset when the item has no attributes.
   Int2 SalesPrice;
   Int2 Debris;  ///< Of debris: the piece that it makes, and how many that takes.
+  int exp = 0;  ///< Of a medal-type item: the experience that one unit feeds a medal.
+  MEDAL_CARDCOLOR CardColor = MEDAL_CARDCOLOR::NONE;  ///< Of a medal-type item: its suit.
 };
 
 namespace TableManager {

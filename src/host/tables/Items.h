@@ -22,7 +22,8 @@ struct ItemRow {
   int HeroLimite = kInvalidInt32;  ///< The only hero who may wear it.
   int Attr = kInvalidInt32;        ///< Unset when the item has no attributes.
   Int2 SalesPrice;
-  Int2 Debris;  ///< Of debris: the piece that it makes, and how many that takes.
+  Int2 Debris;                  ///< Of debris: the piece that it makes, and how many that takes.
+  int DropOut = kInvalidInt32;  ///< Of a chest: the drop list that it holds.
   int exp = 0;  ///< Of a medal-type item: the experience that one unit feeds a medal.
   MEDAL_CARDCOLOR CardColor = MEDAL_CARDCOLOR::NONE;  ///< Of a medal-type item: its suit.
 };

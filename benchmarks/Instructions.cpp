@@ -11,7 +11,8 @@
 namespace drossmere::bench {
 
 Instructions::Instructions(std::string dumps) : m_Dumps(std::move(dumps)) {
-  if (RUNNING_ON_VALGRIND == 0) throw std::runtime_error("instructions are counted under callgrind");
+  if (RUNNING_ON_VALGRIND == 0)
+    throw std::runtime_error("instructions are counted under callgrind");
   CALLGRIND_START_INSTRUMENTATION;
   m_Overhead = Of([] {});
 }

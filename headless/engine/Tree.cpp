@@ -200,8 +200,8 @@ void Tree::Release(std::uint32_t slot) {
   node.parent = {};
   node.firstChild = node.lastChild = node.previous = node.next = kNoSlot;
   node.childCount = 0;
-  if (HeldBytes(node.look.name) + std::visit([](const auto& state) { return HeldBytes(state); },
-                                             node.look.widget) >
+  if (HeldBytes(node.look.name) +
+          std::visit([](const auto& state) { return HeldBytes(state); }, node.look.widget) >
       kKeptBytes) {
     node.look = {};
   }

@@ -25,8 +25,11 @@ class Tree {
    public:
     class Iterator {
      public:
+      using iterator_category = std::forward_iterator_tag;
       using value_type = Object;
       using difference_type = std::ptrdiff_t;
+      using pointer = void;
+      using reference = Object;
 
       Iterator() = default;
       Iterator(const Tree* tree, std::uint32_t slot) : m_Tree(tree), m_Slot(slot) {}

@@ -158,9 +158,8 @@ void Bindings::Step() {
 
 std::size_t Bindings::Count() const {
   const auto live = [](const auto& list) {
-    return std::count_if(list.begin(), list.end(), [](const auto& binding) {
-      return static_cast<bool>(binding.owner);
-    });
+    return std::count_if(list.begin(), list.end(),
+                         [](const auto& binding) { return static_cast<bool>(binding.owner); });
   };
   return static_cast<std::size_t>(live(m_Countdowns) + live(m_Values) + live(m_Subscriptions));
 }

@@ -43,6 +43,20 @@ void HeroUpStar(int heroId);
 /// Takes a hero: the first for free, later ones as recruits.
 void SelHero(int heroTableId);
 
+// Medals and the medal lotteries
+
+/// These three are answered through `MedalUI::UpdateMedal`; a level-up first through
+/// `MedalInfo::UpdateShow`. The hero is its `HeroId`.
+void OnBuyMedal(int heroId, int medalId);
+/// Feeds a medal one unit of each stack named, an `ItemId` as often as its units are chosen.
+void OnUpgradeMedalLevel(int heroId, int medalId, std::span<const int> itemIds);
+void OnUpgradeMedalStar(int heroId, int medalId);
+/// These four are answered through `LuckyDrawAnim::Init`. A free single draw is sent as a paid one.
+void OnLuckyDraw_One();
+void OnLuckyDraw_One_Money();
+void OnLuckyDraw_Ten();
+void OnLuckyDraw_Ten_Money();
+
 // Buildings
 
 void BuildUpgrade(int buildId);

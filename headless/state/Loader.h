@@ -78,5 +78,7 @@ void LoadBattle(Loader& load);
 void LoadCampaign(Loader& load);
 void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
+void LoadChat(Loader& load);
+void LoadRankings(Loader& load);
 
 }  // namespace drossmere::headless

@@ -13,6 +13,7 @@ const int Common::OPENLEVEL_X2 = 5;
 const int Common::PVP_OPEN_ATTACK_LEVEL = 9;
 const int Common::PVP_OPEN_FUNC_LEVEL = 7;
 const int Common::WANTED_OPEN_LEVEL = 11;
+const int Common::WORLD_CHAR_OPEN_LEVEL = 5;
 const int Common::NO_DIE_CORPS = 8;
 const int Common::PLAYER_MAX_LEVEL = 30;
 const int Common::QUEUE_SIZE = 1;

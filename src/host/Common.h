@@ -35,6 +35,7 @@ extern const int OPENLEVEL_X2;
 extern const int PVP_OPEN_ATTACK_LEVEL;
 extern const int PVP_OPEN_FUNC_LEVEL;
 extern const int WANTED_OPEN_LEVEL;
+extern const int WORLD_CHAR_OPEN_LEVEL;  ///< For writing to the world's chat.
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
 extern const int PLAYER_MAX_LEVEL;

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Layer.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "headless/services/Device.h"
 #include "headless/state/City.h"
@@ -25,10 +28,16 @@ class CityMainTest : public GameTest {
     EditRow<BuildingLevelRow>(buildings[0]->DataBase()->index).MaxStore = {ITEM_ID::MONEY, cap};
   }
 
-  /// Takes the log's line about a screen that is not built yet.
+  /// Closes the screen again, and takes the log's line about it if it is not built yet.
   void ExpectOpenedBare(ScreenKey key) {
     EXPECT_TRUE(game.IsOpen(key)) << key.name;
-    EXPECT_THAT(game.Errors(), ElementsAre(Join("registry: ", key.name, " has no list")));
+    const auto lists = Layer::Registry();
+    const bool built = std::ranges::any_of(lists, [key](const RegistryList& list) {
+      return list.key == key && !list.components.empty();
+    });
+    if (!built) {
+      EXPECT_THAT(game.Errors(), ElementsAre(Join("registry: ", key.name, " has no list")));
+    }
     GameUI::closeUI(key);
   }
 
@@ -179,7 +188,7 @@ TEST_F(CityMainTest, BindingsOfAnEarlierHubEndWithIt) {
 TEST_F(CityMainTest, AVisitShowsTheOtherPlayersCardUntilThePlayerGoesHome) {
   Neighbour& neighbour = Store<Neighbour>();
   neighbour.VisitiLegionLv = 0;
-  neighbour.HeroDatas = {{1, 2}, {1, 9}, {404, 0}};
+  neighbour.HeroDatas = {{"Brannock", 1, 2}, {"Brannock", 1, 9}, {"Brannock", 404, 0, 1500}};
   game.Cause("visit");
   EXPECT_THROW(game.Cause("select 1"), CommandError);
   game.Tap("PlayerInfo/Panel/Head");
@@ -191,7 +200,10 @@ TEST_F(CityMainTest, AVisitShowsTheOtherPlayersCardUntilThePlayerGoesHome) {
   EXPECT_THAT(game.Column("VisitHero/Panel/Grid", "Icon"),
               ElementsAre("hero_orlen_2", "hero_unknown", "hero_unknown"));
   game.Tap("VisitHero/Panel/Grid/CopyItem[3]");
-  ExpectOpenedBare(UI_RANKHEROINFO);
+  EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Title"), "Brannock");
+  EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Hp"), "1500");
+  EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Name"), "") << "the hero has no row";
+  game.Tap("UI_RANKHEROINFO:Panel/Close");
 
   game.Tap("GoHome/Button");
   EXPECT_EQ(game.Text("PlayerInfo/Panel/Name"), "Halloran");

@@ -62,6 +62,11 @@
 #include "UI/Ranking/Ranking.h"
 #include "UI/Ranking/RankingPanel.h"
 #include "UI/RankingOld/RankingOld.h"
+#include "UI/Reward/LoginRewardInfo.h"
+#include "UI/Reward/Reward.h"
+#include "UI/Reward/Reward_Level.h"
+#include "UI/Reward/Reward_Login.h"
+#include "UI/Reward/Reward_Recommend.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
@@ -171,6 +176,12 @@ std::span<const RegistryList> Layer::Registry() {
       List<RankLegion>(UI_RANKLEGION),
       List<RankHeroInfo>(UI_RANKHEROINFO),
       List<RankingOld, RankingOldPlay, RankingOldLegion, RankingOldHero>(UI_OLD_RANKING),
+
+      // Rewards
+      List<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD),
+      List<LoginRewardInfo>(UI_LOGINREWARDINFO),
+      List<RecommendReadMe>(UI_RECOMMENDREADME),
+      List<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW),
   };
   return kLists;
 }

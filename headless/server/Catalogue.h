@@ -80,5 +80,6 @@ void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddChat(Catalogue& catalogue);
 void AddRankings(Catalogue& catalogue);
+void AddRewards(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

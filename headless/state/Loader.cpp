@@ -12,7 +12,7 @@ void LoadState(const Assets& assets, std::string_view player) {
   for (const auto load :
        {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits, LoadPlanes, LoadDrops,
         LoadCity, LoadEvents, LoadShell, LoadShop, LoadResearch, LoadBattle, LoadCampaign,
-        LoadLadder, LoadRaids, LoadChat, LoadRankings}) {
+        LoadLadder, LoadRaids, LoadChat, LoadRankings, LoadRewards}) {
     load(loader);
   }
   loader.RejectUnread();

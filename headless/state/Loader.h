@@ -80,5 +80,6 @@ void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
 void LoadChat(Loader& load);
 void LoadRankings(Loader& load);
+void LoadRewards(Loader& load);
 
 }  // namespace drossmere::headless

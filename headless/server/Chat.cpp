@@ -25,21 +25,6 @@ ChatChannel ChannelOf(const ChatEntryInfo& line) {
   return ChatChannel::World;
 }
 
-const BoundValue& BadgeOf(ChatChannel channel) {
-  const ValueAttribute& values = ValueAttribute::Instance();
-  switch (channel) {
-    case ChatChannel::Legion:
-      return values.LegionChat;
-    case ChatChannel::Private:
-      return values.PrivateChat;
-    case ChatChannel::System:
-      return values.SystemChat;
-    case ChatChannel::World:
-      break;
-  }
-  return values.WorldChat;
-}
-
 bool IsBlocked(std::int64_t playerId) {
   const auto& blocked = ChatAttribute::Instance().MaskPlayers;
   return std::ranges::find(blocked, playerId, &MaskPlayerInfo::playerId) != blocked.end();
@@ -52,7 +37,7 @@ void Deliver(const ChatEntryRef& line) {
   const ChatChannel channel = ChannelOf(*line);
   const bool shown = IsOpen(UI_CHAT) && Get<Chat>().GetChatType() == static_cast<int>(channel);
   if (!shown && !line->IsSelf) {
-    const BoundValue& badge = BadgeOf(channel);
+    const BoundValue& badge = Chat::Badge(channel);
     badge.Set(badge.Get() + 1);
     ValueAttribute::Instance().UpdateChatValue();
   }

@@ -15,16 +15,16 @@ namespace drossmere::headless {
 /// Another player, who chats and whose city can be visited.
 struct ChatPlayer {
   std::int64_t PlayerId = 0;
-  std::string Name;
+  std::string Name{};
   int Level = 1;
   int Head = 0;
   int Feat = 0;
   bool Vip = false;
-  std::string Legion;
+  std::string Legion{};
   int LegionLevel = 0;
   int Nation = 0;
   int TotalFight = 0;
-  std::vector<HeroDetailInfo> Heroes;  ///< As a visit shows them.
+  std::vector<HeroDetailInfo> Heroes{};  ///< As a visit shows them.
 };
 
 /// The kinds of kept lines, by which the host also caps them.

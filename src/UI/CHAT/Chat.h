@@ -27,6 +27,8 @@ class Chat final : public Component {
   int GetChatType() const { return m_ChatType; }
   /// Turns the open window to its private tab, with this partner.
   void ChangePrivatePlayer(std::int64_t playerId, std::string_view playerName);
+  /// The number of unread lines on a channel's tab.
+  static const BoundValue& Badge(ChatChannel channel);
 
  private:
   struct Channel {
@@ -60,7 +62,6 @@ class Chat final : public Component {
   void ResetScroll(ChatChannel channel);
   void ScrollToTop(ChatChannel channel);
   Channel& Of(ChatChannel channel) { return m_Channels[static_cast<std::size_t>(channel)]; }
-  static const BoundValue& Badge(ChatChannel channel);
 
   Input m_Input;
   std::array<Channel, 4> m_Channels;

@@ -81,5 +81,6 @@ void AddRaids(Catalogue& catalogue);
 void AddChat(Catalogue& catalogue);
 void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
+void AddMedals(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

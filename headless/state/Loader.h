@@ -81,5 +81,6 @@ void LoadRaids(Loader& load);
 void LoadChat(Loader& load);
 void LoadRankings(Loader& load);
 void LoadRewards(Loader& load);
+void LoadMedals(Loader& load);
 
 }  // namespace drossmere::headless

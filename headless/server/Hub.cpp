@@ -25,7 +25,7 @@ HubFigures PresentFigures() {
 void EnterNeighboursCity() {
   VisitAttribute::Instance() = Store<Neighbour>();
   VisitAttribute::Instance().IsVisit = true;
-  auto& hub = Open<CityMain>(CITY_MAIN);
+  auto& hub = Open<CityMain>();
   hub.InitalizeTargetInfo();
   hub.OnUpdatePower(Store<Neighbour>().VisitPlayerInfo.TotalFight);
 }
@@ -43,7 +43,7 @@ void EnterCity() {
   VisitAttribute::Instance().IsVisit = false;
   Store<HubFigures>() = PresentFigures();
 
-  auto& hub = Open<CityMain>(CITY_MAIN);
+  auto& hub = Open<CityMain>();
   hub.InitializeInfo();
   hub.OnUpdatePower(PlayerInfo::Instance().TotalFight);
   RefreshHub();

@@ -53,6 +53,11 @@
 #include "UI/Pvp/PvpPlayerInfo.h"
 #include "UI/Pvp/PvpRes.h"
 #include "UI/Pvp/RankDescribe.h"
+#include "UI/Reward/LoginRewardInfo.h"
+#include "UI/Reward/Reward.h"
+#include "UI/Reward/Reward_Level.h"
+#include "UI/Reward/Reward_Login.h"
+#include "UI/Reward/Reward_Recommend.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
@@ -265,10 +270,12 @@ std::span<const ScreenLine> Layer::Table() {
 
       // Rewards and purchases
       Planned(UI_TASK, Window("Prog/Reward/Task")),
-      Planned(UI_REWARD, Window("Prog/Reward/Reward")),
-      Planned(UI_LOGINREWARDINFO),
-      Planned(UI_RECOMMENDREADME),
-      Planned(UI_REWARD_RECOMMEND_BOX_SHOW),
+      Screen<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD,
+                                                                   Window("Prog/Reward/Reward")),
+      Screen<LoginRewardInfo>(UI_LOGINREWARDINFO, Window("Prog/Reward/LoginRewardInfo")),
+      Screen<RecommendReadMe>(UI_RECOMMENDREADME, Window("Prog/Reward/RecommendReadMe")),
+      Screen<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW,
+                                        Window("Prog/Reward/Reward_Recommend_Box_Show")),
       Planned(UI_SECRET_BOX),
       Planned(UI_LUCKYREADME),
       Planned(UI_TIME_RESULT),

@@ -151,6 +151,9 @@ inline constexpr ScreenKey UI_LEGIONWAR_INFO{"UI_LEGIONWAR_INFO"};
 
 // Rewards and purchases
 inline constexpr ScreenKey UI_REWARD{"UI_REWARD"};
+inline constexpr ScreenKey UI_LOGINREWARDINFO{"UI_LOGINREWARDINFO"};
+inline constexpr ScreenKey UI_RECOMMENDREADME{"UI_RECOMMENDREADME"};
+inline constexpr ScreenKey UI_REWARD_RECOMMEND_BOX_SHOW{"UI_REWARD_RECOMMEND_BOX_SHOW"};
 inline constexpr ScreenKey UI_MONEY_BOX{"UI_MONEY_BOX"};
 inline constexpr ScreenKey UI_VIP{"UI_VIP"};
 inline constexpr ScreenKey UI_TASK{"UI_TASK"};
@@ -160,9 +163,6 @@ inline constexpr ScreenKey UI_ZHUANPAN{"UI_ZHUANPAN"};
 inline constexpr ScreenKey UI_FIRSTRECHARGE{"UI_FIRSTRECHARGE"};
 inline constexpr ScreenKey UI_RECHARGEGIFT{"UI_RECHARGEGIFT"};
 inline constexpr ScreenKey UI_SHOPRECHARGE{"UI_SHOPRECHARGE"};
-inline constexpr ScreenKey UI_LOGINREWARDINFO{"UI_LOGINREWARDINFO"};
-inline constexpr ScreenKey UI_RECOMMENDREADME{"UI_RECOMMENDREADME"};
-inline constexpr ScreenKey UI_REWARD_RECOMMEND_BOX_SHOW{"UI_REWARD_RECOMMEND_BOX_SHOW"};
 inline constexpr ScreenKey UI_SECRET_BOX{"UI_SECRET_BOX"};
 inline constexpr ScreenKey UI_LUCKYREADME{"UI_LUCKYREADME"};
 inline constexpr ScreenKey UI_TIME_RESULT{"UI_TIME_RESULT"};

@@ -28,11 +28,14 @@
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
+#include "UI/ItemBag/ItemBag.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/LuckyDraw/LuckyDrawAnim.h"
+#include "UI/LuckyDraw/LuckyDrawInfo.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
 #include "UI/PlayerCard/LanguagesUI.h"
@@ -226,10 +229,10 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_MEDALINFO),
       Planned(UI_MEDALOPEN),
       LayoutOnly(UI_MEDALEXPLAIN, Window("Prog/Medal/MedalExplain")),
-      LayoutOnly(UI_LUCKYDRAW, Window("Prog/Medal/LuckyDraw")),
-      Planned(UI_LUCKYDRAWANIM),
-      Planned(UI_LUCKYDRAW_INFO),
-      Planned(UI_ITEMBAG, Window("Prog/Hero/ItemBag")),
+      LayoutOnly(UI_LUCKYDRAW, Window("Prog/LuckyDraw/LuckyDraw")),
+      Screen<LuckyDrawAnim>(UI_LUCKYDRAWANIM, Fixed("Prog/LuckyDraw/LuckyDrawAnim")),
+      Screen<LuckyDrawInfo>(UI_LUCKYDRAW_INFO, Window("Prog/LuckyDraw/LuckyDrawInfo")),
+      Screen<ItemBag>(UI_ITEMBAG, Window("Prog/ItemBag/ItemBag")),
 
       // Mail, chat, notices and rankings
       Planned(UI_ANCHOR, Window("Prog/Social/Anchor")),

@@ -9,6 +9,9 @@
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/BuildShop/BuildShop.h"
+#include "UI/BuildShop/FirstRecharge.h"
+#include "UI/BuildShop/RechargeGift.h"
+#include "UI/BuildShop/ShopRecharge.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
@@ -106,6 +109,9 @@ std::span<const RegistryList> Layer::Registry() {
 
       // The shop
       List<BuildShop>(UI_SHOP),
+      List<ShopRecharge>(UI_SHOPRECHARGE),
+      List<FirstRecharge>(UI_FIRSTRECHARGE),
+      List<RechargeGift>(UI_RECHARGEGIFT),
 
       // Troops
       List<Factory>(UI_NEWFACTORY),

@@ -73,8 +73,9 @@ void Catalogue::OpenSample(ScreenKey key) const {
 
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
-  for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop,
-                         AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids}) {
+  for (const auto add :
+       {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop, AddTroops,
+        AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids, AddActivities}) {
     add(catalogue);
   }
   return catalogue;

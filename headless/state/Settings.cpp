@@ -18,6 +18,9 @@ const int Common::PLAYER_MAX_LEVEL = 30;
 const int Common::QUEUE_SIZE = 1;
 const int Common::maxQueue = 4;
 const std::string_view Common::MONTH_CARD_NAME = "monthcard";
+const std::string_view Common::RECHARGE_GIFT = "giftpack";
+const int Common::ZHUANLUN_CORPS_ID_MIN = 10000;
+const int Common::ZHUANLUN_CORPS_ID_MAX = 69999;
 
 const int ITEM_ID::MONEY = 1;
 const int ITEM_ID::GOLD = 2;
@@ -25,6 +28,7 @@ const int ITEM_ID::RARE = 3;
 const int ITEM_ID::CRYSTAL_ID = 4;
 const int ITEM_ID::CP_DRINK = 101;
 const int ITEM_ID::PVP_TOKEN = 102;
+const int ITEM_ID::LUCK_KRY = 782;
 
 namespace headless {
 

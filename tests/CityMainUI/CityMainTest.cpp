@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Layer.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "headless/services/Device.h"
 #include "headless/state/City.h"
@@ -25,10 +28,17 @@ class CityMainTest : public GameTest {
     EditRow<BuildingLevelRow>(buildings[0]->DataBase()->index).MaxStore = {ITEM_ID::MONEY, cap};
   }
 
-  /// Takes the log's line about a screen that is not built yet.
+  /// Takes the log's line about a screen that is not built yet, if it is not.
   void ExpectOpenedBare(ScreenKey key) {
     EXPECT_TRUE(game.IsOpen(key)) << key.name;
-    EXPECT_THAT(game.Errors(), ElementsAre(Join("registry: ", key.name, " has no list")));
+    const auto registry = Layer::Registry();
+    const bool isBuilt = std::any_of(registry.begin(), registry.end(),
+                                     [key](const RegistryList& list) { return list.key == key; });
+    if (isBuilt) {
+      EXPECT_THAT(game.Errors(), IsEmpty()) << key.name;
+    } else {
+      EXPECT_THAT(game.Errors(), ElementsAre(Join("registry: ", key.name, " has no list")));
+    }
     GameUI::closeUI(key);
   }
 

@@ -5,7 +5,6 @@
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
 #include "host/stores/ChangeAttribute.h"
-#include "host/stores/DataReward.h"
 #include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
 
@@ -40,10 +39,8 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
   in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
   in("GrowGuideValue", values.GrowGuideValue);
-}
-
-static void Describe(Fields& in, DataReward& rewards) {
-  in("RewardOverTimeCallBack", rewards.RewardOverTimeCallBack);
+  in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
+  in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
 }
 
 static void Describe(Fields& in, VisitHeroInfo& hero) {
@@ -58,7 +55,6 @@ static void Describe(Fields& in, Neighbour& neighbour) {
 void LoadEvents(Loader& load) {
   load.Player<Events>("Events");
   load.Player<ValueAttribute>("ValueAttribute");
-  load.Player<DataReward>("DataReward");
   load.File<Neighbour>("samples/Neighbour.json");
 }
 
@@ -99,7 +95,6 @@ bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
 ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
-DataReward& DataReward::Instance() { return Store<DataReward>(); }
 VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
 
 void NoticeAttribute::UpdateCheckTime() { ValueAttribute::Instance().NoticeValue.Set(0); }

@@ -21,6 +21,11 @@ struct ValueAttribute {
   BoundValue BasecValue;     ///< The shop's tab of basic buildings.
   BoundValue MilitaryValue;  ///< The shop's tab of military buildings.
   BoundValue RewardValue;    ///< The star rewards of the chapter shown.
+  // The tabs of the reward window.
+  BoundValue LoginValue;
+  BoundValue LevelValue;
+  BoundValue TimeValue;
+  BoundValue RecommendValue;
 };
 
 }  // namespace drossmere

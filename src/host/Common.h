@@ -41,6 +41,8 @@ extern const int WANTED_OPEN_LEVEL;
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
 extern const int PLAYER_MAX_LEVEL;
+/// The most free single draws of the coin lottery that can wait at a time.
+extern const int max_money_free_luck_draw;
 extern const int QUEUE_SIZE;                    ///< The build queues that a player starts with.
 extern const int maxQueue;                      ///< The most build queues that a player can own.
 extern const std::string_view MONTH_CARD_NAME;  ///< In the product id of every month card.
@@ -58,9 +60,10 @@ extern const int MONEY;  ///< Coins.
 extern const int GOLD;
 extern const int RARE;  ///< Diamonds.
 extern const int CRYSTAL_ID;
-extern const int CP_DRINK;   ///< Pays for stamina.
-extern const int PVP_TOKEN;  ///< Pays for attacks on other players.
-extern const int LUCK_KRY;   ///< Opens the lucky wheel's secret chest with luck.
+extern const int CP_DRINK;         ///< Pays for stamina.
+extern const int PVP_TOKEN;        ///< Pays for attacks on other players.
+extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
+extern const int LUCK_KRY;         ///< Opens the lucky wheel's secret chest with luck.
 
 }  // namespace ITEM_ID
 

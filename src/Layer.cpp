@@ -9,6 +9,9 @@
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/BuildShop/BuildShop.h"
+#include "UI/BuildShop/FirstRecharge.h"
+#include "UI/BuildShop/RechargeGift.h"
+#include "UI/BuildShop/ShopRecharge.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
@@ -130,8 +133,8 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<AirBaseInfo>(UI_AIRBASEINFO, Window("Prog/Airbase/AirbaseInfo")),
       LayoutOnly(UI_LEGIONBOSSINFO, Window("Prog/Legion/Boss/LegionBossInfo")),
       Planned(UI_LEGIONTECHINFO, Window("Prog/Legion/LegionTechInfo")),
-      Planned(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
-      Planned(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
+      Screen<RechargeGift>(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
+      Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
       Planned(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
       Planned(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
       Planned(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
@@ -287,7 +290,7 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_CHANGE, Window("Prog/Reward/Change")),
       Planned(UI_ZHUANPAN, Window("Prog/Reward/Zhuanpan")),
       Planned(UI_ACTIVITY_ZHUANPAN),
-      Planned(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
+      Screen<FirstRecharge>(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
       Planned(UI_MONEY_BOX, Window("Prog/Reward/MoneyBox")),
       Planned(UI_VIP, Window("Prog/Reward/Vip")),
       Planned(UI_VIP_BUY),

@@ -80,5 +80,6 @@ void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
+void AddActivities(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

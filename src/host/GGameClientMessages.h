@@ -60,6 +60,8 @@ void ShopBuyGoods(int goodsId);
 void SupplementMoney(int goodsId, int total);
 /// Starts a purchase in the app store.
 void OnRecharge(std::string_view productId);
+/// Starts the purchase of the gift pack that an activity sells, at its price.
+void OnRechargeGift(int activityId, double price);
 
 // Corps, techs and planes
 
@@ -164,5 +166,22 @@ void AskGetReward_Legin();
 void AskGetReward_Level(int levelRewardId);
 /// Takes an invitation reward; answered through `Reward_Recommend::Initialize`.
 void GetRecommendReward(int rewardId);
+
+// Prize wheels, activities and the recharge rebate
+
+/// Answered through `Reward_Time::OnBeginAnim`.
+void AskTimeRewardBegin();
+void AskTimeRewardEnd();
+/// Opens the secret chest: `way` 1 as it is, 2 with a luck key.
+void AskOpenReward(int way);
+/// Answered through `ActivityZhuanpan::OnBeginAnimation`, with one prize or with ten.
+void AskStartActiveReward();
+void AskStartActiveRewardTen();
+/// Reports that the activity wheel has stopped.
+void EndActiveReward();
+/// Answered through `Zhuanpan::OnBeginAnimation`.
+void AskStartPveReward();
+/// Takes a tier of the recharge rebate; answered through `Change::Init`.
+void GetReward(int tier);
 
 }  // namespace drossmere::GGameClientMessages

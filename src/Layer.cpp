@@ -4,6 +4,9 @@
 
 #include "Config/StartUp.h"
 #include "UI/Airbase/AirBase.h"
+#include "UI/Anchor/Anchor.h"
+#include "UI/Anchor/InjuredInfo.h"
+#include "UI/Anchor/Mail.h"
 #include "UI/Airbase/AirBaseInfo.h"
 #include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildOper.h"
@@ -28,6 +31,7 @@
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
+#include "UI/Legion/LegionMail.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -40,6 +44,7 @@
 #include "UI/PlayerCard/SettingUI.h"
 #include "UI/Popups/Information.h"
 #include "UI/Popups/LevelUp.h"
+#include "UI/Notice/Notice.h"
 #include "UI/PveMap/BattleSel.h"
 #include "UI/PveMap/CoprsTips.h"
 #include "UI/PveMap/InstanceInfo.h"
@@ -152,6 +157,15 @@ std::span<const RegistryList> Layer::Registry() {
       List<PvpPlayerInfo>(UI_PVP_PLAYER_INFO),
       List<RankDescribe>(UI_RANKDESCRIBE),
       List<Pvp>(UI_PVP),
+
+      // Mail and notices
+      List<Anchor>(UI_ANCHOR),
+      List<Mail>(UI_MAIL),
+      List<InjuredInfo>(UI_INJURED),
+      List<Notice>(UI_NOTICE),
+
+      // The legion
+      List<LegionMail>(UI_LEGIONMAIL),
   };
   return kLists;
 }

@@ -194,7 +194,9 @@ void World::LoadLevelAsync_lua(Teach battle) {
   LoadBattle({.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId});
 }
 
-void VideoManager::PlayVideo(int videoId) {
+void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> playerId) {
+  Host().journal.Add(Journal::Kind::Platform,
+                     playerId ? Call("PlayVideo", videoId, *playerId) : Call("PlayVideo", videoId));
   m_AnchorInfo = nullptr;
   BattleSetup setup = SampleBattle(FIGHTING_TYPE::VIDEO);
   setup.instanceId = videoId;

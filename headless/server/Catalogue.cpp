@@ -74,7 +74,7 @@ void Catalogue::OpenSample(ScreenKey key) const {
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
   for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop,
-                         AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids}) {
+                         AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids, AddInbox}) {
     add(catalogue);
   }
   return catalogue;

@@ -78,5 +78,6 @@ void AddBattle(Catalogue& catalogue);
 void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
+void AddInbox(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

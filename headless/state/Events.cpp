@@ -6,7 +6,6 @@
 #include "headless/state/Player.h"
 #include "host/stores/ChangeAttribute.h"
 #include "host/stores/DataReward.h"
-#include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
@@ -33,6 +32,7 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
   in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
   in("GrowGuideValue", values.GrowGuideValue);
+  in("AtkValue", values.AtkValue)("DefValue", values.DefValue)("MailValue", values.MailValue);
 }
 
 static void Describe(Fields& in, DataReward& rewards) {
@@ -85,7 +85,5 @@ ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
 ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
 DataReward& DataReward::Instance() { return Store<DataReward>(); }
 VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
-
-void NoticeAttribute::UpdateCheckTime() { ValueAttribute::Instance().NoticeValue.Set(0); }
 
 }  // namespace drossmere

@@ -78,5 +78,6 @@ void LoadBattle(Loader& load);
 void LoadCampaign(Loader& load);
 void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
+void LoadInbox(Loader& load);
 
 }  // namespace drossmere::headless

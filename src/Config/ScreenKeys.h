@@ -92,6 +92,8 @@ inline constexpr ScreenKey UI_LUCKYDRAW{"UI_LUCKYDRAW"};
 
 // Mail, chat and rankings
 inline constexpr ScreenKey UI_ANCHOR{"UI_ANCHOR"};
+inline constexpr ScreenKey UI_MAIL{"UI_MAIL"};
+inline constexpr ScreenKey UI_INJURED{"UI_INJURED"};
 inline constexpr ScreenKey UI_CHAT{"UI_CHAT"};
 inline constexpr ScreenKey UI_NOTICE{"UI_NOTICE"};
 inline constexpr ScreenKey UI_RANKING{"UI_RANKING"};
@@ -101,6 +103,7 @@ inline constexpr ScreenKey UI_RANKHEROINFO{"UI_RANKHEROINFO"};
 inline constexpr ScreenKey UI_LEGIONUI{"UI_LEGIONUI"};
 inline constexpr ScreenKey UI_ADDLEGION{"UI_ADDLEGION"};
 inline constexpr ScreenKey UI_SEEKHELP{"UI_SEEKHELP"};
+inline constexpr ScreenKey UI_LEGIONMAIL{"UI_LEGIONMAIL"};
 inline constexpr ScreenKey UI_LEGIONWAR{"UI_LEGIONWAR"};
 inline constexpr ScreenKey UI_LEGIONWARSHOP{"UI_LEGIONWARSHOP"};
 inline constexpr ScreenKey UI_LEGIONBOSSREWARDTIPS{"UI_LEGIONBOSSREWARDTIPS"};

@@ -121,6 +121,8 @@ constexpr WindowConfig kWindows[]{
 
     // Mail, chat and rankings
     Window(UI_ANCHOR, "Prog/Social/Anchor"),
+    Window(UI_MAIL, "Prog/Social/Mail"),
+    Window(UI_INJURED, "Prog/Social/InjuredInfo"),
     Window(UI_CHAT, "Prog/Social/Chat"),
     Window(UI_NOTICE, "Prog/Social/Notice"),
     Window(UI_RANKING, "Prog/Social/Ranking"),
@@ -130,6 +132,7 @@ constexpr WindowConfig kWindows[]{
     Window(UI_LEGIONUI, "Prog/Legion/LegionUI"),
     Window(UI_ADDLEGION, "Prog/Legion/AddLegion"),
     Window(UI_SEEKHELP, "Prog/Legion/SeekHelp"),
+    Window(UI_LEGIONMAIL, "Prog/Legion/LegionMail"),
     Window(UI_LEGIONWAR, "Prog/Legion/War/LegionWar"),
     Window(UI_LEGIONWARSHOP, "Prog/Legion/War/LegionWarShop"),
 

@@ -118,7 +118,7 @@ void JoinInvitingLegion(std::int64_t senderId) {
 
 void ShowSampleMail() {
   const auto& mails = MailAttribute::Instance().Mails;
-  if (mails.empty()) throw CommandError("this player has no mail");
+  if (mails.empty()) DeliverMail();
   const MailRef& newest = *std::max_element(
       mails.begin(), mails.end(),
       [](const MailRef& a, const MailRef& b) { return a->mail_id < b->mail_id; });
@@ -127,7 +127,6 @@ void ShowSampleMail() {
 }
 
 void ShowSampleInjuries() {
-  RequireWorld();
   if (!HasUnseenAttacks()) DeliverAttack();
   GameUI::openUI(UI_INJURED);
 }

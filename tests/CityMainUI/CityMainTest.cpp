@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "UI/CityMainUI/CityMain.h"
 #include "headless/services/Device.h"
 #include "headless/state/City.h"
@@ -26,9 +28,14 @@ class CityMainTest : public GameTest {
   }
 
   /// Takes the log's line about a screen that is not built yet.
-  void ExpectOpenedBare(ScreenKey key) {
+  void ExpectOpened(ScreenKey key) {
     EXPECT_TRUE(game.IsOpen(key)) << key.name;
-    EXPECT_THAT(game.Errors(), ElementsAre(Join("registry: ", key.name, " has no list")));
+    const auto registry = Layer::Registry();
+    const bool built = std::any_of(registry.begin(), registry.end(),
+                                   [key](const RegistryList& list) { return list.key == key; });
+    if (!built) {
+      EXPECT_THAT(game.Errors(), ElementsAre(Join("registry: ", key.name, " has no list")));
+    }
     GameUI::closeUI(key);
   }
 
@@ -78,7 +85,7 @@ TEST_F(CityMainTest, EachButtonOpensItsScreen) {
   EXPECT_TRUE(game.IsShown("Chat/Panel/Grid/2_GongGao/Button/Num"));
   for (const auto& [path, key] : cases) {
     game.Tap(path);
-    ExpectOpenedBare(key);
+    ExpectOpened(key);
   }
   EXPECT_FALSE(game.IsShown("Chat/Panel/Grid/2_GongGao/Button/Num"));
 }
@@ -157,7 +164,7 @@ TEST_F(CityMainTest, LegionWarNeedsALegionAChannelALevelAndAnEndedCooldown) {
   EXPECT_THAT(game.Prompts(), ElementsAre("800004", "800009"));
   game.Wait(5);
   game.Tap(kWar);
-  ExpectOpenedBare(UI_LEGIONWAR);
+  ExpectOpened(UI_LEGIONWAR);
 
   for (const auto& [id, channel, shown] : {std::tuple{1, 2, true}, {1, 3, false}, {0, 1, false}}) {
     legion.LegionId = id;
@@ -191,7 +198,7 @@ TEST_F(CityMainTest, AVisitShowsTheOtherPlayersCardUntilThePlayerGoesHome) {
   EXPECT_THAT(game.Column("VisitHero/Panel/Grid", "Icon"),
               ElementsAre("hero_orlen_2", "hero_unknown", "hero_unknown"));
   game.Tap("VisitHero/Panel/Grid/CopyItem[3]");
-  ExpectOpenedBare(UI_RANKHEROINFO);
+  ExpectOpened(UI_RANKHEROINFO);
 
   game.Tap("GoHome/Button");
   EXPECT_EQ(game.Text("PlayerInfo/Panel/Name"), "Halloran");

@@ -58,6 +58,11 @@
 #include "UI/Pvp/PvpPlayerInfo.h"
 #include "UI/Pvp/PvpRes.h"
 #include "UI/Pvp/RankDescribe.h"
+#include "UI/Reward/LoginRewardInfo.h"
+#include "UI/Reward/Reward.h"
+#include "UI/Reward/Reward_Level.h"
+#include "UI/Reward/Reward_Login.h"
+#include "UI/Reward/Reward_Recommend.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
@@ -157,6 +162,12 @@ std::span<const RegistryList> Layer::Registry() {
       List<PvpPlayerInfo>(UI_PVP_PLAYER_INFO),
       List<RankDescribe>(UI_RANKDESCRIBE),
       List<Pvp>(UI_PVP),
+
+      // Rewards
+      List<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD),
+      List<LoginRewardInfo>(UI_LOGINREWARDINFO),
+      List<RecommendReadMe>(UI_RECOMMENDREADME),
+      List<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW),
 
       // Mail and notices
       List<Anchor>(UI_ANCHOR),

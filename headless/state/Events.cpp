@@ -5,7 +5,6 @@
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
 #include "host/stores/ChangeAttribute.h"
-#include "host/stores/DataReward.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
@@ -32,11 +31,9 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
   in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
   in("GrowGuideValue", values.GrowGuideValue);
+  in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
+  in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
   in("AtkValue", values.AtkValue)("DefValue", values.DefValue)("MailValue", values.MailValue);
-}
-
-static void Describe(Fields& in, DataReward& rewards) {
-  in("RewardOverTimeCallBack", rewards.RewardOverTimeCallBack);
 }
 
 static void Describe(Fields& in, VisitHeroInfo& hero) {
@@ -51,7 +48,6 @@ static void Describe(Fields& in, Neighbour& neighbour) {
 void LoadEvents(Loader& load) {
   load.Player<Events>("Events");
   load.Player<ValueAttribute>("ValueAttribute");
-  load.Player<DataReward>("DataReward");
   load.File<Neighbour>("samples/Neighbour.json");
 }
 
@@ -83,7 +79,6 @@ bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
 ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
-DataReward& DataReward::Instance() { return Store<DataReward>(); }
 VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
 
 }  // namespace drossmere

@@ -18,7 +18,7 @@ static void Describe(Fields& in, ItemRow& row) {
   in("index", row.index)("Name", row.Name)("Description", row.Description);
   in("Image", row.Image)("Image3D", row.Image3D)("Quality", row.Quality)("Type", row.Type);
   in("ItemPart", row.ItemPart)("HeroLimite", row.HeroLimite)("Attr", row.Attr);
-  in("SalesPrice", row.SalesPrice)("Debris", row.Debris);
+  in("SalesPrice", row.SalesPrice)("Debris", row.Debris)("DropOut", row.DropOut);
 }
 
 static void Describe(Fields& in, ItemInfo& item) {

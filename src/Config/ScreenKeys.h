@@ -116,6 +116,9 @@ inline constexpr ScreenKey UI_LEGIONBOSSDONATE{"UI_LEGIONBOSSDONATE"};
 
 // Rewards and purchases
 inline constexpr ScreenKey UI_REWARD{"UI_REWARD"};
+inline constexpr ScreenKey UI_LOGINREWARDINFO{"UI_LOGINREWARDINFO"};
+inline constexpr ScreenKey UI_RECOMMENDREADME{"UI_RECOMMENDREADME"};
+inline constexpr ScreenKey UI_REWARD_RECOMMEND_BOX_SHOW{"UI_REWARD_RECOMMEND_BOX_SHOW"};
 inline constexpr ScreenKey UI_MONEY_BOX{"UI_MONEY_BOX"};
 inline constexpr ScreenKey UI_VIP{"UI_VIP"};
 inline constexpr ScreenKey UI_TASK{"UI_TASK"};

@@ -138,6 +138,9 @@ constexpr WindowConfig kWindows[]{
 
     // Rewards and purchases
     Window(UI_REWARD, "Prog/Reward/Reward"),
+    Window(UI_LOGINREWARDINFO, "Prog/Reward/LoginRewardInfo"),
+    Window(UI_RECOMMENDREADME, "Prog/Reward/RecommendReadMe"),
+    Window(UI_REWARD_RECOMMEND_BOX_SHOW, "Prog/Reward/Reward_Recommend_Box_Show"),
     Window(UI_MONEY_BOX, "Prog/Reward/MoneyBox"),
     Window(UI_VIP, "Prog/Reward/Vip"),
     Window(UI_TASK, "Prog/Reward/Task"),

@@ -34,6 +34,9 @@ extern const int LUCKY_LOTTERY_LEVEL;
 extern const int OPENLEVEL_X2;
 extern const int PVP_OPEN_ATTACK_LEVEL;
 extern const int PVP_OPEN_FUNC_LEVEL;
+extern const int RECOMMEND_LEVEL;
+extern const int REWARD_LEVEL_LEVEL;
+extern const int REWARD_LOGIN_LEVEL;
 extern const int WANTED_OPEN_LEVEL;
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.

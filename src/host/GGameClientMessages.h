@@ -158,4 +158,12 @@ void LegionPeoples();
 /// Asks for the legions whose name holds `filter`.
 void AskLegionList(std::string_view filter);
 
+// Rewards
+/// Takes today's login reward; answered through `Reward_Login::Initialize`.
+void AskGetReward_Legin();
+/// Answered through `Reward_Level::Initialize`.
+void AskGetReward_Level(int levelRewardId);
+/// Takes an invitation reward; answered through `Reward_Recommend::Initialize`.
+void GetRecommendReward(int rewardId);
+
 }  // namespace drossmere::GGameClientMessages

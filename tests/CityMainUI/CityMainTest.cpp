@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Layer.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "headless/services/Device.h"
 #include "headless/state/City.h"

@@ -24,6 +24,11 @@ struct LinkShare {
   std::string description;
 };
 
+/// An invitation into the game, sent to the player's friends on the social network.
+struct AppRequest {
+  std::string message;
+};
+
 /// The account that the player is signed in with. The host reports how each operation ends.
 struct AccountInfo {
   static AccountInfo& Instance();
@@ -34,6 +39,7 @@ struct AccountInfo {
   static void Bind();
   static void Share(const SheetShare& share);
   static void Share(const LinkShare& share);
+  static void FaceBookAppRequest(const AppRequest& request);
 
   bool IsPasser = true;   ///< A guest, with no platform account yet.
   std::string Account;    ///< The platform account's name.

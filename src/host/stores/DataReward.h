@@ -1,12 +1,44 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
 
+/// A player who came into the game on this player's invitation.
+struct RecommendInfo {
+  std::int64_t player_id = 0;
+  int head_id = 0;
+  std::string head_url;
+  std::string name;
+  int level = 1;
+};
+
 /// Rewards that wait for the player.
 struct DataReward {
   static DataReward& Instance();
+
+  /// True once today's login reward has been taken.
+  bool IsReward_Login() const;
+  /// True while that level reward has not been claimed.
+  bool IsReward_Level(int levelRewardId) const;
+
+  /// True once every invitation reward of kind 1 (players) or 2 (players at level 20) is taken.
+  bool isCompleteRecommend(int kind) const;
+  /// The `TableRecommendReward` row of the next invitation reward of kind 1 or 2.
+  int getCurRecommendRewardId(int kind) const;
+  /// How many of the invited players have reached that level.
+  int getRecommendConditionCount(int level) const;
+
+  int LoginDay = 1;         ///< Consecutive days of logging in.
+  int NumReward = 0;        ///< Login rewards taken in the present five-day cycle.
+  bool IsTodayGet = false;  ///< Today's login reward has been taken.
+
+  std::vector<RecommendInfo> Recommends;
+  std::int64_t RecommendRechargeGold = 0;  ///< Earned from invited players' purchases, not taken.
 
   TimeCallBack RewardOverTimeCallBack;  ///< Until the next free turn of the lucky wheel.
   bool IsPveReward = false;             ///< A prize wheel is due after the battle.

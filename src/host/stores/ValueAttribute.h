@@ -27,6 +27,11 @@ struct ValueAttribute {
   BoundValue AtkValue;       ///< The inbox's unread reports of the player's attacks.
   BoundValue DefValue;       ///< The inbox's unread reports of attacks on the player.
   BoundValue MailValue;      ///< The inbox's unread mail.
+  // The tabs of the reward window.
+  BoundValue LoginValue;
+  BoundValue LevelValue;
+  BoundValue TimeValue;
+  BoundValue RecommendValue;
 };
 
 }  // namespace drossmere

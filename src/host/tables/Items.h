@@ -21,7 +21,8 @@ struct ItemRow {
   int HeroLimite = kInvalidInt32;  ///< The only hero who may wear it.
   int Attr = kInvalidInt32;        ///< Unset when the item has no attributes.
   Int2 SalesPrice;
-  Int2 Debris;  ///< Of debris: the piece that it makes, and how many that takes.
+  Int2 Debris;                  ///< Of debris: the piece that it makes, and how many that takes.
+  int DropOut = kInvalidInt32;  ///< Of a chest: the drop list that it holds.
 };
 
 namespace TableManager {

@@ -1,0 +1,95 @@
+#include "headless/state/Rewards.h"
+
+#include <algorithm>
+
+#include "headless/state/Loader.h"
+#include "host/tables/Rewards.h"
+
+namespace drossmere {
+
+namespace headless {
+
+static void Describe(Fields& in, RecommendInfo& player) {
+  in("player_id", player.player_id)("head_id", player.head_id)("head_url", player.head_url);
+  in("name", player.name)("level", player.level);
+}
+
+static void Describe(Fields& in, Rewards& rewards) {
+  in("LoginDay", rewards.LoginDay)("NumReward", rewards.NumReward);
+  in("IsTodayGet", rewards.IsTodayGet)("claimedLevelRewards", rewards.claimedLevelRewards);
+  in("Recommends", rewards.Recommends)("RecommendRechargeGold", rewards.RecommendRechargeGold);
+  in("takenRecommendRewards", rewards.takenRecommendRewards);
+  in("RewardOverTimeCallBack", rewards.RewardOverTimeCallBack);
+}
+
+static void Describe(Fields& in, LoginRewardRow& row) {
+  in("index", row.index)("Id", row.Id)("gold", row.gold)("itemId", row.itemId);
+  in("viplevel", row.viplevel);
+}
+
+static void Describe(Fields& in, LevelRewardRow& row) {
+  in("index", row.index)("lev", row.lev)("Rewards", row.Rewards);
+}
+
+static void Describe(Fields& in, RecommendRewardRow& row) {
+  in("index", row.index)("condition", row.condition)("rewardItem", row.rewardItem);
+}
+
+void LoadRewards(Loader& load) {
+  load.Table<LoginRewardRow>("TableLoginReward");
+  load.Table<LevelRewardRow>("TableLevelReward");
+  load.Table<RecommendRewardRow>("TableRecommendReward");
+  load.Player<Rewards>("DataReward");
+}
+
+namespace {
+
+bool Holds(const std::vector<int>& ids, int id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+constexpr int kRecommendKindSpan = 100;
+
+}  // namespace
+
+}  // namespace headless
+
+using namespace headless;
+
+DataReward& DataReward::Instance() { return Store<Rewards>(); }
+
+bool DataReward::IsReward_Login() const { return IsTodayGet; }
+
+bool DataReward::IsReward_Level(int levelRewardId) const {
+  return !Holds(static_cast<const Rewards&>(*this).claimedLevelRewards, levelRewardId);
+}
+
+int DataReward::getCurRecommendRewardId(int kind) const {
+  const auto& taken = static_cast<const Rewards&>(*this).takenRecommendRewards;
+  for (const RecommendRewardRow& row : TableManager::TableRecommendReward().Datas()) {
+    if (row.index / kRecommendKindSpan == kind && !Holds(taken, row.index)) return row.index;
+  }
+  return 0;
+}
+
+bool DataReward::isCompleteRecommend(int kind) const { return getCurRecommendRewardId(kind) == 0; }
+
+int DataReward::getRecommendConditionCount(int level) const {
+  return static_cast<int>(
+      std::count_if(Recommends.begin(), Recommends.end(),
+                    [level](const RecommendInfo& p) { return p.level >= level; }));
+}
+
+const ConfigTable<LoginRewardRow>& TableManager::TableLoginReward() {
+  return Store<ConfigTable<LoginRewardRow>>();
+}
+
+const ConfigTable<LevelRewardRow>& TableManager::TableLevelReward() {
+  return Store<ConfigTable<LevelRewardRow>>();
+}
+
+const ConfigTable<RecommendRewardRow>& TableManager::TableRecommendReward() {
+  return Store<ConfigTable<RecommendRewardRow>>();
+}
+
+}  // namespace drossmere

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "host/stores/DataReward.h"
+
+namespace drossmere::headless {
+
+/// The reward store, with what the server knows of the rewards already taken.
+struct Rewards : DataReward {
+  std::vector<int> claimedLevelRewards;
+  std::vector<int> takenRecommendRewards;
+};
+
+}  // namespace drossmere::headless

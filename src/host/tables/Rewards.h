@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Values.h"
+#include "host/tables/ConfigTable.h"
+
+namespace drossmere {
+
+/// A day of the five-day login cycle.
+struct LoginRewardRow {
+  int index = 0;
+  int Id = 0;  ///< The day, from 1 to 5.
+  int gold = 0;
+  int itemId = 0;  ///< The day's chest.
+  int viplevel = 0;
+};
+
+/// What reaching a player level pays.
+struct LevelRewardRow {
+  int index = 0;
+  int lev = 0;
+  /// The numbered reward columns, in order; they end at the first unset one.
+  std::vector<Int2> Rewards;
+};
+
+/// What inviting players pays. Ids from 101 count invited players, from 201 invited players at
+/// level 20, and 300 is the gold from their purchases.
+struct RecommendRewardRow {
+  int index = 0;
+  int condition = 0;  ///< How many players it needs.
+  std::vector<Int2> rewardItem;
+};
+
+namespace TableManager {
+
+const ConfigTable<LoginRewardRow>& TableLoginReward();
+const ConfigTable<LevelRewardRow>& TableLevelReward();
+const ConfigTable<RecommendRewardRow>& TableRecommendReward();
+
+}  // namespace TableManager
+
+}  // namespace drossmere

@@ -110,7 +110,7 @@ constexpr int kSampleStage = 1;
 constexpr int kSampleGuide = 1;
 constexpr int kSampleFeat = 520;
 constexpr int kSampleInvitedHero = 3;
-constexpr AnchorInfo kSampleReport{.id = 31, .video_id = 7};
+const AnchorInfo kSampleReport{.id = 31, .video_id = 7};
 
 BattleSetup SampleBattle(FIGHTING_TYPE type) {
   BattleSetup setup{.type = type, .rewards = {{ITEM_ID::MONEY, 600}, {ITEM_ID::RARE, 2}}};

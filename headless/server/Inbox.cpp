@@ -47,12 +47,17 @@ void RequireWorld() {
   if (!DataStore::CanUsed()) throw CommandError("the player has not entered the world yet");
 }
 
+template <class Record>
+Record TakeNext(const std::vector<Record>& waiting, std::size_t& delivered, std::string_view what) {
+  if (delivered == waiting.size()) {
+    throw CommandError(Join("the sample ", what, " have all been delivered"));
+  }
+  return waiting[delivered++];
+}
+
 void DeliverAttack() {
   InboxDeliveries& deliveries = Store<InboxDeliveries>();
-  if (deliveries.attacksDelivered == deliveries.attacks.size()) {
-    throw CommandError("the sample attacks have all been delivered");
-  }
-  AnchorInfo report = deliveries.attacks[deliveries.attacksDelivered++];
+  AnchorInfo report = TakeNext(deliveries.attacks, deliveries.attacksDelivered, "attacks");
   report.isLook = false;
   AnchorAttribute::Instance().Anchors_Def.push_back(std::make_shared<AnchorInfo>(report));
   Remark(Join(report.name, " has attacked the city"));
@@ -62,10 +67,7 @@ void DeliverAttack() {
 
 void DeliverMail() {
   InboxDeliveries& deliveries = Store<InboxDeliveries>();
-  if (deliveries.mailsDelivered == deliveries.mails.size()) {
-    throw CommandError("the sample mails have all been delivered");
-  }
-  MailInfo mail = deliveries.mails[deliveries.mailsDelivered++];
+  MailInfo mail = TakeNext(deliveries.mails, deliveries.mailsDelivered, "mails");
   mail.isRead = false;
   mail.isRecv = false;
   MailAttribute::Instance().Mails.push_back(std::make_shared<MailInfo>(mail));
@@ -119,9 +121,9 @@ void JoinInvitingLegion(std::int64_t senderId) {
 void ShowSampleMail() {
   const auto& mails = MailAttribute::Instance().Mails;
   if (mails.empty()) DeliverMail();
-  const MailRef& newest = *std::max_element(
-      mails.begin(), mails.end(),
-      [](const MailRef& a, const MailRef& b) { return a->mail_id < b->mail_id; });
+  const MailRef& newest =
+      *std::max_element(mails.begin(), mails.end(),
+                        [](const MailRef& a, const MailRef& b) { return a->mail_id < b->mail_id; });
   if (!newest->isRead) GGameClientMessages::ReadMail(newest->mail_id);
   Open<Mail>(UI_MAIL).Create(newest->mail_id);
 }

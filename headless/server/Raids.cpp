@@ -308,7 +308,8 @@ void GGameClientMessages::AttackPvpFactoryReq(std::int64_t ownerId) {
 
 void GGameClientMessages::Pvp_StartMatching(int matchCount, std::int64_t previousOpponent,
                                             std::optional<std::int64_t> reportId) {
-  if (!reportId) return Send(Call("Pvp_StartMatching", matchCount, previousOpponent), MatchOpponent);
+  if (!reportId)
+    return Send(Call("Pvp_StartMatching", matchCount, previousOpponent), MatchOpponent);
   Send(Call("Pvp_StartMatching", matchCount, previousOpponent, *reportId),
        [id = *reportId] { Avenge(id); });
 }

@@ -37,8 +37,9 @@ std::string TimeUtil::GetDateString(std::int64_t time) {
   const sys_seconds moment{seconds(time)};
   const year_month_day date{floor<days>(moment)};
   const hh_mm_ss clock{moment - floor<days>(moment)};
-  return Join(static_cast<int>(date.year()), "-", ZeroPadded(static_cast<unsigned>(date.month()), 2),
-              "-", ZeroPadded(static_cast<unsigned>(date.day()), 2), " ",
+  return Join(static_cast<int>(date.year()), "-",
+              ZeroPadded(static_cast<unsigned>(date.month()), 2), "-",
+              ZeroPadded(static_cast<unsigned>(date.day()), 2), " ",
               ZeroPadded(clock.hours().count(), 2), ":", ZeroPadded(clock.minutes().count(), 2));
 }
 

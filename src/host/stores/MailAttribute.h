@@ -23,7 +23,7 @@ struct MailInfo {
   std::string title;
   std::string comment;
   std::string sender;
-  std::int64_t sender_id = 0;  ///< 0 or less when no player sent it.
+  std::int64_t sender_id = 0;    ///< 0 or less when no player sent it.
   std::int64_t expire_time = 0;  ///< In seconds since 1970.
   bool isRead = false;
   bool isRecv = false;  ///< The attachments were taken.

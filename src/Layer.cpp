@@ -31,12 +31,15 @@
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
+#include "UI/ItemBag/ItemBag.h"
 #include "UI/Legion/LegionMail.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/LuckyDraw/LuckyDrawAnim.h"
+#include "UI/LuckyDraw/LuckyDrawInfo.h"
 #include "UI/Notice/Notice.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
@@ -168,6 +171,11 @@ std::span<const RegistryList> Layer::Registry() {
       List<LoginRewardInfo>(UI_LOGINREWARDINFO),
       List<RecommendReadMe>(UI_RECOMMENDREADME),
       List<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW),
+
+      // The bag, medals and the lottery
+      List<ItemBag>(UI_ITEMBAG),
+      List<LuckyDrawAnim>(UI_LUCKYDRAWANIM),
+      List<LuckyDrawInfo>(UI_LUCKYDRAW_INFO),
 
       // Mail and notices
       List<Anchor>(UI_ANCHOR),

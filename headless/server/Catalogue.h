@@ -80,5 +80,6 @@ void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
+void AddMedals(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

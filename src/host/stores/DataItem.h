@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "host/Values.h"
 #include "host/tables/Items.h"
@@ -26,6 +27,8 @@ namespace DataItem {
 
 /// How much the player holds of an item or a currency.
 int GetItemCount(int tableId);
+/// The stacks that the item bag shows, in its order.
+std::vector<ItemRef> TidyItems();
 /// Whether the bag holds a better piece than a hero wears.
 bool IsHaveHigherQualityEquip();
 

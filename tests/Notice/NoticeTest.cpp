@@ -44,16 +44,18 @@ TEST_F(NoticeTest, RowsStandOneUnderTheOtherByTheHeightOfTheirBodies) {
   EXPECT_EQ(first.FindChild("Bg1").GetLocalScale().x, 113);
   EXPECT_EQ(second.FindChild("Bg2").GetLocalScale().x, 161);
   EXPECT_FALSE(game.IsShown("Panel/Item")) << "the template";
-  EXPECT_FALSE(CanDrag()) << "324 fit in 600";
+  // The rows end 324 below the top. Opening an open window shows it again.
+  for (const auto& [height, draggable] : {std::pair{324.0, false}, {323.0, true}}) {
+    SetVisibleHeight(height);
+    GameUI::openUI(UI_NOTICE);
+    game.Settle();
+    EXPECT_EQ(CanDrag(), draggable) << height;
+  }
 
   GameUI::closeUI(UI_NOTICE);
-  notices.Notices.push_back({3, "Heroes", "Two new heroes."});
-  GameUI::openUI(UI_NOTICE);
-  SetVisibleHeight(300);
-  GameUI::openUI(UI_NOTICE);
-  game.Settle();
-  EXPECT_THAT(game.Column(kList, "Title"), ElementsAre("Maintenance", "Raid season", "Heroes"));
-  EXPECT_TRUE(CanDrag()) << "413 do not fit in 300";
+  notices.Notices = {{3, "Heroes", "Two new heroes."}};
+  OpenNotices();
+  EXPECT_THAT(game.Column(kList, "Title"), ElementsAre("Heroes")) << "the earlier rows are gone";
 }
 
 TEST_F(NoticeTest, TheOrnamentsTakeThreeColoursInTurn) {

@@ -5,6 +5,9 @@
 #include "Config/StartUp.h"
 #include "UI/Airbase/AirBase.h"
 #include "UI/Airbase/AirBaseInfo.h"
+#include "UI/Anchor/Anchor.h"
+#include "UI/Anchor/InjuredInfo.h"
+#include "UI/Anchor/Mail.h"
 #include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
@@ -32,6 +35,7 @@
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
+#include "UI/Legion/LegionMail.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -39,6 +43,7 @@
 #include "UI/LoginScene/Story.h"
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
 #include "UI/LuckyDraw/LuckyDrawInfo.h"
+#include "UI/Notice/Notice.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
 #include "UI/PlayerCard/LanguagesUI.h"
@@ -238,14 +243,14 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<ItemBag>(UI_ITEMBAG, Window("Prog/ItemBag/ItemBag")),
 
       // Mail, chat, notices and rankings
-      Planned(UI_ANCHOR, Window("Prog/Social/Anchor")),
-      Planned(UI_MAIL),
-      Planned(UI_INJURED),
+      Screen<Anchor>(UI_ANCHOR, Window("Prog/Social/Anchor")),
+      Screen<Mail>(UI_MAIL, Window("Prog/Social/Mail")),
+      Screen<InjuredInfo>(UI_INJURED, Window("Prog/Social/InjuredInfo")),
       Planned(UI_CHAT, Window("Prog/Social/Chat")),
       Planned(UI_CHATINFO),
       Planned(UI_CHAT_MASK_LIST),
       Planned(UI_SELECT_PAIRVATE),
-      Planned(UI_NOTICE, Window("Prog/Social/Notice")),
+      Screen<Notice>(UI_NOTICE, Window("Prog/Social/Notice")),
       Planned(UI_RANKING, Window("Prog/Social/Ranking")),
       Planned(UI_RANKLEGION),
       Planned(UI_RANKHEROINFO, Window("Prog/Social/RankHeroInfo")),
@@ -257,7 +262,7 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
       Planned(UI_CREATELEGION),
       Planned(UI_LEGIONCHECK),
-      Planned(UI_LEGIONMAIL),
+      Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
       Planned(UI_LEGIONWELFARE),
       Planned(UI_LEGIONBOSS),

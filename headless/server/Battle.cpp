@@ -110,7 +110,7 @@ constexpr int kSampleStage = 1;
 constexpr int kSampleGuide = 1;
 constexpr int kSampleFeat = 520;
 constexpr int kSampleInvitedHero = 3;
-constexpr AnchorInfo kSampleReport{.id = 31, .video_id = 7};
+const AnchorInfo kSampleReport{.id = 31, .video_id = 7};
 
 BattleSetup SampleBattle(FIGHTING_TYPE type) {
   BattleSetup setup{.type = type, .rewards = {{ITEM_ID::MONEY, 600}, {ITEM_ID::RARE, 2}}};
@@ -194,7 +194,9 @@ void World::LoadLevelAsync_lua(Teach battle) {
   LoadBattle({.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId});
 }
 
-void VideoManager::PlayVideo(int videoId) {
+void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> playerId) {
+  Host().journal.Add(Journal::Kind::Platform,
+                     playerId ? Call("PlayVideo", videoId, *playerId) : Call("PlayVideo", videoId));
   m_AnchorInfo = nullptr;
   BattleSetup setup = SampleBattle(FIGHTING_TYPE::VIDEO);
   setup.instanceId = videoId;

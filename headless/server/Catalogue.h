@@ -78,6 +78,7 @@ void AddBattle(Catalogue& catalogue);
 void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
+void AddInbox(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);

@@ -47,6 +47,7 @@ void EnterCity() {
   hub.InitializeInfo();
   hub.OnUpdatePower(PlayerInfo::Instance().TotalFight);
   RefreshHub();
+  ShowUnseenAttacks();
 }
 
 void RefreshHub() {

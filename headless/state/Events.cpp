@@ -7,7 +7,6 @@
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
 #include "host/stores/ChangeAttribute.h"
-#include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
@@ -45,6 +44,7 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("GrowGuideValue", values.GrowGuideValue);
   in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
   in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
+  in("AtkValue", values.AtkValue)("DefValue", values.DefValue)("MailValue", values.MailValue);
 }
 
 static void Describe(Fields& in, VisitHeroInfo& hero) {
@@ -104,7 +104,5 @@ bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
 ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
 VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
-
-void NoticeAttribute::UpdateCheckTime() { ValueAttribute::Instance().NoticeValue.Set(0); }
 
 }  // namespace drossmere

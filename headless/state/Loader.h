@@ -78,6 +78,7 @@ void LoadBattle(Loader& load);
 void LoadCampaign(Loader& load);
 void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
+void LoadInbox(Loader& load);
 void LoadRewards(Loader& load);
 void LoadMedals(Loader& load);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -143,14 +144,29 @@ void GetFactoryDetailReq(PvpFactoryKind kind, std::int64_t ownerId);
 void ChangePvpFactoryReq();
 /// Answered by loading the battle against whoever holds that player's refinery.
 void AttackPvpFactoryReq(std::int64_t ownerId);
-/// Asks for a random opponent; answered through `Pvp::SetTarget`.
-void Pvp_StartMatching(int matchCount, std::int64_t previousOpponent);
+/// Asks for a random opponent; answered through `Pvp::SetTarget`. With a report it avenges that
+/// report instead, and is answered by loading the battle against its attacker.
+void Pvp_StartMatching(int matchCount, std::int64_t previousOpponent,
+                       std::optional<std::int64_t> reportId = std::nullopt);
 /// Buys more attacks with a token.
 void BuyPvpCount();
 /// Puts out the fire in the player's city; `way` 1 pays with items.
 void OutfirePvpCity(int way);
 
+// Mail
+
+/// These three are answered by a refreshed inbox.
+void ReadMail(std::int64_t mailId);
+void DeleteMail(std::int64_t mailId);
+/// Takes a mail's attachments.
+void GetMailItem(std::int64_t mailId);
+
 // The legion
+
+/// Accepts an invitation into the legion of the player who sent it.
+void OnInviteAccept(std::int64_t senderId);
+/// Sends a mail to a player, or with 0 to every member of the player's legion.
+void OnLegionMail(std::int64_t playerId, std::string_view title, std::string_view text);
 
 /// Asks legion mates to shorten a building's upgrade or research.
 void OnSeekHelp(int buildId);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "host/FightingManager.h"
 #include "host/stores/AnchorInfo.h"
 
@@ -9,8 +12,9 @@ namespace drossmere {
 struct VideoManager {
   static VideoManager& Instance();
 
-  /// Clears `m_AnchorInfo` and loads the replay's scene.
-  void PlayVideo(int videoId);
+  /// Clears `m_AnchorInfo` and loads the replay's scene. A replay shared in the chat names the
+  /// player who shared it.
+  void PlayVideo(int videoId, std::optional<std::int64_t> playerId = std::nullopt);
 
   AnchorRef m_AnchorInfo;     ///< The report whose replay is shown, if it came from one.
   SoldierCounts DieSoliders;  ///< What the replayed battle cost the attacker.

@@ -25,6 +25,12 @@
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
+#include "UI/Hero/Hero.h"
+#include "UI/Hero/HeroAttr.h"
+#include "UI/Hero/HeroRecruit.h"
+#include "UI/Hero/HeroUpgrade.h"
+#include "UI/Hero/HeroUpgradeInfo.h"
+#include "UI/Hero/SelHero.h"
 #include "UI/HeroPath/HeroPath.h"
 #include "UI/HeroPath/HeroPathCorps.h"
 #include "UI/HeroPath/HeroPathInfo.h"
@@ -225,13 +231,13 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<Pvp>(UI_PVP, Window("Prog/Pvp/Pvp")),
 
       // Heroes and gear
-      Planned(UI_HERO, Window("Prog/Hero/Hero")),
-      Planned(UI_HEROATTR),
-      Planned(UI_HEROUPGRADE),
-      Planned(UI_HEROUPGRADEINFO),
+      Screen<Hero>(UI_HERO, Window("Prog/Hero/Hero")),
+      Screen<HeroAttr>(UI_HEROATTR, Window("Prog/Hero/HeroAttr")),
+      Screen<HeroUpgrade, HeroRecruit>(UI_HEROUPGRADE, Window("Prog/Hero/HeroUpgrade")),
+      Screen<HeroUpgradeInfo>(UI_HEROUPGRADEINFO, Fixed("Prog/Hero/HeroUpgradeInfo")),
       LayoutOnly(UI_UPLVINFO, Window("Prog/Hero/UpLvInfo")),
       LayoutOnly(UI_UPSTARINFO, Window("Prog/Hero/UpStarInfo")),
-      Planned(UI_SELHERO),
+      Screen<SelHero>(UI_SELHERO, Fixed("Prog/Hero/SelHero")),
       Planned(UI_EQUIPINTENSIFY),
       Planned(UI_MEDAL, Window("Prog/Medal/MedalUI")),
       Planned(UI_MEDALINFO),

@@ -79,6 +79,7 @@ void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
+void AddHeroes(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);

@@ -67,6 +67,7 @@ void LoadPlayer(Loader& load);
 void LoadItems(Loader& load);
 void LoadEquipment(Loader& load);
 void LoadUnits(Loader& load);
+void LoadHeroes(Loader& load);
 void LoadPlanes(Loader& load);
 void LoadDrops(Loader& load);
 void LoadCity(Loader& load);

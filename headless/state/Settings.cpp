@@ -34,6 +34,8 @@ const int ITEM_ID::CP_DRINK = 101;
 const int ITEM_ID::PVP_TOKEN = 102;
 const int ITEM_ID::ITEM_STRENGTHEN = 103;
 const int ITEM_ID::LUCK_KRY = 782;
+const int ITEM_ID::HERO_YINGJI = 107;
+const int ITEM_ID::HERO_HUN = 108;
 
 namespace headless {
 

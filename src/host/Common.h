@@ -64,6 +64,8 @@ extern const int CP_DRINK;         ///< Pays for stamina.
 extern const int PVP_TOKEN;        ///< Pays for attacks on other players.
 extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
 extern const int LUCK_KRY;         ///< Opens the lucky wheel's secret chest with luck.
+extern const int HERO_YINGJI;      ///< Strengthens heroes.
+extern const int HERO_HUN;         ///< Raises a hero's star.
 
 }  // namespace ITEM_ID
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/stores/AnchorInfo.h"
+#include "host/stores/DataItem.h"
 #include "host/stores/Formations.h"
 #include "host/stores/PvpAttribute.h"
 
@@ -29,6 +30,19 @@ void UndressEquip(int heroId, int itemId);
 void CombineDebris(int itemId);
 void BuyLegionShop(int goodsId);
 void OnLegionWarShopBuy(int goodsId);
+/// Answered through `IntensifyResult` and `UpdateLeftItem` of `EquipIntensify`.
+void EquipIntensify(int itemId);
+/// Breaks up to eight entries into strengthen material; a unit of debris is one entry.
+void EquipSplit(std::span<const ItemRef> entries);
+
+// Heroes. Growth takes the hero's `HeroId`, a choice its table id.
+
+/// One strengthen step, answered through `UpLevelResult` and the refreshers of `HeroUpgrade`.
+void HeroUpgrade(int heroId);
+/// Answered through `UpgradeResult` and the refreshers of `HeroUpgrade`.
+void HeroUpStar(int heroId);
+/// Takes a hero: the first for free, later ones as recruits.
+void SelHero(int heroTableId);
 
 // Medals and the medal lotteries
 

@@ -63,6 +63,7 @@
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
+#include "UI/UI_TASK/Task.h"
 
 namespace drossmere {
 
@@ -163,6 +164,9 @@ std::span<const RegistryList> Layer::Registry() {
       List<LoginRewardInfo>(UI_LOGINREWARDINFO),
       List<RecommendReadMe>(UI_RECOMMENDREADME),
       List<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW),
+
+      // Tasks
+      List<Task>(UI_TASK),
   };
   return kLists;
 }

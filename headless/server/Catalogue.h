@@ -79,5 +79,6 @@ void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
+void AddTasks(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

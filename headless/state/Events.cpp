@@ -34,6 +34,7 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("GrowGuideValue", values.GrowGuideValue);
   in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
   in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
+  in("TaskMainValue", values.TaskMainValue)("TaskDayValue", values.TaskDayValue);
 }
 
 static void Describe(Fields& in, VisitHeroInfo& hero) {

@@ -11,7 +11,7 @@ void LoadState(const Assets& assets, std::string_view player) {
   Loader loader(assets, player);
   for (const auto load : {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits, LoadPlanes,
                           LoadDrops, LoadCity, LoadEvents, LoadShell, LoadShop, LoadResearch,
-                          LoadBattle, LoadCampaign, LoadLadder, LoadRaids, LoadRewards}) {
+                          LoadBattle, LoadCampaign, LoadLadder, LoadRaids, LoadRewards, LoadTasks}) {
     load(loader);
   }
   loader.RejectUnread();

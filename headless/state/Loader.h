@@ -79,5 +79,6 @@ void LoadCampaign(Loader& load);
 void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
 void LoadRewards(Loader& load);
+void LoadTasks(Loader& load);
 
 }  // namespace drossmere::headless

@@ -140,7 +140,7 @@ constexpr WindowConfig kWindows[]{
     Window(UI_REWARD_RECOMMEND_BOX_SHOW, "Prog/Reward/Reward_Recommend_Box_Show"),
     Window(UI_MONEY_BOX, "Prog/Reward/MoneyBox"),
     Window(UI_VIP, "Prog/Reward/Vip"),
-    Window(UI_TASK, "Prog/Reward/Task"),
+    Window(UI_TASK, "Prog/UI_TASK/Task"),
     Window(UI_ACTIVITY, "Prog/Reward/Activity"),
     Window(UI_CHANGE, "Prog/Reward/Change"),
     Window(UI_ZHUANPAN, "Prog/Reward/Zhuanpan"),

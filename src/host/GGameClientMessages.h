@@ -150,4 +150,10 @@ void AskGetReward_Level(int levelRewardId);
 /// Takes an invitation reward; answered through `Reward_Recommend::Initialize`.
 void GetRecommendReward(int rewardId);
 
+// Tasks
+/// Takes a completed task's award; answered through `Task::UpdateInfo`.
+void CompleteTask(std::int64_t taskId);
+/// Reports that the app was rated or shared; answered through `Task::UpdateInfo`.
+void FinishAppShareTask(int targetId);
+
 }  // namespace drossmere::GGameClientMessages

@@ -18,6 +18,9 @@ struct DataHero {
 
   /// Null when the player does not own that hero.
   HeroRef GetHeroByTableId(int tableId) const;
+  /// The highest level, and star, of that medal among the player's heroes; 0 without one.
+  int GetMedalMaxLevel(int medalId) const;
+  int GetMedalMaxStar(int medalId) const;
 
   std::vector<HeroRef> Heros;
 };

@@ -26,6 +26,8 @@ namespace DataItem {
 
 /// How much the player holds of an item or a currency.
 int GetItemCount(int tableId);
+/// How many items of a type and a quality the player holds; an unset part counts every part.
+int GetItemCount(ITEMTYPE type, int quality, int part);
 /// Whether the bag holds a better piece than a hero wears.
 bool IsHaveHigherQualityEquip();
 

@@ -37,6 +37,7 @@ struct PlayerInfo : PlayerProfile {
   int Cp() const;
 
   int VipLevel = 0;
+  int ExpandLandNumber = 0;  ///< How often the city's land has been expanded.
   int Feat = 0;
   int FightingCount = 0;
   int VictoryCount = 0;

@@ -28,11 +28,14 @@
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
+#include "UI/ItemBag/ItemBag.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
 #include "UI/LoginScene/RegisterUI.h"
 #include "UI/LoginScene/Story.h"
+#include "UI/LuckyDraw/LuckyDrawAnim.h"
+#include "UI/LuckyDraw/LuckyDrawInfo.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
 #include "UI/PlayerCard/LanguagesUI.h"
@@ -167,6 +170,11 @@ std::span<const RegistryList> Layer::Registry() {
 
       // Tasks
       List<Task>(UI_TASK),
+
+      // The bag, medals and the lottery
+      List<ItemBag>(UI_ITEMBAG),
+      List<LuckyDrawAnim>(UI_LUCKYDRAWANIM),
+      List<LuckyDrawInfo>(UI_LUCKYDRAW_INFO),
   };
   return kLists;
 }

@@ -75,7 +75,8 @@ Catalogue MakeCatalogue() {
   Catalogue catalogue;
   for (const auto add :
        {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop, AddTroops,
-        AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids, AddRewards, AddTasks}) {
+        AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids, AddRewards, AddMedals,
+         AddTasks}) {
     add(catalogue);
   }
   return catalogue;

@@ -80,5 +80,6 @@ void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddTasks(Catalogue& catalogue);
+void AddMedals(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

@@ -19,6 +19,7 @@ static void Describe(Fields& in, ItemRow& row) {
   in("Image", row.Image)("Image3D", row.Image3D)("Quality", row.Quality)("Type", row.Type);
   in("ItemPart", row.ItemPart)("HeroLimite", row.HeroLimite)("Attr", row.Attr);
   in("SalesPrice", row.SalesPrice)("Debris", row.Debris)("DropOut", row.DropOut);
+  in("exp", row.exp)("CardColor", row.CardColor);
 }
 
 static void Describe(Fields& in, ItemInfo& item) {
@@ -118,6 +119,32 @@ std::string ShopAttribute::GetBuyCpNeedItem() {
 
 std::string ShopAttribute::GetPvpCountNeedItem() {
   return CostText(std::array{Int2{ITEM_ID::PVP_TOKEN, 1}});
+}
+
+std::vector<ItemRef> DataItem::TidyItems() {
+  // Currencies and tokens show as amounts elsewhere, and equipment in the hero's own bag.
+  std::vector<ItemRef> items;
+  for (const ItemRef& item : Store<Inventory>().items) {
+    const ItemRow* const row = item->Data();
+    if (!row) continue;
+    if (row->Type == ITEMTYPE::Virtual && row->Quality == 0) continue;
+    switch (row->Type) {
+      case ITEMTYPE::Equip:
+      case ITEMTYPE::Equip_Debris:
+      case ITEMTYPE::Legion_Item:
+        break;
+      default:
+        items.push_back(item);
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const ItemRef& a, const ItemRef& b) {
+    const ItemRow& left = *a->Data();
+    const ItemRow& right = *b->Data();
+    if (left.Type != right.Type) return left.Type < right.Type;
+    if (left.Quality != right.Quality) return left.Quality > right.Quality;
+    return left.index < right.index;
+  });
+  return items;
 }
 
 bool DataItem::IsHaveHigherQualityEquip() { return Store<Inventory>().hasBetterEquipment; }

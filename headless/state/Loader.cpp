@@ -11,7 +11,8 @@ void LoadState(const Assets& assets, std::string_view player) {
   Loader loader(assets, player);
   for (const auto load : {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits, LoadPlanes,
                           LoadDrops, LoadCity, LoadEvents, LoadShell, LoadShop, LoadResearch,
-                          LoadBattle, LoadCampaign, LoadLadder, LoadRaids, LoadRewards, LoadTasks}) {
+                          LoadBattle, LoadCampaign, LoadLadder, LoadRaids, LoadRewards, LoadMedals,
+                          LoadTasks}) {
     load(loader);
   }
   loader.RejectUnread();

@@ -80,5 +80,6 @@ void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
 void LoadRewards(Loader& load);
 void LoadTasks(Loader& load);
+void LoadMedals(Loader& load);
 
 }  // namespace drossmere::headless

@@ -18,6 +18,7 @@ const int Common::REWARD_LOGIN_LEVEL = 4;
 const int Common::WANTED_OPEN_LEVEL = 11;
 const int Common::NO_DIE_CORPS = 8;
 const int Common::PLAYER_MAX_LEVEL = 30;
+const int Common::max_money_free_luck_draw = 5;
 const int Common::QUEUE_SIZE = 1;
 const int Common::maxQueue = 4;
 const std::string_view Common::MONTH_CARD_NAME = "monthcard";
@@ -28,6 +29,7 @@ const int ITEM_ID::RARE = 3;
 const int ITEM_ID::CRYSTAL_ID = 4;
 const int ITEM_ID::CP_DRINK = 101;
 const int ITEM_ID::PVP_TOKEN = 102;
+const int ITEM_ID::ITEM_STRENGTHEN = 103;
 
 namespace headless {
 

@@ -88,7 +88,12 @@ inline constexpr ScreenKey UI_PVP{"UI_PVP"};
 inline constexpr ScreenKey UI_HERO{"UI_HERO"};
 inline constexpr ScreenKey UI_ITEMBAG{"UI_ITEMBAG"};
 inline constexpr ScreenKey UI_MEDAL{"UI_MEDAL"};
+inline constexpr ScreenKey UI_MEDALOPEN{"UI_MEDALOPEN"};
+inline constexpr ScreenKey UI_MEDALINFO{"UI_MEDALINFO"};
+inline constexpr ScreenKey UI_MEDALEXPLAIN{"UI_MEDALEXPLAIN"};
 inline constexpr ScreenKey UI_LUCKYDRAW{"UI_LUCKYDRAW"};
+inline constexpr ScreenKey UI_LUCKYDRAWANIM{"UI_LUCKYDRAWANIM"};
+inline constexpr ScreenKey UI_LUCKYDRAW_INFO{"UI_LUCKYDRAW_INFO"};
 
 // Mail, chat and rankings
 inline constexpr ScreenKey UI_ANCHOR{"UI_ANCHOR"};

@@ -115,9 +115,11 @@ constexpr WindowConfig kWindows[]{
 
     // Heroes and gear
     Window(UI_HERO, "Prog/Hero/Hero"),
-    Window(UI_ITEMBAG, "Prog/Hero/ItemBag"),
+    Window(UI_ITEMBAG, "Prog/ItemBag/ItemBag"),
     Window(UI_MEDAL, "Prog/Medal/MedalUI"),
-    Window(UI_LUCKYDRAW, "Prog/Medal/LuckyDraw"),
+    Window(UI_LUCKYDRAW, "Prog/LuckyDraw/LuckyDraw"),
+    Fixed(UI_LUCKYDRAWANIM, "Prog/LuckyDraw/LuckyDrawAnim"),
+    Window(UI_LUCKYDRAW_INFO, "Prog/LuckyDraw/LuckyDrawInfo"),
 
     // Mail, chat and rankings
     Window(UI_ANCHOR, "Prog/Social/Anchor"),

@@ -41,6 +41,8 @@ extern const int WANTED_OPEN_LEVEL;
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
 extern const int PLAYER_MAX_LEVEL;
+/// The most free single draws of the coin lottery that can wait at a time.
+extern const int max_money_free_luck_draw;
 extern const int QUEUE_SIZE;                    ///< The build queues that a player starts with.
 extern const int maxQueue;                      ///< The most build queues that a player can own.
 extern const std::string_view MONTH_CARD_NAME;  ///< In the product id of every month card.
@@ -54,8 +56,9 @@ extern const int MONEY;  ///< Coins.
 extern const int GOLD;
 extern const int RARE;  ///< Diamonds.
 extern const int CRYSTAL_ID;
-extern const int CP_DRINK;   ///< Pays for stamina.
-extern const int PVP_TOKEN;  ///< Pays for attacks on other players.
+extern const int CP_DRINK;         ///< Pays for stamina.
+extern const int PVP_TOKEN;        ///< Pays for attacks on other players.
+extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
 
 }  // namespace ITEM_ID
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "host/stores/AnchorInfo.h"
@@ -27,6 +28,20 @@ void UndressEquip(int heroId, int itemId);
 void CombineDebris(int itemId);
 void BuyLegionShop(int goodsId);
 void OnLegionWarShopBuy(int goodsId);
+
+// Medals and the medal lotteries
+
+/// These three are answered through `MedalUI::UpdateMedal`; a level-up first through
+/// `MedalInfo::UpdateShow`. The hero is its `HeroId`.
+void OnBuyMedal(int heroId, int medalId);
+/// Feeds a medal one unit of each stack named, an `ItemId` as often as its units are chosen.
+void OnUpgradeMedalLevel(int heroId, int medalId, std::span<const int> itemIds);
+void OnUpgradeMedalStar(int heroId, int medalId);
+/// These four are answered through `LuckyDrawAnim::Init`. A free single draw is sent as a paid one.
+void OnLuckyDraw_One();
+void OnLuckyDraw_One_Money();
+void OnLuckyDraw_Ten();
+void OnLuckyDraw_Ten_Money();
 
 // Buildings
 

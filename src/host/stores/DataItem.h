@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "host/Values.h"
 #include "host/tables/Items.h"
@@ -28,6 +29,8 @@ namespace DataItem {
 int GetItemCount(int tableId);
 /// How many items of a type and a quality the player holds; an unset part counts every part.
 int GetItemCount(ITEMTYPE type, int quality, int part);
+/// The stacks that the item bag shows, in its order.
+std::vector<ItemRef> TidyItems();
 /// Whether the bag holds a better piece than a hero wears.
 bool IsHaveHigherQualityEquip();
 

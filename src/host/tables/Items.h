@@ -4,6 +4,7 @@
 
 #include "Enum/EQUIPPART.h"
 #include "Enum/ITEMTYPE.h"
+#include "Enum/MEDAL_CARDCOLOR.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -23,6 +24,8 @@ struct ItemRow {
   Int2 SalesPrice;
   Int2 Debris;                  ///< Of debris: the piece that it makes, and how many that takes.
   int DropOut = kInvalidInt32;  ///< Of a chest: the drop list that it holds.
+  int exp = 0;  ///< Of a medal-type item: the experience that one unit feeds a medal.
+  MEDAL_CARDCOLOR CardColor = MEDAL_CARDCOLOR::NONE;  ///< Of a medal-type item: its suit.
 };
 
 namespace TableManager {

@@ -1,0 +1,144 @@
+#include "headless/state/Medals.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Config/Amounts.h"
+#include "Config/Globals.h"
+#include "headless/state/Loader.h"
+#include "host/Common.h"
+#include "host/Util.h"
+#include "host/stores/LuckDrawAttribute.h"
+
+namespace drossmere {
+
+namespace headless {
+
+static void Describe(Fields& in, MedalAttributeRow& row) {
+  in("index", row.index)("name", row.name)("Image", row.Image)("Quality", row.Quality);
+  in("CardColor", row.CardColor)("openLev", row.openLev)("OpenNeedMoney", row.OpenNeedMoney);
+  in("needExp", row.needExp);
+}
+
+static void Describe(Fields& in, MedalStarRow& row) {
+  in("index", row.index)("kind", row.kind)("grade", row.grade)("needNum", row.needNum);
+  in("growing", row.growing)("maxStar", row.maxStar);
+}
+
+static void Describe(Fields& in, LuckDrawMedalRow& row) {
+  in("index", row.index)("NeedMoney", row.NeedMoney);
+}
+
+static void Describe(Fields& in, MedalGiftRow& row) {
+  in("index", row.index)("attribute", row.attribute)("base", row.base)("perLevel", row.perLevel);
+}
+
+static void Describe(Fields& in, Lotteries& lottery) {
+  in("freeDraws", lottery.freeDraws)("freeDrawSeconds", lottery.freeDrawSeconds);
+}
+
+void LoadMedals(Loader& load) {
+  load.Table<MedalAttributeRow>("TableMedalAttribute");
+  load.Table<MedalStarRow>("TableMedalStar");
+  load.Table<LuckDrawMedalRow>("TableLuckDrawMedal");
+  load.Table<MedalGiftRow>("TableMedalGift");
+  load.File<Lotteries>("samples/Lottery.json");
+}
+
+int MedalGift(const MedalGiftRow& gift, int level, int maxStar) {
+  const std::int64_t atLevel = gift.base + std::int64_t{gift.perLevel} * std::max(level - 1, 0);
+  return static_cast<int>(ScaleDown(atLevel, maxStar, 100));
+}
+
+namespace {
+
+/// The percent by which a hero's grade of a medal scales its gift; grade 1 when it has none.
+int MaxStarOf(int medalId, int grade) {
+  const MedalStarRow* const star = TableManager::GetMedalStarData(MedalKind(medalId), grade);
+  return star ? star->maxStar : 100;
+}
+
+const MedalGiftRow* GiftOf(int medalId) {
+  return Store<ConfigTable<MedalGiftRow>>().GetElement(medalId);
+}
+
+}  // namespace
+
+}  // namespace headless
+
+using namespace headless;
+
+const ConfigTable<MedalAttributeRow>& TableManager::TableMedalAttribute() {
+  return Store<ConfigTable<MedalAttributeRow>>();
+}
+
+const MedalStarRow* TableManager::GetMedalStarData(int kind, int grade) {
+  for (const MedalStarRow& row : Store<ConfigTable<MedalStarRow>>().Datas()) {
+    if (row.kind == kind && row.grade == grade) return &row;
+  }
+  return nullptr;
+}
+
+const ConfigTable<LuckDrawMedalRow>& TableManager::TableLuckDrawMedal() {
+  return Store<ConfigTable<LuckDrawMedalRow>>();
+}
+
+std::string TableManager::GetCardColorByIndex(MEDAL_CARDCOLOR suit) {
+  constexpr std::array kSuits{"suit_none", "suit_spades", "suit_clubs", "suit_hearts",
+                              "suit_diamonds"};
+  return kSuits.at(static_cast<std::size_t>(suit));
+}
+
+std::string Util::GetStringByStar(int grade) {
+  constexpr std::array kFaces{"J", "Q", "K"};
+  if (grade <= 1) return "A";
+  if (grade <= 10) return Join(grade);
+  return kFaces[static_cast<std::size_t>(std::min(grade, 13) - 11)];
+}
+
+std::string Util::getNameByItemQuality(int quality) {
+  return GetStringManager(Join("Quality_", std::clamp(quality, 0, 5)));
+}
+
+Color Util::GetNeedColorValue(int itemId, int amount) {
+  return CheckItemNotNotify(itemId, amount) ? kWhite : kRed;
+}
+
+std::string Util::GetMedalAttr(int medalId, int level, int heroTableId) {
+  const MedalGiftRow* const gift = GiftOf(medalId);
+  if (!gift) return "";
+  const int grade = 1;
+  (void)heroTableId;
+  return Localized(Join("MedalAttr_", gift->attribute),
+                   MedalGift(*gift, level, MaxStarOf(medalId, grade)));
+}
+
+std::string Util::GetMedalAttrName(int medalId) {
+  const MedalGiftRow* const gift = GiftOf(medalId);
+  return gift ? GetStringManager(Join("MedalAttrName_", gift->attribute)) : "";
+}
+
+std::string Util::GetMedalAttrValue(int medalId, int level, int maxStar) {
+  const MedalGiftRow* const gift = GiftOf(medalId);
+  return gift ? Join(MedalGift(*gift, level, maxStar)) : "";
+}
+
+LuckDrawAttribute& LuckDrawAttribute::Instance() { return Store<LuckDrawAttribute>(); }
+
+bool LuckDrawAttribute::IsFreeDraw(int freeDrawId) const {
+  const auto& freeDraws = Store<Lotteries>().freeDraws;
+  const auto found = freeDraws.find(freeDrawId);
+  return found != freeDraws.end() && found->second.IsOver();
+}
+
+void LuckDrawAttribute::SetLuckDrawLabel(Label label, int freeDrawId) const {
+  const auto& freeDraws = Store<Lotteries>().freeDraws;
+  const auto found = freeDraws.find(freeDrawId);
+  if (found == freeDraws.end()) return;
+  Util::SetCountDown(label, found->second, COUNT_DOWN_TYPE::NORMAL,
+                     Util::GetStringManager("LuckDrawAttribute_FreeNow"));
+}
+
+void LuckDrawAttribute::StopLuckDrawLabel(Label label) const { Util::ClearCountDown(label); }
+
+}  // namespace drossmere

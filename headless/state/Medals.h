@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "host/TimeCallBack.h"
+#include "host/tables/Medals.h"
+
+namespace drossmere::headless {
+
+/// What a medal raises, and by how much at level 1 and with each level after it.
+struct MedalGiftRow {
+  int index = 0;  ///< The medal id.
+  std::string attribute;
+  int base = 0;
+  int perLevel = 0;
+};
+
+/// The free single draws of the lotteries and what the draws bring.
+struct Lotteries {
+  /// Until the next free draw, by free-draw id.
+  std::map<int, TimeCallBack> freeDraws;
+  /// How long after a free draw the next one comes.
+  std::map<int, double> freeDrawSeconds;
+};
+
+/// A medal's gift at a level, scaled by a star grade's `maxStar` percent.
+int MedalGift(const MedalGiftRow& gift, int level, int maxStar);
+
+}  // namespace drossmere::headless

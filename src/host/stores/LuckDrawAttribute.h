@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/Widgets.h"
+
+namespace drossmere {
+
+/// The free single draws of the medal lotteries: id 1 for the diamond lottery, 3 for coins.
+struct LuckDrawAttribute {
+  static LuckDrawAttribute& Instance();
+
+  /// Whether a free single draw is to be had now.
+  bool IsFreeDraw(int freeDrawId) const;
+  /// Keeps a label on the time until that free draw, until it is stopped.
+  void SetLuckDrawLabel(Label label, int freeDrawId) const;
+  void StopLuckDrawLabel(Label label) const;
+};
+
+}  // namespace drossmere

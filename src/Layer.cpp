@@ -66,7 +66,9 @@
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
+#include "UI/UI_MONEY_BOX/MoneyBox.h"
 #include "UI/UI_TASK/Task.h"
+#include "UI/UI_VIP/Vip.h"
 
 namespace drossmere {
 
@@ -170,6 +172,11 @@ std::span<const RegistryList> Layer::Registry() {
 
       // Tasks
       List<Task>(UI_TASK),
+
+      // The month card and VIP
+      List<MoneyBox>(UI_MONEY_BOX),
+      List<Vip>(UI_VIP),
+      List<VipBuy>(UI_VIP_BUY),
 
       // The bag, medals and the lottery
       List<ItemBag>(UI_ITEMBAG),

@@ -73,10 +73,9 @@ void Catalogue::OpenSample(ScreenKey key) const {
 
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
-  for (const auto add :
-       {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop, AddTroops,
-        AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids, AddRewards, AddMedals,
-         AddTasks}) {
+  for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop,
+                         AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids,
+                         AddRewards, AddMedals, AddTasks, AddPrivileges}) {
     add(catalogue);
   }
   return catalogue;

@@ -80,6 +80,7 @@ void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddTasks(Catalogue& catalogue);
+void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

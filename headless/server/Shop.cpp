@@ -12,6 +12,7 @@
 #include "headless/state/Events.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Privileges.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -101,6 +102,7 @@ void SellProduct(const std::string& productId) {
     if (!TABLE::IsInvalid(product.buyTableId)) {
       AddItem(product.buyTableId.field1, product.buyTableId.field2);
     }
+    if (product.index.find(Common::MONTH_CARD_NAME) != std::string::npos) StartMonthCard();
   }
 }
 

@@ -123,6 +123,7 @@ inline constexpr ScreenKey UI_RECOMMENDREADME{"UI_RECOMMENDREADME"};
 inline constexpr ScreenKey UI_REWARD_RECOMMEND_BOX_SHOW{"UI_REWARD_RECOMMEND_BOX_SHOW"};
 inline constexpr ScreenKey UI_MONEY_BOX{"UI_MONEY_BOX"};
 inline constexpr ScreenKey UI_VIP{"UI_VIP"};
+inline constexpr ScreenKey UI_VIP_BUY{"UI_VIP_BUY"};
 inline constexpr ScreenKey UI_TASK{"UI_TASK"};
 inline constexpr ScreenKey UI_ACTIVITY{"UI_ACTIVITY"};
 inline constexpr ScreenKey UI_CHANGE{"UI_CHANGE"};

@@ -1,8 +1,7 @@
-#include "LOGIC/Task/TaskEngine.h"
-
 #include <set>
 #include <variant>
 
+#include "LOGIC/Task/TaskEngine.h"
 #include "headless/state/Campaign.h"
 #include "headless/state/City.h"
 #include "headless/state/Planes.h"

@@ -74,8 +74,7 @@ TEST_F(TaskTest, ProgressComesFromTheRulesForLiveKinds) {
   Store<TaskList>().tasks.back()->ProgressMaxNumber = 0;
   OpenTasks();
   EXPECT_EQ(game.Text(Row(kNormal, "1220/Progress/Label")), Join(player.Level, "/30"));
-  EXPECT_EQ(game.Fill(Row(kNormal, "1220/Progress")),
-            static_cast<double>(player.Level) / 30);
+  EXPECT_EQ(game.Fill(Row(kNormal, "1220/Progress")), static_cast<double>(player.Level) / 30);
   EXPECT_EQ(game.Fill(Row(kNormal, "2221/Progress")), 0) << "a goal of 0 leaves the bar empty";
 
   player.Level = 30;

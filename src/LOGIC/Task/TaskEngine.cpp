@@ -25,7 +25,8 @@ namespace {
 Progress BuildLevel(const TaskRow& row) { return BuildStore::GetBuildMaxLevel(row.TargetID); }
 
 Progress TechLevel(const TaskRow& row) {
-  return TechAttribute::GetTechLevel(row.TargetID) + (BuildStore::isTechUping(row.TargetID) ? 1 : 0);
+  return TechAttribute::GetTechLevel(row.TargetID) +
+         (BuildStore::isTechUping(row.TargetID) ? 1 : 0);
 }
 
 Progress StageCleared(const TaskRow& row) {
@@ -37,22 +38,23 @@ Progress MilitaryRank(const TaskRow&) { return PlayerInfo::Instance().Rank; }
 Progress ItemsHeld(const TaskRow& row) { return DataItem::GetItemCount(row.TargetID); }
 
 Progress ItemsOfAQualityHeld(const TaskRow& row) {
-  return DataItem::GetItemCount(static_cast<ITEMTYPE>(row.TargetID), row.TargetArg1, row.TargetArg2);
+  return DataItem::GetItemCount(static_cast<ITEMTYPE>(row.TargetID), row.TargetArg1,
+                                row.TargetArg2);
 }
 
 Progress MedalLevel(const TaskRow& row) {
   return DataHero::Instance().GetMedalMaxLevel(row.TargetID);
 }
 
-Progress MedalStar(const TaskRow& row) { return DataHero::Instance().GetMedalMaxStar(row.TargetID); }
+Progress MedalStar(const TaskRow& row) {
+  return DataHero::Instance().GetMedalMaxStar(row.TargetID);
+}
 
 Progress HeroOwned(const TaskRow& row) {
   return DataHero::Instance().GetHeroByTableId(row.TargetID) != nullptr;
 }
 
-Progress HeroesOwned(const TaskRow&) {
-  return static_cast<int>(DataHero::Instance().Heros.size());
-}
+Progress HeroesOwned(const TaskRow&) { return static_cast<int>(DataHero::Instance().Heros.size()); }
 
 Progress InALegion(const TaskRow&) { return DataLegion::Instance().LegionId > 0; }
 
@@ -123,8 +125,9 @@ constexpr Kind kKinds[]{
 };
 
 const Kind* KindOf(int type) {
-  const auto found = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                  [type](const Kind& kind) { return static_cast<int>(kind.type) == type; });
+  const auto found = std::find_if(std::begin(kKinds), std::end(kKinds), [type](const Kind& kind) {
+    return static_cast<int>(kind.type) == type;
+  });
   return found == std::end(kKinds) ? nullptr : found;
 }
 

@@ -90,8 +90,7 @@ void TaskItem::SetInfo(const TaskInfoRef& info) {
   Find<Label>("Describe").SetLabelText(row->Describe);
   const auto bar = Find<Slider>("Progress");
   bar.SetValue(Fraction(info->ProgressNumber, info->ProgressMaxNumber));
-  bar.FindChild<Label>("Label").SetLabelText(
-      OutOf(info->ProgressNumber, info->ProgressMaxNumber));
+  bar.FindChild<Label>("Label").SetLabelText(OutOf(info->ProgressNumber, info->ProgressMaxNumber));
   const Object trace = Find("Trace");
   trace.FindChild<Label>("Label").SetLabelText(
       Util::GetStringManager(IsShareTask(*row) ? "Task_Appraise" : "Task_Trace"));

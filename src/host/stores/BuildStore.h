@@ -45,8 +45,8 @@ struct BuildingInfo {
   int TableId = 0;
   int Level = 1;
   bool IsUpgrading = false;
-  bool IsOperate = false;    ///< It is training or researching.
-  bool IsSeekHelp = false;   ///< The legion may still be asked to help with what is running.
+  bool IsOperate = false;   ///< It is training or researching.
+  bool IsSeekHelp = false;  ///< The legion may still be asked to help with what is running.
   /// The corps row of the unit in production; in a tech or institute, what is researched.
   int CurrentOperateID = 0;
   TimeCallBack UpgradeTimeCallBack;

@@ -80,6 +80,9 @@
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
+#include "UI/UI_MONEY_BOX/MoneyBox.h"
+#include "UI/UI_TASK/Task.h"
+#include "UI/UI_VIP/Vip.h"
 
 namespace drossmere {
 
@@ -286,7 +289,7 @@ std::span<const ScreenLine> Layer::Table() {
       LayoutOnly(UI_LEGIONWAR_INFO, Window("Prog/Legion/War/LegionWarInfo")),
 
       // Rewards and purchases
-      Planned(UI_TASK, Window("Prog/Reward/Task")),
+      Screen<Task>(UI_TASK, Window("Prog/UI_TASK/Task")),
       Screen<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD,
                                                                    Window("Prog/Reward/Reward")),
       Screen<LoginRewardInfo>(UI_LOGINREWARDINFO, Window("Prog/Reward/LoginRewardInfo")),
@@ -302,9 +305,9 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_ZHUANPAN, Window("Prog/Reward/Zhuanpan")),
       Planned(UI_ACTIVITY_ZHUANPAN),
       Screen<FirstRecharge>(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
-      Planned(UI_MONEY_BOX, Window("Prog/Reward/MoneyBox")),
-      Planned(UI_VIP, Window("Prog/Reward/Vip")),
-      Planned(UI_VIP_BUY),
+      Screen<MoneyBox>(UI_MONEY_BOX, Window("Prog/UI_MONEY_BOX/MoneyBox")),
+      Screen<Vip>(UI_VIP, Window("Prog/UI_VIP/Vip")),
+      Screen<VipBuy>(UI_VIP_BUY, Window("Prog/UI_VIP/VipBuy")),
   };
   return kLines;
 }

@@ -76,7 +76,7 @@ Catalogue MakeCatalogue() {
   for (const auto add :
        {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop, AddTroops,
         AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids, AddRewards, AddMedals,
-        AddActivities, AddInbox, AddHeroes}) {
+        AddActivities, AddInbox, AddHeroes, AddTasks, AddPrivileges}) {
     add(catalogue);
   }
   return catalogue;

@@ -81,6 +81,8 @@ void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
 void AddHeroes(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
+void AddTasks(Catalogue& catalogue);
+void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
 

@@ -45,6 +45,7 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
   in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
   in("AtkValue", values.AtkValue)("DefValue", values.DefValue)("MailValue", values.MailValue);
+  in("TaskMainValue", values.TaskMainValue)("TaskDayValue", values.TaskDayValue);
 }
 
 static void Describe(Fields& in, VisitHeroInfo& hero) {

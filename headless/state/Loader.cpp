@@ -12,7 +12,7 @@ void LoadState(const Assets& assets, std::string_view player) {
   for (const auto load :
        {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits, LoadPlanes, LoadDrops,
         LoadCity, LoadEvents, LoadShell, LoadShop, LoadResearch, LoadBattle, LoadCampaign,
-        LoadLadder, LoadRaids, LoadRewards, LoadMedals, LoadInbox, LoadHeroes}) {
+        LoadLadder, LoadRaids, LoadRewards, LoadMedals, LoadInbox, LoadHeroes, LoadTasks, LoadPrivileges}) {
     load(loader);
   }
   loader.RejectUnread();

@@ -81,6 +81,8 @@ void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
 void LoadInbox(Loader& load);
 void LoadRewards(Loader& load);
+void LoadTasks(Loader& load);
+void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
 
 }  // namespace drossmere::headless

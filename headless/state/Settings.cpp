@@ -56,7 +56,7 @@ static void Describe(Fields& in, Settings& settings) {
   in("packageName", settings.packageName);
   in("channel", settings.channel);
   in("isAppStore", settings.isAppStore);
-  in("enableConfig", settings.enableConfig);
+  in("enableConfig", settings.enableConfig)("isEditor", settings.isEditor);
   in("useDynamicAssembly", settings.runtime.UseDynamicAssembly);
   in("assemblyName", settings.runtime.AssemblyName);
   in("pages", settings.pages);

@@ -214,4 +214,17 @@ void AskStartPveReward();
 /// Takes a tier of the recharge rebate; answered through `Change::Init`.
 void GetReward(int tier);
 
+// Tasks
+/// Takes a completed task's award; answered through `Task::UpdateInfo`.
+void CompleteTask(std::int64_t taskId);
+/// Reports that the app was rated or shared; answered through `Task::UpdateInfo`.
+void FinishAppShareTask(int targetId);
+
+// Month card and VIP
+/// Takes the month card's reward of the day; answered through `MoneyBox::UpdateInfo`.
+void GetMoneyBoxRecharge();
+/// Buys VIP time: code 0 for a day, 1 for 7 days, 2 for 30; answered through
+/// `Vip::UpdatePlayerInfo`.
+void OpenVip(int periodCode);
+
 }  // namespace drossmere::GGameClientMessages

@@ -225,12 +225,12 @@ void ShopGoods::OnClickBuy() {
     confirm([offer = goods->offer] { BuyGoods(offer); });
   } else if (const auto* product = std::get_if<StoreProductInfo>(&m_Data)) {
     if (DataCountInfo::getCount(Counter::RechargesMade) == 0) {
-      Open<FirstRecharge>(UI_FIRSTRECHARGE).Init(*product);
+      Open<FirstRecharge>().Init(*product);
     } else {
       confirm([id = product->index] { GGameClientMessages::OnRecharge(id); });
     }
   } else if (const auto* gift = std::get_if<RechargeGiftInfo>(&m_Data)) {
-    Open<RechargeGift>(UI_RECHARGEGIFT).Init(*gift);
+    Open<RechargeGift>().Init(*gift);
   }
 }
 

@@ -75,7 +75,7 @@ Catalogue MakeCatalogue() {
   Catalogue catalogue;
   for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop,
                          AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids,
-                         AddRewards, AddMedals, AddInbox}) {
+                         AddChat, AddRankings, AddRewards, AddMedals, AddInbox}) {
     add(catalogue);
   }
   return catalogue;

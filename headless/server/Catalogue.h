@@ -79,6 +79,8 @@ void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
+void AddChat(Catalogue& catalogue);
+void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 

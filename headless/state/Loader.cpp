@@ -10,9 +10,9 @@ void LoadState(const Assets& assets, std::string_view player) {
   }
   Loader loader(assets, player);
   for (const auto load :
-       {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits, LoadPlanes, LoadDrops,
-        LoadCity, LoadEvents, LoadShell, LoadShop, LoadResearch, LoadBattle, LoadCampaign,
-        LoadLadder, LoadRaids, LoadRewards, LoadMedals, LoadInbox}) {
+       {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits,    LoadPlanes, LoadDrops,
+        LoadCity,     LoadEvents, LoadShell, LoadShop,      LoadResearch, LoadBattle, LoadCampaign,
+        LoadLadder,   LoadRaids,  LoadChat,  LoadRankings,  LoadRewards,  LoadMedals, LoadInbox}) {
     load(loader);
   }
   loader.RejectUnread();

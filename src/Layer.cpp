@@ -15,6 +15,10 @@
 #include "UI/BuildShop/FirstRecharge.h"
 #include "UI/BuildShop/RechargeGift.h"
 #include "UI/BuildShop/ShopRecharge.h"
+#include "UI/CHAT/Chat.h"
+#include "UI/CHAT/ChatInfo.h"
+#include "UI/CHAT/ChatMaskList.h"
+#include "UI/CHAT/SelectPrivate.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
@@ -70,6 +74,11 @@
 #include "UI/Pvp/PvpPlayerInfo.h"
 #include "UI/Pvp/PvpRes.h"
 #include "UI/Pvp/RankDescribe.h"
+#include "UI/Ranking/RankHeroInfo.h"
+#include "UI/Ranking/RankLegion.h"
+#include "UI/Ranking/Ranking.h"
+#include "UI/Ranking/RankingPanel.h"
+#include "UI/RankingOld/RankingOld.h"
 #include "UI/Reward/LoginRewardInfo.h"
 #include "UI/Reward/Reward.h"
 #include "UI/Reward/Reward_Level.h"
@@ -255,15 +264,17 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<Anchor>(UI_ANCHOR, Window("Prog/Social/Anchor")),
       Screen<Mail>(UI_MAIL, Window("Prog/Social/Mail")),
       Screen<InjuredInfo>(UI_INJURED, Window("Prog/Social/InjuredInfo")),
-      Planned(UI_CHAT, Window("Prog/Social/Chat")),
-      Planned(UI_CHATINFO),
-      Planned(UI_CHAT_MASK_LIST),
-      Planned(UI_SELECT_PAIRVATE),
+      Screen<Chat>(UI_CHAT, Window("Prog/Social/Chat")),
+      Screen<ChatInfo>(UI_CHATINFO, Window("Prog/Social/ChatInfo")),
+      Screen<ChatMaskList>(UI_CHAT_MASK_LIST, Window("Prog/Social/ChatMaskList")),
+      Screen<SelectPrivate>(UI_SELECT_PAIRVATE, Window("Prog/Social/SelectPrivate")),
       Screen<Notice>(UI_NOTICE, Window("Prog/Social/Notice")),
-      Planned(UI_RANKING, Window("Prog/Social/Ranking")),
-      Planned(UI_RANKLEGION),
-      Planned(UI_RANKHEROINFO, Window("Prog/Social/RankHeroInfo")),
-      Planned(UI_OLD_RANKING),
+      Screen<Ranking, RankingPlay, RankingLegion, RankingHero, RankingOverall>(
+          UI_RANKING, Window("Prog/Social/Ranking")),
+      Screen<RankLegion>(UI_RANKLEGION, Window("Prog/Social/RankLegion")),
+      Screen<RankHeroInfo>(UI_RANKHEROINFO, Window("Prog/Social/RankHeroInfo")),
+      Screen<RankingOld, RankingOldPlay, RankingOldLegion, RankingOldHero>(
+          UI_OLD_RANKING, Window("Prog/Social/RankingOld")),
 
       // The legion
       Planned(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),

@@ -9,6 +9,7 @@
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
 #include "UI/FIGHTING_MAINUI/FormationSave.h"
 #include "headless/server/Battlefield.h"
+#include "headless/server/Chat.h"
 #include "headless/server/Server.h"
 #include "headless/state/Battle.h"
 #include "headless/state/Events.h"
@@ -156,7 +157,8 @@ void ShowSampleSweep() {
 void LoadBattle(BattleSetup setup) {
   const std::string call =
       Join("LoadLevel(FIGHTING, ", kBattleNames.begin()[static_cast<int>(setup.type)],
-           setup.instanceId ? Join(", ", setup.instanceId) : "", ")");
+           setup.instanceId ? Join(", ", setup.instanceId) : "",
+           setup.sharerId ? Join(", ", *setup.sharerId) : "", ")");
   LoadScene(call, [setup = std::move(setup)] { EnterBattle(setup); });
 }
 
@@ -194,12 +196,13 @@ void World::LoadLevelAsync_lua(Teach battle) {
   LoadBattle({.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId});
 }
 
-void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> playerId) {
+void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> sharerId) {
   Host().journal.Add(Journal::Kind::Platform,
-                     playerId ? Call("PlayVideo", videoId, *playerId) : Call("PlayVideo", videoId));
+                     sharerId ? Call("PlayVideo", videoId, *sharerId) : Call("PlayVideo", videoId));
   m_AnchorInfo = nullptr;
   BattleSetup setup = SampleBattle(FIGHTING_TYPE::VIDEO);
   setup.instanceId = videoId;
+  setup.sharerId = sharerId;
   LoadBattle(setup);
 }
 
@@ -216,7 +219,9 @@ void GGameClientMessages::OnLegionCancelAttack() { Send(Call("OnLegionCancelAtta
 void GGameClientMessages::OnLeaveLegionDefen() { Send(Call("OnLeaveLegionDefen")); }
 
 void GGameClientMessages::ChatMessageVideo(const AnchorInfo& report) {
-  Send(Call("ChatMessageVideo", report.id));
+  Send(Call("ChatMessageVideo", report.id), [videoId = report.video_id] {
+    ShareReplay(videoId, Store<Neighbour>().VisitPlayerInfo.Name);
+  });
 }
 
 }  // namespace drossmere

@@ -80,6 +80,8 @@ void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
 void AddHeroes(Catalogue& catalogue);
+void AddChat(Catalogue& catalogue);
+void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddTasks(Catalogue& catalogue);
 void AddPrivileges(Catalogue& catalogue);

@@ -27,6 +27,12 @@ class NoticeTest : public GameTest {
 
   static bool CanDrag() { return Panel().IsDragEnabled(); }
 
+  std::vector<Object> Rows() const {
+    std::vector<Object> rows;
+    for (const Object row : Host().tree.Children(game.Find(kList))) rows.push_back(row);
+    return rows;
+  }
+
   NoticeAttribute& notices = NoticeAttribute::Instance();
 };
 
@@ -35,9 +41,10 @@ TEST_F(NoticeTest, RowsStandOneUnderTheOtherByTheHeightOfTheirBodies) {
   OpenNotices();
   EXPECT_EQ(ValueAttribute::Instance().NoticeValue.Get(), 0) << "the hub marks them seen";
   EXPECT_THAT(game.Column(kList, "Title"), ElementsAre("Maintenance", "Raid season"));
-  const auto rows = game.Find(kList);
-  const auto first = Host().tree.Find(rows)->children.at(0);
-  const auto second = Host().tree.Find(rows)->children.at(1);
+  const std::vector<Object> rows = Rows();
+  ASSERT_EQ(rows.size(), 2U);
+  const Object first = rows[0];
+  const Object second = rows[1];
   // Bodies of 48 and 96 make rows of 113 and 161, with 25 between.
   EXPECT_EQ(first.GetLocalPosition().y, 0);
   EXPECT_EQ(second.GetLocalPosition().y, -138);
@@ -62,7 +69,7 @@ TEST_F(NoticeTest, TheOrnamentsTakeThreeColoursInTurn) {
   notices.Notices = {{1, "A", "a"}, {2, "B", "b"}, {3, "C", "c"}, {4, "D", "d"}};
   OpenNotices();
   std::vector<Color> colors;
-  for (const Object row : Host().tree.Find(game.Find(kList))->children) {
+  for (const Object row : Rows()) {
     EXPECT_EQ(Host().tree.Find(row.FindChild("Title/Left"))->look.color,
               Host().tree.Find(row.FindChild("Title/Right"))->look.color);
     colors.push_back(Host().tree.Find(row.FindChild("Title/Left"))->look.color);

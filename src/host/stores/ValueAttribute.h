@@ -10,6 +10,8 @@ struct ValueAttribute {
 
   /// Sets the hub's mail badge to the inbox's three tabs together.
   void UpdateAnchorValue() const;
+  /// Sums the channels' badges into `ChatValue`.
+  void UpdateChatValue();
 
   BoundValue CityShopValue;
   BoundValue CityMailValue;
@@ -17,7 +19,11 @@ struct ValueAttribute {
   BoundValue CityTaskValue;
   BoundValue HeroEquip;
   BoundValue MoneyBox;
-  BoundValue ChatValue;
+  BoundValue ChatValue;  ///< The four channels' together.
+  BoundValue WorldChat;
+  BoundValue LegionChat;
+  BoundValue PrivateChat;
+  BoundValue SystemChat;
   BoundValue NoticeValue;
   BoundValue LegionWar;
   BoundValue GrowGuideValue;

@@ -162,8 +162,7 @@ void AddInbox(Catalogue& catalogue) {
     NoticeAttribute::UpdateCheckTime();
   });
   catalogue.Sample(UI_LEGIONMAIL, [] {
-    Open<LegionMail>()
-        .Init(0, Util::GetStringManager("LegionPeoples_OnClickLegionMail"));
+    Open<LegionMail>().Init(0, Util::GetStringManager("LegionPeoples_OnClickLegionMail"));
   });
 }
 

@@ -21,8 +21,7 @@ void AddRankings(Catalogue& catalogue) {
   catalogue.Sample(UI_RANKLEGION, [] {
     GameUI::openUI(UI_RANKING);
     const LegionDetail& legion = Store<RankingSamples>().legions.at(0);
-    Open<RankLegion>()
-        .Init(legion.name, legion.level, legion.members, legion.maxCount);
+    Open<RankLegion>().Init(legion.name, legion.level, legion.members, legion.maxCount);
   });
   catalogue.Sample(UI_RANKHEROINFO, [] {
     GameUI::openUI(UI_RANKING);
@@ -48,8 +47,7 @@ void GGameClientMessages::AskLegionData(std::int64_t legionId) {
     const auto& legions = Store<RankingSamples>().legions;
     const auto legion = std::ranges::find(legions, legionId, &LegionDetail::id);
     if (legion == legions.end()) return;
-    Open<RankLegion>()
-        .Init(legion->name, legion->level, legion->members, legion->maxCount);
+    Open<RankLegion>().Init(legion->name, legion->level, legion->members, legion->maxCount);
   });
 }
 

@@ -159,8 +159,7 @@ void PlaceBuilding(int tableId) {
 // The shop's opener only calls `openUI`, and the host never acts on it unasked. Its cards open the
 // offers.
 void AddShop(Catalogue& catalogue) {
-  catalogue.Sample(UI_FIRSTRECHARGE,
-                   [] { Open<FirstRecharge>().Init(SampleProduct()); });
+  catalogue.Sample(UI_FIRSTRECHARGE, [] { Open<FirstRecharge>().Init(SampleProduct()); });
   catalogue.Sample(UI_RECHARGEGIFT, [] { Open<RechargeGift>().Init(SampleGift()); });
 }
 

@@ -113,6 +113,10 @@ inline constexpr ScreenKey UI_RANKING{"UI_RANKING"};
 inline constexpr ScreenKey UI_RANKHEROINFO{"UI_RANKHEROINFO"};
 inline constexpr ScreenKey UI_MAIL{"UI_MAIL"};
 inline constexpr ScreenKey UI_INJURED{"UI_INJURED"};
+inline constexpr ScreenKey UI_CHATINFO{"UI_CHATINFO"};
+inline constexpr ScreenKey UI_CHAT_MASK_LIST{"UI_CHAT_MASK_LIST"};
+inline constexpr ScreenKey UI_SELECT_PAIRVATE{"UI_SELECT_PAIRVATE"};
+inline constexpr ScreenKey UI_RANKLEGION{"UI_RANKLEGION"};
 inline constexpr ScreenKey UI_OLD_RANKING{"UI_OLD_RANKING"};
 
 // The legion

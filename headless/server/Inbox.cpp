@@ -125,7 +125,7 @@ void ShowSampleMail() {
       *std::max_element(mails.begin(), mails.end(),
                         [](const MailRef& a, const MailRef& b) { return a->mail_id < b->mail_id; });
   if (!newest->isRead) GGameClientMessages::ReadMail(newest->mail_id);
-  Open<Mail>(UI_MAIL).Create(newest->mail_id);
+  Open<Mail>().Create(newest->mail_id);
 }
 
 void ShowSampleInjuries() {
@@ -162,8 +162,7 @@ void AddInbox(Catalogue& catalogue) {
     NoticeAttribute::UpdateCheckTime();
   });
   catalogue.Sample(UI_LEGIONMAIL, [] {
-    Open<LegionMail>(UI_LEGIONMAIL)
-        .Init(0, Util::GetStringManager("LegionPeoples_OnClickLegionMail"));
+    Open<LegionMail>().Init(0, Util::GetStringManager("LegionPeoples_OnClickLegionMail"));
   });
 }
 

@@ -9,7 +9,7 @@ namespace {
 class LegionMailTest : public GameTest {
  protected:
   LegionMail& Write(std::int64_t playerId, std::string_view name) {
-    auto& window = Open<LegionMail>(UI_LEGIONMAIL);
+    auto& window = Open<LegionMail>();
     window.Init(playerId, name);
     game.Settle();
     return window;

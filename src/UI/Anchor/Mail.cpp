@@ -61,7 +61,7 @@ void Mail::OnClickAccept() {
 
 void Mail::OnClickReply() {
   if (!m_Info) return;
-  Open<LegionMail>(UI_LEGIONMAIL).Init(m_Info->sender_id, m_Info->sender);
+  Open<LegionMail>().Init(m_Info->sender_id, m_Info->sender);
   OnClickClose();
 }
 

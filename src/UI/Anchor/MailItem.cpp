@@ -43,7 +43,7 @@ void MailItem::Init(MailRef mail) {
 void MailItem::OnClickOpen() {
   if (!m_Info) return;
   if (!m_Info->isRead) GGameClientMessages::ReadMail(m_Info->mail_id);
-  Open<Mail>(UI_MAIL).Create(m_Info->mail_id);
+  Open<Mail>().Create(m_Info->mail_id);
 }
 
 void MailItem::OnClickDelete() {

@@ -67,6 +67,7 @@ void LoadPlayer(Loader& load);
 void LoadItems(Loader& load);
 void LoadEquipment(Loader& load);
 void LoadUnits(Loader& load);
+void LoadHeroes(Loader& load);
 void LoadPlanes(Loader& load);
 void LoadDrops(Loader& load);
 void LoadCity(Loader& load);
@@ -82,6 +83,8 @@ void LoadInbox(Loader& load);
 void LoadChat(Loader& load);
 void LoadRankings(Loader& load);
 void LoadRewards(Loader& load);
+void LoadTasks(Loader& load);
+void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
 
 }  // namespace drossmere::headless

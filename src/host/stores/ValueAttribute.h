@@ -38,6 +38,9 @@ struct ValueAttribute {
   BoundValue LevelValue;
   BoundValue TimeValue;
   BoundValue RecommendValue;
+  // The tabs of the task list.
+  BoundValue TaskMainValue;
+  BoundValue TaskDayValue;
 };
 
 }  // namespace drossmere

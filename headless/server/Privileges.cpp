@@ -1,14 +1,14 @@
 #include "headless/state/Privileges.h"
 
+#include "Config/Globals.h"
 #include "UI/UI_MONEY_BOX/MoneyBox.h"
 #include "UI/UI_VIP/Vip.h"
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Loader.h"
-#include "Config/Globals.h"
-#include "host/TABLE.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
+#include "host/TABLE.h"
 #include "host/stores/MoneyBoxAttribute.h"
 #include "host/stores/PlayerInfo.h"
 #include "host/stores/ValueAttribute.h"
@@ -88,9 +88,8 @@ void TurnMonthCardDay() {
 }
 
 void AddPrivileges(Catalogue& catalogue) {
-  catalogue.Event("vipbuy", "offer VIP time for sale", [](const Arguments&) {
-    GameUI::openUI(UI_VIP_BUY);
-  });
+  catalogue.Event("vipbuy", "offer VIP time for sale",
+                  [](const Arguments&) { GameUI::openUI(UI_VIP_BUY); });
 }
 
 static void Describe(Fields& in, MoneyBoxAttribute& card) {

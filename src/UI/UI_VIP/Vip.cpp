@@ -58,7 +58,8 @@ void Vip::ShowLevel(int level) {
   m_Level = level;
   Find<Label>("Panel/Rights/Level").SetLabel(level);
   Find<Label>("Panel/Rights/Text")
-      .SetLabelText(Util::Format("{0}\n{1}\n{2}\n", row->Describe1, row->Describe2, row->Describe3));
+      .SetLabelText(
+          Util::Format("{0}\n{1}\n{2}\n", row->Describe1, row->Describe2, row->Describe3));
 }
 
 void Vip::OnClickLeft() {

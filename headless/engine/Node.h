@@ -20,6 +20,7 @@ struct LabelState {
   std::string text;
   std::string authored;  ///< The template that `SetLabel` fills.
   LabelEffect effect = LabelEffect::None;
+  Pivot pivot = Pivot::Center;
 };
 
 struct SpriteState {

@@ -67,6 +67,10 @@ void Label::SetLabelEffect(LabelEffect effect) const {
   if (auto* label = StateOf<LabelState>(*this)) label->effect = effect;
 }
 
+void Label::SetPivot(Pivot pivot) const {
+  if (auto* label = StateOf<LabelState>(*this)) label->pivot = pivot;
+}
+
 void Sprite::SetSpriteName(std::string_view name) const {
   if (auto* sprite = StateOf<SpriteState>(*this)) sprite->sprite = name;
 }

@@ -75,7 +75,7 @@ Catalogue MakeCatalogue() {
   Catalogue catalogue;
   for (const auto add : {AddLogin, AddBuildings, AddHub, AddTips, AddGuide, AddShell, AddShop,
                          AddTroops, AddResearch, AddBattle, AddCampaign, AddLadder, AddRaids,
-                         AddRewards, AddMedals, AddTasks, AddPrivileges}) {
+                         AddChat, AddRankings, AddRewards, AddMedals, AddTasks, AddPrivileges}) {
     add(catalogue);
   }
   return catalogue;

@@ -78,6 +78,8 @@ void AddBattle(Catalogue& catalogue);
 void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
+void AddChat(Catalogue& catalogue);
+void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddTasks(Catalogue& catalogue);
 void AddPrivileges(Catalogue& catalogue);

@@ -35,14 +35,18 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("CityRewardValue", values.CityRewardValue)("CityTaskValue", values.CityTaskValue);
   in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
   in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
-  in("GrowGuideValue", values.GrowGuideValue);
+  in("GrowGuideValue", values.GrowGuideValue)("WorldChat", values.WorldChat);
+  in("LegionChat", values.LegionChat)("PrivateChat", values.PrivateChat);
+  in("SystemChat", values.SystemChat);
   in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
   in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
   in("TaskMainValue", values.TaskMainValue)("TaskDayValue", values.TaskDayValue);
 }
 
-static void Describe(Fields& in, VisitHeroInfo& hero) {
-  in("heroTableId", hero.heroTableId)("star", hero.star);
+void Describe(Fields& in, HeroDetailInfo& hero) {
+  in("playerName", hero.playerName)("heroTableId", hero.heroTableId)("star", hero.star);
+  in("hp", hero.hp)("atk", hero.atk)("def", hero.def);
+  in("intensify", hero.intensify)("equip", hero.equip)("medal", hero.medal);
 }
 
 static void Describe(Fields& in, Neighbour& neighbour) {

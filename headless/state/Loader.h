@@ -78,6 +78,8 @@ void LoadBattle(Loader& load);
 void LoadCampaign(Loader& load);
 void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
+void LoadChat(Loader& load);
+void LoadRankings(Loader& load);
 void LoadRewards(Loader& load);
 void LoadTasks(Loader& load);
 void LoadPrivileges(Loader& load);

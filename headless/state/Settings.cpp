@@ -16,6 +16,7 @@ const int Common::RECOMMEND_LEVEL = 10;
 const int Common::REWARD_LEVEL_LEVEL = 4;
 const int Common::REWARD_LOGIN_LEVEL = 4;
 const int Common::WANTED_OPEN_LEVEL = 11;
+const int Common::WORLD_CHAR_OPEN_LEVEL = 5;
 const int Common::NO_DIE_CORPS = 8;
 const int Common::PLAYER_MAX_LEVEL = 30;
 const int Common::max_money_free_luck_draw = 5;

@@ -29,7 +29,7 @@ static void Describe(Fields& in, CorpsRow& row) {
 
 static void Describe(Fields& in, HeroRow& row) {
   Describe(in, static_cast<UnitRow&>(row));
-  in("Head", row.Head);
+  in("Head", row.Head)("Bone", row.Bone);
 }
 
 static void Describe(Fields& in, Troop& troop) {

@@ -98,9 +98,14 @@ inline constexpr ScreenKey UI_LUCKYDRAW_INFO{"UI_LUCKYDRAW_INFO"};
 // Mail, chat and rankings
 inline constexpr ScreenKey UI_ANCHOR{"UI_ANCHOR"};
 inline constexpr ScreenKey UI_CHAT{"UI_CHAT"};
+inline constexpr ScreenKey UI_CHATINFO{"UI_CHATINFO"};
+inline constexpr ScreenKey UI_CHAT_MASK_LIST{"UI_CHAT_MASK_LIST"};
+inline constexpr ScreenKey UI_SELECT_PAIRVATE{"UI_SELECT_PAIRVATE"};
 inline constexpr ScreenKey UI_NOTICE{"UI_NOTICE"};
 inline constexpr ScreenKey UI_RANKING{"UI_RANKING"};
+inline constexpr ScreenKey UI_RANKLEGION{"UI_RANKLEGION"};
 inline constexpr ScreenKey UI_RANKHEROINFO{"UI_RANKHEROINFO"};
+inline constexpr ScreenKey UI_OLD_RANKING{"UI_OLD_RANKING"};
 
 // The legion
 inline constexpr ScreenKey UI_LEGIONUI{"UI_LEGIONUI"};

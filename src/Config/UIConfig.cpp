@@ -124,9 +124,14 @@ constexpr WindowConfig kWindows[]{
     // Mail, chat and rankings
     Window(UI_ANCHOR, "Prog/Social/Anchor"),
     Window(UI_CHAT, "Prog/Social/Chat"),
+    Window(UI_CHATINFO, "Prog/Social/ChatInfo"),
+    Window(UI_CHAT_MASK_LIST, "Prog/Social/ChatMaskList"),
+    Window(UI_SELECT_PAIRVATE, "Prog/Social/SelectPrivate"),
     Window(UI_NOTICE, "Prog/Social/Notice"),
     Window(UI_RANKING, "Prog/Social/Ranking"),
+    Window(UI_RANKLEGION, "Prog/Social/RankLegion"),
     Window(UI_RANKHEROINFO, "Prog/Social/RankHeroInfo"),
+    Window(UI_OLD_RANKING, "Prog/Social/RankingOld"),
 
     // The legion
     Window(UI_LEGIONUI, "Prog/Legion/LegionUI"),

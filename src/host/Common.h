@@ -38,6 +38,7 @@ extern const int RECOMMEND_LEVEL;
 extern const int REWARD_LEVEL_LEVEL;
 extern const int REWARD_LOGIN_LEVEL;
 extern const int WANTED_OPEN_LEVEL;
+extern const int WORLD_CHAR_OPEN_LEVEL;  ///< For writing to the world's chat.
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
 extern const int PLAYER_MAX_LEVEL;

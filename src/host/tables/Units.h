@@ -57,7 +57,13 @@ struct HeroRow : UnitRow {
     return star >= 0 && star < std::ssize(Head) ? &Head.begin()[star] : nullptr;
   }
 
+  /// Null for a star grade that has no model.
+  const std::string* FindModel(int star) const {
+    return star >= 0 && star < std::ssize(Bone) ? &Bone.begin()[star] : nullptr;
+  }
+
   std::vector<std::string> Head;  ///< One picture for each star grade, from 0.
+  std::vector<std::string> Bone;  ///< One model for each star grade, from 0.
 };
 
 namespace TableManager {

@@ -78,7 +78,7 @@ void EnterBattle(BattleSetup setup) {
   }
   Muster(setup);
 
-  auto& screen = Open<FightMainCommon>(FIGHTING_MAINUI);
+  auto& screen = Open<FightMainCommon>();
   LuaManager::AddComponent<BattleScene>(screen.Root());
   if (setup.type == PVP) {
     const RaidPrize prize = PrizeForBeating(setup.enemy);
@@ -102,7 +102,7 @@ void AnswerSweep(int rounds) {
   for (const SweepResultInfo::Round& round : answer.result) {
     for (const auto& [itemId, count] : round.item) AddItem(itemId, count);
   }
-  Open<FastFightingResult>(UI_FASTFIGHTING_RESULT).Initialize(answer);
+  Open<FastFightingResult>().Initialize(answer);
 }
 
 // Samples
@@ -111,7 +111,7 @@ constexpr int kSampleStage = 1;
 constexpr int kSampleGuide = 1;
 constexpr int kSampleFeat = 520;
 constexpr int kSampleInvitedHero = 3;
-constexpr AnchorInfo kSampleReport{.id = 31, .video_id = 7};
+const AnchorInfo kSampleReport{.id = 31, .video_id = 7};
 
 BattleSetup SampleBattle(FIGHTING_TYPE type) {
   BattleSetup setup{.type = type, .rewards = {{ITEM_ID::MONEY, 600}, {ITEM_ID::RARE, 2}}};
@@ -177,7 +177,7 @@ void AddBattle(Catalogue& catalogue) {
   catalogue.Sample(UI_FASTFIGHTING_RESULT, ShowSampleSweep);
   catalogue.Sample(UI_FORMATIONSAVE, [] {
     EnterBattle(SampleBattle(PVE));
-    Open<FormationSave>(UI_FORMATIONSAVE).SetType(FormationSave::Type::Load);
+    Open<FormationSave>().SetType(FormationSave::Type::Load);
   });
 }
 
@@ -197,6 +197,8 @@ void World::LoadLevelAsync_lua(Teach battle) {
 }
 
 void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> sharerId) {
+  Host().journal.Add(Journal::Kind::Platform,
+                     sharerId ? Call("PlayVideo", videoId, *sharerId) : Call("PlayVideo", videoId));
   m_AnchorInfo = nullptr;
   BattleSetup setup = SampleBattle(FIGHTING_TYPE::VIDEO);
   setup.instanceId = videoId;

@@ -24,7 +24,7 @@ static void Describe(Fields& in, ItemRow& row) {
 
 static void Describe(Fields& in, ItemInfo& item) {
   in("ItemId", item.ItemId)("TableId", item.TableId)("Number", item.Number);
-  in("Level", item.Level)("IsMaxLevel", item.IsMaxLevel)("color", item.color);
+  in("Level", item.Level)("Exp", item.Exp)("IsMaxLevel", item.IsMaxLevel)("color", item.color);
 }
 
 static void Describe(Fields& in, Inventory& inventory) {
@@ -90,6 +90,11 @@ const ConfigTable<ItemRow>& TableManager::TableItem() { return Store<ConfigTable
 std::string TableManager::GetItemImageString(int itemId) {
   const ItemRow* const item = TableItem().GetElement(itemId);
   return item ? item->Image : "";
+}
+
+std::string TableManager::GetItemImage3DString(int itemId) {
+  const ItemRow* const item = TableItem().GetElement(itemId);
+  return item ? item->Image3D : "";
 }
 
 const ItemRow* ItemInfo::Data() const { return TableManager::TableItem().GetElement(TableId); }

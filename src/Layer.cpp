@@ -29,6 +29,8 @@
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
+#include "UI/Equip/EquipIntensify.h"
+#include "UI/Equip/EquipSplit.h"
 #include "UI/Hero/Hero.h"
 #include "UI/Hero/HeroAttr.h"
 #include "UI/Hero/HeroRecruit.h"
@@ -250,7 +252,7 @@ std::span<const ScreenLine> Layer::Table() {
       LayoutOnly(UI_UPLVINFO, Window("Prog/Hero/UpLvInfo")),
       LayoutOnly(UI_UPSTARINFO, Window("Prog/Hero/UpStarInfo")),
       Screen<SelHero>(UI_SELHERO, Fixed("Prog/Hero/SelHero")),
-      Planned(UI_EQUIPINTENSIFY),
+      Screen<EquipIntensify, EquipSplit>(UI_EQUIPINTENSIFY, Window("Prog/Equip/EquipIntensify")),
       Planned(UI_MEDAL, Window("Prog/Medal/MedalUI")),
       Planned(UI_MEDALINFO),
       Planned(UI_MEDALOPEN),

@@ -36,6 +36,9 @@
 #include "UI/LoginScene/Story.h"
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
 #include "UI/LuckyDraw/LuckyDrawInfo.h"
+#include "UI/Medal/MedalInfo.h"
+#include "UI/Medal/MedalOpen.h"
+#include "UI/Medal/MedalUI.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
 #include "UI/PlayerCard/LanguagesUI.h"
@@ -169,6 +172,9 @@ std::span<const RegistryList> Layer::Registry() {
 
       // The bag, medals and the lottery
       List<ItemBag>(UI_ITEMBAG),
+      List<MedalUI>(UI_MEDAL),
+      List<MedalOpen>(UI_MEDALOPEN),
+      List<MedalInfo>(UI_MEDALINFO),
       List<LuckyDrawAnim>(UI_LUCKYDRAWANIM),
       List<LuckyDrawInfo>(UI_LUCKYDRAW_INFO),
   };

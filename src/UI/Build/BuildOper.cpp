@@ -10,6 +10,7 @@
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Institute/Institute.h"
+#include "UI/Medal/MedalUI.h"
 #include "UI/Tech/Tech.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -112,7 +113,7 @@ void BuildOper::OnCickUpgrade() { Open<BuildUpgrade>(UI_UPGRADE).Initialize(m_bu
 
 void BuildOper::OnCickTrain() { Open<Factory>(UI_NEWFACTORY).Instantiate(m_buildInfo); }
 
-void BuildOper::OnCickMedal() { GameUI::openUI(UI_MEDAL); }
+void BuildOper::OnCickMedal() { Open<MedalUI>(UI_MEDAL).Init(); }
 
 void BuildOper::OnCickStudy() { Open<Institute>(UI_INSTITUTE).Instantiate(m_buildInfo); }
 

@@ -11,13 +11,15 @@
 #include "UI/Medal/MedalUI.h"
 #include "headless/server/Server.h"
 #include "headless/state/Equipment.h"
+#include "headless/state/Heroes.h"
 #include "headless/state/Items.h"
 #include "host/GGameClientMessages.h"
 #include "host/RandomUtil.h"
 #include "host/TABLE.h"
 #include "host/stores/DataHero.h"
-#include "host/stores/PlayerInfo.h"
 #include "host/stores/LuckDrawAttribute.h"
+#include "host/stores/PlayerInfo.h"
+#include "host/tables/Units.h"
 
 namespace drossmere {
 
@@ -114,7 +116,8 @@ void StarMedal(int heroId, int medalId) {
   const MedalRef medal = hero ? hero->GetMedalInfo(medalId) : nullptr;
   const MedalStarRow* const star =
       medal ? TableManager::GetMedalStarData(MedalKind(medalId), medal->StarLv) : nullptr;
-  if (!star || TABLE::IsInvalid(star->needNum)) return Remark("Refused: the medal is at its top grade");
+  if (!star || TABLE::IsInvalid(star->needNum))
+    return Remark("Refused: the medal is at its top grade");
   if (!Pay(star->needNum)) return Remark("Refused: too few medal stars");
   ++medal->StarLv;
   MedalChanged(medalId);
@@ -142,14 +145,24 @@ void ShowLockedMedal() {
   Open<MedalOpen>(UI_MEDALOPEN).Init(hero, dearest->index);
 }
 
-/// A medal that a hero carries, as its card in the hall opens it.
+/// A medal that a hero carries, as its card in the hall opens it. A player whose heroes carry
+/// none is given a hero, if need be, and the first medal.
 void ShowOwnedMedal() {
   for (const HeroRef& hero : DataHero::Instance().Heros) {
     if (!hero->Medals.empty()) {
       return Open<MedalInfo>(UI_MEDALINFO).Init(hero->TableId, hero->Medals.front()->TableId);
     }
   }
-  throw CommandError("no hero carries a medal; unlock one in the medal hall");
+  const auto& heroes = DataHero::Instance().Heros;
+  const auto& kinds = TableManager::TableHero().Datas();
+  const auto& medals = TableManager::TableMedalAttribute().Datas();
+  if ((heroes.empty() && kinds.empty()) || medals.empty()) {
+    throw CommandError("the tables have no hero or no medal for this screen");
+  }
+  const HeroRef hero = heroes.empty() ? AddHero(kinds.front().index) : heroes.front();
+  hero->Medals.push_back(
+      std::make_shared<HeroMedalInfo>(HeroMedalInfo{.TableId = medals.front().index}));
+  Open<MedalInfo>(UI_MEDALINFO).Init(hero->TableId, medals.front().index);
 }
 
 }  // namespace

@@ -100,16 +100,19 @@ void MedalUI::OnClickCard(int medalId) { Open<MedalInfo>(UI_MEDALINFO).Init(m_He
 
 void MedalUI::UpdateMedal(int medalId) {
   for (const Card& card : m_Medals) {
-    if (card.Id != medalId) continue;
-    card.Item->UpdateLevel();
-    card.Item->UpdateOpen();
+    const auto item = card.Item.lock();
+    if (card.Id != medalId || !item) continue;
+    item->UpdateLevel();
+    item->UpdateOpen();
   }
   m_HeroInfo = DataHero::Instance().GetHeroByTableId(m_HeroId);
   ShowHeroPanel();
 }
 
 void MedalUI::UpdateMedalMoneyColor() {
-  for (const Card& card : m_Medals) card.Item->UpdateMoneyColor();
+  for (const Card& card : m_Medals) {
+    if (const auto item = card.Item.lock()) item->UpdateMoneyColor();
+  }
 }
 
 }  // namespace drossmere

@@ -20,9 +20,10 @@ class MedalUI final : public Component {
   void UpdateMedalMoneyColor();
 
  private:
+  /// A card belongs to its object, and its tap calls the hall.
   struct Card {
     int Id = 0;
-    std::shared_ptr<MedalItem> Item;
+    std::weak_ptr<MedalItem> Item;
   };
 
   void OnStart() override;

@@ -27,7 +27,7 @@ configure() {
 
 # build_bench: the benchmark joins the release build only on request, as it needs a further package.
 build_bench() {
-  need libbenchmark-dev
+  need libbenchmark-dev valgrind
   cmake -S "$root" --preset release -DDROSSMERE_BENCHMARKS=ON >/dev/null
   build release drossmere_bench
 }

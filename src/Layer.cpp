@@ -9,6 +9,10 @@
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/BuildShop/BuildShop.h"
+#include "UI/CHAT/Chat.h"
+#include "UI/CHAT/ChatInfo.h"
+#include "UI/CHAT/ChatMaskList.h"
+#include "UI/CHAT/SelectPrivate.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
@@ -19,6 +23,12 @@
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
+#include "UI/Hero/Hero.h"
+#include "UI/Hero/HeroAttr.h"
+#include "UI/Hero/HeroRecruit.h"
+#include "UI/Hero/HeroUpgrade.h"
+#include "UI/Hero/HeroUpgradeInfo.h"
+#include "UI/Hero/SelHero.h"
 #include "UI/HeroPath/HeroPath.h"
 #include "UI/HeroPath/HeroPathCorps.h"
 #include "UI/HeroPath/HeroPathInfo.h"
@@ -59,6 +69,11 @@
 #include "UI/Pvp/PvpPlayerInfo.h"
 #include "UI/Pvp/PvpRes.h"
 #include "UI/Pvp/RankDescribe.h"
+#include "UI/Ranking/RankHeroInfo.h"
+#include "UI/Ranking/RankLegion.h"
+#include "UI/Ranking/Ranking.h"
+#include "UI/Ranking/RankingPanel.h"
+#include "UI/RankingOld/RankingOld.h"
 #include "UI/Reward/LoginRewardInfo.h"
 #include "UI/Reward/Reward.h"
 #include "UI/Reward/Reward_Level.h"
@@ -155,6 +170,15 @@ std::span<const RegistryList> Layer::Registry() {
       List<HeroPathReward>(UI_HEROPATHREWARD),
       List<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM),
 
+      // Heroes and gear
+      List<Hero>(UI_HERO),
+      List<HeroAttr>(UI_HEROATTR),
+      List<HeroUpgrade, HeroRecruit>(UI_HEROUPGRADE),
+      List<HeroUpgradeInfo>(UI_HEROUPGRADEINFO),
+      {UI_UPLVINFO, {}},
+      {UI_UPSTARINFO, {}},
+      List<SelHero>(UI_SELHERO),
+
       // Raids
       List<NewPvp>(UI_NEWPVP),
       List<NewPvpPlayerInfo>(UI_NEWPVP_PLAYER_INFO),
@@ -163,6 +187,16 @@ std::span<const RegistryList> Layer::Registry() {
       List<PvpPlayerInfo>(UI_PVP_PLAYER_INFO),
       List<RankDescribe>(UI_RANKDESCRIBE),
       List<Pvp>(UI_PVP),
+
+      // Chat and rankings
+      List<Chat>(UI_CHAT),
+      List<ChatInfo>(UI_CHATINFO),
+      List<ChatMaskList>(UI_CHAT_MASK_LIST),
+      List<SelectPrivate>(UI_SELECT_PAIRVATE),
+      List<Ranking, RankingPlay, RankingLegion, RankingHero, RankingOverall>(UI_RANKING),
+      List<RankLegion>(UI_RANKLEGION),
+      List<RankHeroInfo>(UI_RANKHEROINFO),
+      List<RankingOld, RankingOldPlay, RankingOldLegion, RankingOldHero>(UI_OLD_RANKING),
 
       // Rewards
       List<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD),

@@ -192,7 +192,7 @@ double Game::Fill(std::string_view path) const {
 
 std::vector<std::string> Game::Rows(std::string_view path) const {
   std::vector<std::string> names;
-  for (const Object row : m_Client.tree.Find(Find(path))->children) {
+  for (const Object row : m_Client.tree.Children(Find(path))) {
     if (row.GetActive()) names.push_back(m_Client.tree.Find(row)->look.name);
   }
   return names;
@@ -201,7 +201,7 @@ std::vector<std::string> Game::Rows(std::string_view path) const {
 std::vector<std::string> Game::Column(std::string_view path, std::string_view child) const {
   const Tree& tree = m_Client.tree;
   std::vector<std::string> cells;
-  for (const Object row : tree.Find(Find(path))->children) {
+  for (const Object row : tree.Children(Find(path))) {
     if (!row.GetActive()) continue;
     const Object cell = tree.Resolve(row, child);
     const auto* label = tree.Widget<LabelState>(cell);

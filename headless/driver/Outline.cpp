@@ -147,7 +147,7 @@ Block Gather(Object object, std::span<const Object> controls) {
   block.mark = Mark(object, controls);
   block.own = Colored(std::visit(WidgetText{object}, node.look.widget), node.look.color);
   block.isGrid = node.look.Kind() == WidgetKind::Grid;
-  for (const Object child : node.children) {
+  for (const Object child : Host().tree.Children(object)) {
     Block below = Gather(child, controls);
     if (!below.IsEmpty()) block.children.push_back(std::move(below));
   }

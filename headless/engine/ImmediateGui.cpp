@@ -14,22 +14,28 @@ namespace headless {
 void ImmediateGui::BeginPass(Object root) {
   m_Root = root;
   m_Drawn = 0;
+  m_Last = {};
 }
 
 Object ImmediateGui::Holder() const { return m_Root.FindOptional("GUI"); }
 
 void ImmediateGui::EndPass() {
-  const Node* const holder = Host().tree.Find(Holder());
-  while (holder && holder->children.size() > m_Drawn) holder->children.back().DestroyImmediate();
+  Tree& tree = Host().tree;
+  const Object holder = Holder();
+  while (tree.Children(holder).size() > m_Drawn) tree.Destroy(tree.LastChild(holder));
 }
 
 Object ImmediateGui::Draw(std::string_view name, WidgetState widget) {
   Tree& tree = Host().tree;
   if (!m_Root) return {};
   const Object holder = Holder() ? Holder() : Util::NewGameObject("GUI", m_Root);
-  if (const auto& drawn = tree.Find(holder)->children; m_Drawn < drawn.size()) {
-    const Look& look = tree.Find(drawn[m_Drawn])->look;
-    if (look.name == name && look.widget.index() == widget.index()) return drawn[m_Drawn++];
+  if (const Tree::ChildList drawn = tree.Children(holder); m_Drawn < drawn.size()) {
+    const Object next = m_Drawn == 0 ? *drawn.begin() : tree.NextSibling(m_Last);
+    const Node* const node = tree.Find(next);
+    if (node && node->look.name == name && node->look.widget.index() == widget.index()) {
+      ++m_Drawn;
+      return m_Last = next;
+    }
     EndPass();
   }
   ++m_Drawn;
@@ -40,7 +46,7 @@ Object ImmediateGui::Draw(std::string_view name, WidgetState widget) {
   Attachments& attached = tree.Find(control)->Attached();
   attached.click = [this, control] { m_Used.push_back(control); };
   attached.typed = [click = attached.click](const std::string&) { click(); };
-  return control;
+  return m_Last = control;
 }
 
 bool ImmediateGui::TakeUse(Object control) { return std::erase(m_Used, control) > 0; }

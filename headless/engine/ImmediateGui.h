@@ -26,6 +26,7 @@ class ImmediateGui {
 
   Object m_Root;
   std::size_t m_Drawn = 0;
+  Object m_Last;  ///< The control that this pass drew last.
   std::vector<Object> m_Used;
 };
 

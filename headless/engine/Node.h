@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ struct LabelState {
   std::string text;
   std::string authored;  ///< The template that `SetLabel` fills.
   LabelEffect effect = LabelEffect::None;
+  Pivot pivot = Pivot::Center;
 };
 
 struct SpriteState {
@@ -112,6 +114,9 @@ struct Attachments {
   bool notified = false;  ///< A checkbox has told its listener at least once.
 };
 
+/// The slot of no object, among a node's links.
+inline constexpr std::uint32_t kNoSlot = UINT32_MAX;
+
 struct Node {
   /// Most objects have nothing attached, so room is made on first use.
   Attachments& Attached() {
@@ -121,8 +126,13 @@ struct Node {
 
   Look look;
   Object parent;
-  std::vector<Object> children;
   std::unique_ptr<Attachments> attachments;
+  /// The children form a list, in order, that the tree keeps; `Tree::Children` walks it.
+  std::uint32_t firstChild = kNoSlot;
+  std::uint32_t lastChild = kNoSlot;
+  std::uint32_t previous = kNoSlot;
+  std::uint32_t next = kNoSlot;
+  std::uint32_t childCount = 0;
 };
 
 /// An object and its descendants, as a layout file describes them.

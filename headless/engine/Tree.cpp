@@ -7,6 +7,44 @@
 
 namespace drossmere::headless {
 
+namespace {
+
+/// What a free slot's node may keep of the buffers of its last object. Beyond it they are given
+/// back, so that one long text does not stay held by a slot for the rest of the run.
+constexpr std::size_t kKeptBytes = 512;
+
+std::size_t HeldBytes(const std::string& text) {
+  return text.capacity() > std::string().capacity() ? text.capacity() : 0;
+}
+
+std::size_t HeldBytes(const std::vector<std::string>& texts) {
+  std::size_t bytes = texts.capacity() * sizeof(std::string);
+  for (const std::string& text : texts) bytes += HeldBytes(text);
+  return bytes;
+}
+
+std::size_t HeldBytes(const LabelState& label) {
+  return HeldBytes(label.text) + HeldBytes(label.authored);
+}
+std::size_t HeldBytes(const SpriteState& sprite) {
+  return HeldBytes(sprite.sprite) + HeldBytes(sprite.atlas);
+}
+std::size_t HeldBytes(const ButtonState& button) { return HeldBytes(button.caption); }
+std::size_t HeldBytes(const InputState& input) {
+  return HeldBytes(input.text) + HeldBytes(input.hint);
+}
+std::size_t HeldBytes(const CheckboxState& box) {
+  return HeldBytes(box.caption) + HeldBytes(box.group) + HeldBytes(box.shownWhenOn) +
+         HeldBytes(box.shownWhenOff);
+}
+std::size_t HeldBytes(const ModelState& model) { return HeldBytes(model.resource); }
+template <class State>
+std::size_t HeldBytes(const State&) {
+  return 0;
+}
+
+}  // namespace
+
 std::string_view KindName(WidgetKind kind) {
   static constexpr std::array<std::string_view, std::variant_size_v<WidgetState>> kNames{
       "Object",   "Label",  "Sprite",      "Button", "Input",  "Grid",
@@ -14,29 +52,39 @@ std::string_view KindName(WidgetKind kind) {
   return kNames.at(static_cast<std::size_t>(kind));
 }
 
-Object Tree::Create(Look look, Object parent) {
-  Node* const above = Find(parent);
-  if (!above && parent != Object()) return {};
-
+std::uint32_t Tree::Take() {
   if (m_Free.empty()) {
     m_Free.push_back(static_cast<std::uint32_t>(m_Slots.size()));
     m_Slots.emplace_back();
   }
-  const std::uint32_t index = m_Free.back();
+  const std::uint32_t slot = m_Free.back();
   m_Free.pop_back();
-  Slot& slot = m_Slots[index];
-  slot.node.reset(new Node{std::move(look), parent, {}, nullptr});
+  m_Slots[slot].live = true;
+  return slot;
+}
 
-  const Object object({index, slot.generation});
-  if (above) above->children.push_back(object);
-  return object;
+Object Tree::Place(std::uint32_t slot, Object parent) {
+  if (Find(parent)) Link(slot, parent);
+  return Handle(slot);
+}
+
+Object Tree::Create(const Look& look, Object parent) {
+  if (!Find(parent) && parent != Object()) return {};
+  const std::uint32_t slot = Take();
+  NodeAt(slot).look = look;  // Into the buffers that the slot kept.
+  return Place(slot, parent);
+}
+
+Object Tree::Create(Look&& look, Object parent) {
+  if (!Find(parent) && parent != Object()) return {};
+  const std::uint32_t slot = Take();
+  NodeAt(slot).look = std::move(look);
+  return Place(slot, parent);
 }
 
 Object Tree::Build(const Layout& layout, Object parent) {
   const Object object = Create(layout.look, parent);
-  Node* const node = Find(object);
-  if (!node) return {};
-  node->children.reserve(layout.children.size());
+  if (!Find(object)) return {};
   for (const Layout& child : layout.children) Build(child, object);
   return object;
 }
@@ -45,52 +93,125 @@ Object Tree::Copy(Object original, Object parent) {
   const Node* const source = Find(original);
   if (!source) return {};
   // The copy joins its parent last, since that may lie inside the original.
-  const Object copy = Create(source->look, {});
-  Node* const node = Find(copy);
-  node->children.reserve(source->children.size());
-  for (const Object child : source->children) Copy(child, copy);
-  if (Node* const above = Find(parent)) {
-    node->parent = parent;
-    above->children.push_back(copy);
-  }
-  return copy;
+  const std::uint32_t slot = Take();
+  NodeAt(slot).look = source->look;
+  const Object copy = Handle(slot);
+  for (const Object child : ChildList(this, source)) Copy(child, copy);
+  return Place(slot, parent);
 }
 
 void Tree::Destroy(Object object) {
   if (!Find(object)) return;
-  Detach(object);
-  Release(object);
+  Unlink(object.GetId().slot);
+  Release(object.GetId().slot);
 }
 
 void Tree::DestroyChildren(Object object) {
   Node* const node = Find(object);
   if (!node) return;
-  for (const Object child : node->children) Release(child);
-  node->children.clear();
+  std::uint32_t child = std::exchange(node->firstChild, kNoSlot);
+  node->lastChild = kNoSlot;
+  node->childCount = 0;
+  while (child != kNoSlot) {
+    const std::uint32_t next = NodeAt(child).next;
+    Release(child);
+    child = next;
+  }
 }
 
 void Tree::Reparent(Object child, Object parent) {
-  Node* const node = Find(child);
-  Node* const above = Find(parent);
-  if (!node || !above) return;
+  if (!Find(child) || !Find(parent)) return;
   for (Object ancestor = parent; Find(ancestor); ancestor = Find(ancestor)->parent) {
     if (ancestor == child) return;
   }
-  Detach(child);
-  node->parent = parent;
-  above->children.push_back(child);
+  Unlink(child.GetId().slot);
+  Link(child.GetId().slot, parent);
 }
 
-void Tree::Detach(Object object) {
-  if (Node* const parent = Find(Find(object)->parent)) std::erase(parent->children, object);
+Object Tree::LastChild(Object parent) const {
+  const Node* const node = Find(parent);
+  return node && node->lastChild != kNoSlot ? Handle(node->lastChild) : Object();
 }
 
-void Tree::Release(Object object) {
-  const std::uint32_t index = object.GetId().slot;
-  const std::unique_ptr<Node> node = std::move(m_Slots[index].node);
-  ++m_Slots[index].generation;
-  m_Free.push_back(index);
-  for (const Object child : node->children) Release(child);
+Object Tree::NextSibling(Object child) const {
+  const Node* const node = Find(child);
+  return node && node->next != kNoSlot ? Handle(node->next) : Object();
+}
+
+void Tree::SortChildrenByName(Object parent) {
+  Node* const node = Find(parent);
+  if (!node) return;
+  m_Order.clear();
+  for (std::uint32_t child = node->firstChild; child != kNoSlot; child = NodeAt(child).next) {
+    m_Order.push_back(child);
+  }
+  std::stable_sort(m_Order.begin(), m_Order.end(), [this](std::uint32_t left, std::uint32_t right) {
+    return NodeAt(left).look.name < NodeAt(right).look.name;
+  });
+  std::uint32_t previous = kNoSlot;
+  for (const std::uint32_t child : m_Order) {
+    Node& linked = NodeAt(child);
+    linked.previous = previous;
+    linked.next = kNoSlot;
+    if (previous == kNoSlot) {
+      node->firstChild = child;
+    } else {
+      NodeAt(previous).next = child;
+    }
+    previous = child;
+  }
+  node->lastChild = previous;
+}
+
+void Tree::Link(std::uint32_t slot, Object parent) {
+  Node& above = *Find(parent);
+  Node& node = NodeAt(slot);
+  node.parent = parent;
+  node.previous = above.lastChild;
+  node.next = kNoSlot;
+  if (above.lastChild == kNoSlot) {
+    above.firstChild = slot;
+  } else {
+    NodeAt(above.lastChild).next = slot;
+  }
+  above.lastChild = slot;
+  ++above.childCount;
+}
+
+void Tree::Unlink(std::uint32_t slot) {
+  Node& node = NodeAt(slot);
+  Node* const above = Find(node.parent);
+  if (!above) return;
+  (node.previous == kNoSlot ? above->firstChild : NodeAt(node.previous).next) = node.next;
+  (node.next == kNoSlot ? above->lastChild : NodeAt(node.next).previous) = node.previous;
+  --above->childCount;
+  node.parent = {};
+  node.previous = node.next = kNoSlot;
+}
+
+void Tree::Release(std::uint32_t slot) {
+  Slot& held = m_Slots[slot];
+  Node& node = *held.node;
+  // Ends last, after the objects below, as the node did when it was freed whole.
+  const std::unique_ptr<Attachments> attached = std::move(node.attachments);
+  held.live = false;
+  if (++held.generation == 0) held.generation = 1;
+  std::uint32_t child = node.firstChild;
+  node.parent = {};
+  node.firstChild = node.lastChild = node.previous = node.next = kNoSlot;
+  node.childCount = 0;
+  if (HeldBytes(node.look.name) +
+          std::visit([](const auto& state) { return HeldBytes(state); }, node.look.widget) >
+      kKeptBytes) {
+    node.look = {};
+  }
+  m_Free.push_back(slot);
+  // What a child's attachments do as they end may take this slot: the node is not read again.
+  while (child != kNoSlot) {
+    const std::uint32_t next = NodeAt(child).next;
+    Release(child);
+    child = next;
+  }
 }
 
 Object Tree::Resolve(Object from, std::string_view path) const {
@@ -110,8 +231,8 @@ Object Tree::Child(const Node& parent, std::string_view step) const {
     step = step.substr(0, open);
   }
   int seen = 0;
-  for (const Object child : parent.children) {
-    if (Find(child)->look.name == step && ++seen == nth) return child;
+  for (std::uint32_t child = parent.firstChild; child != kNoSlot; child = NodeAt(child).next) {
+    if (NodeAt(child).look.name == step && ++seen == nth) return Handle(child);
   }
   return {};
 }

@@ -67,6 +67,10 @@ void Label::SetLabelEffect(LabelEffect effect) const {
   if (auto* label = StateOf<LabelState>(*this)) label->effect = effect;
 }
 
+void Label::SetPivot(Pivot pivot) const {
+  if (auto* label = StateOf<LabelState>(*this)) label->pivot = pivot;
+}
+
 void Sprite::SetSpriteName(std::string_view name) const {
   if (auto* sprite = StateOf<SpriteState>(*this)) sprite->sprite = name;
 }
@@ -128,15 +132,10 @@ void Grid::SetHideInactive(bool hideInactive) const {
 void Grid::Reposition() const {
   const auto* grid = StateOf<GridState>(*this);
   if (!grid) return;
-  const Tree& tree = Host().tree;
-  std::vector<Object>& children = tree.Find(*this)->children;
-  if (grid->sorted) {
-    std::stable_sort(children.begin(), children.end(), [&](Object left, Object right) {
-      return tree.Find(left)->look.name < tree.Find(right)->look.name;
-    });
-  }
+  Tree& tree = Host().tree;
+  if (grid->sorted) tree.SortChildrenByName(*this);
   int place = 0;
-  for (const Object child : children) {
+  for (const Object child : tree.Children(*this)) {
     Look& look = tree.Find(child)->look;
     if (grid->hideInactive && !look.active) continue;
     look.position = {place * grid->cell.x, -place * grid->cell.y, look.position.z};

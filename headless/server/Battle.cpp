@@ -9,6 +9,7 @@
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
 #include "UI/FIGHTING_MAINUI/FormationSave.h"
 #include "headless/server/Battlefield.h"
+#include "headless/server/Chat.h"
 #include "headless/server/Server.h"
 #include "headless/state/Battle.h"
 #include "headless/state/Events.h"
@@ -156,7 +157,8 @@ void ShowSampleSweep() {
 void LoadBattle(BattleSetup setup) {
   const std::string call =
       Join("LoadLevel(FIGHTING, ", kBattleNames.begin()[static_cast<int>(setup.type)],
-           setup.instanceId ? Join(", ", setup.instanceId) : "", ")");
+           setup.instanceId ? Join(", ", setup.instanceId) : "",
+           setup.sharerId ? Join(", ", *setup.sharerId) : "", ")");
   LoadScene(call, [setup = std::move(setup)] { EnterBattle(setup); });
 }
 
@@ -194,10 +196,11 @@ void World::LoadLevelAsync_lua(Teach battle) {
   LoadBattle({.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId});
 }
 
-void VideoManager::PlayVideo(int videoId) {
+void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> sharerId) {
   m_AnchorInfo = nullptr;
   BattleSetup setup = SampleBattle(FIGHTING_TYPE::VIDEO);
   setup.instanceId = videoId;
+  setup.sharerId = sharerId;
   LoadBattle(setup);
 }
 
@@ -214,7 +217,9 @@ void GGameClientMessages::OnLegionCancelAttack() { Send(Call("OnLegionCancelAtta
 void GGameClientMessages::OnLeaveLegionDefen() { Send(Call("OnLeaveLegionDefen")); }
 
 void GGameClientMessages::ChatMessageVideo(const AnchorInfo& report) {
-  Send(Call("ChatMessageVideo", report.id));
+  Send(Call("ChatMessageVideo", report.id), [videoId = report.video_id] {
+    ShareReplay(videoId, Store<Neighbour>().VisitPlayerInfo.Name);
+  });
 }
 
 }  // namespace drossmere

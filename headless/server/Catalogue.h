@@ -78,6 +78,9 @@ void AddBattle(Catalogue& catalogue);
 void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
+void AddHeroes(Catalogue& catalogue);
+void AddChat(Catalogue& catalogue);
+void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "Config/Globals.h"
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
@@ -47,20 +49,26 @@ void ListUnits(FightingManager& battle, std::optional<int> invitedHero) {
   if (invitedHero) battle.InviteHero = HeroUnit(*invitedHero, 0, true);
 }
 
+/// The first unit that the player could deploy and that passes the test: corps, then heroes, then
+/// the invited hero.
+template <class Test>
+const DeployUnitInfo* FirstUnit(const FightingManager& battle, const Test& test) {
+  for (const std::vector<DeployUnitInfo>* units : {&battle.CorpsInfo, &battle.HeroInfo}) {
+    const auto found = std::ranges::find_if(*units, test);
+    if (found != units->end()) return &*found;
+  }
+  return battle.InviteHero && test(*battle.InviteHero) ? &*battle.InviteHero : nullptr;
+}
+
 /// Deploys the first unit that is left and passes the test, and gives it.
 template <class Test>
-std::optional<DeployUnitInfo> DeployFirst(Test test) {
+std::optional<DeployUnitInfo> DeployFirst(const Test& test) {
   FightingManager& battle = FightingManager::Instance();
-  std::vector<DeployUnitInfo> units = battle.CorpsInfo;
-  units.insert(units.end(), battle.HeroInfo.begin(), battle.HeroInfo.end());
-  if (battle.InviteHero) units.push_back(*battle.InviteHero);
-
-  for (const DeployUnitInfo& unit : units) {
-    if (!test(unit) || UnitsLeft(unit) <= 0) continue;
-    battle.LeftCorps.Creatures.push_back({unit});
-    return unit;
-  }
-  return std::nullopt;
+  const DeployUnitInfo* const unit = FirstUnit(
+      battle, [&test](const DeployUnitInfo& other) { return test(other) && UnitsLeft(other) > 0; });
+  if (!unit) return std::nullopt;
+  battle.LeftCorps.Creatures.push_back({*unit});
+  return *unit;
 }
 
 void AnnounceDeployed(const DeployUnitInfo& unit) {
@@ -184,8 +192,13 @@ void Muster(const BattleSetup& setup) {
   if (setup.type == FIGHTING_TYPE::FORMATION) DeployFormation(FormationSlot::Defence);
 }
 
+// As deploying the first unit that is left, one at a time, until none is.
 void DeployAll() {
-  while (DeployFirst([](const DeployUnitInfo&) { return true; })) continue;
+  FightingManager& battle = FightingManager::Instance();
+  FirstUnit(battle, [&battle](const DeployUnitInfo& unit) {
+    for (int left = UnitsLeft(unit); left > 0; --left) battle.LeftCorps.Creatures.push_back({unit});
+    return false;
+  });
   Get<FightMainCommon>().UpdateNumber();
 }
 

@@ -38,7 +38,7 @@ std::optional<Int2> AffordableCost(const CommodityRow& row) {
 void CountInLimitedSale(int goodsId) {
   for (ActivityInfo& activity : Store<Events>().activities) {
     if (activity.ActiveID != ACTIVETYPE::ACTIVE_LIMITED_SALE) continue;
-    for (ActivityInfo::Entry& entry : activity.Values) {
+    for (ActivityInfo::Entry& entry : activity.Values.Edit()) {
       if (entry.val1 == goodsId) ++entry.val3;
     }
   }

@@ -1,5 +1,6 @@
 #include "headless/services/Bindings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -22,22 +23,26 @@ std::int64_t WholeSeconds(double seconds) {
   return seconds > 0 ? static_cast<std::int64_t>(std::ceil(seconds)) : 0;
 }
 
-void Draw(Bindings::Countdown& binding) {
+/// Draws the countdown where it has changed, and says false once its object is gone.
+bool Draw(Bindings::Countdown& binding) {
   const Tree& tree = Host().tree;
   const double left = binding.countdown.SurplusTime();
   if (auto* label = tree.Widget<LabelState>(binding.owner)) {
     const std::int64_t seconds = WholeSeconds(left);
-    if (seconds == std::exchange(binding.shownSeconds, seconds)) return;
-    label->text =
+    if (seconds == std::exchange(binding.shownSeconds, seconds)) return true;
+    std::string text =
         seconds == 0 && binding.endText ? *binding.endText : CountDownText(seconds, binding.type);
-    return;
+    if (text != label->text) label->text = std::move(text);
+    return true;
   }
+  if (!binding.owner) return false;
   const double progress = left > 0 ? 1 - left / binding.countdown.Duration() : 0;
   if (auto* sprite = tree.Widget<SpriteState>(binding.owner)) {
     sprite->fill = progress;
   } else {
     binding.owner.GetComponent<Slider>().SetValue(progress);
   }
+  return true;
 }
 
 void Draw(const Bindings::Value& binding) {
@@ -72,31 +77,61 @@ std::string CountDownText(std::int64_t seconds, COUNT_DOWN_TYPE type) {
   return minutes > 0 ? Join(minutes, "m ", rest, "s") : Join(rest, "s");
 }
 
+void Bindings::Places::Set(Object owner, std::size_t place) {
+  const std::uint32_t slot = owner.GetId().slot;
+  if (slot >= m_Places.size()) m_Places.resize(slot + 1, UINT32_MAX);
+  m_Places[slot] = static_cast<std::uint32_t>(place);
+}
+
+template <class Binding>
+void Bindings::Prune(std::vector<Binding>& list, std::size_t& live, Places* places) {
+  constexpr std::size_t kFewest = 64;
+  if (list.size() < std::max(2 * live, kFewest)) return;
+  std::erase_if(list, [](const Binding& binding) { return !binding.owner; });
+  live = list.size();
+  if (!places) return;
+  for (std::size_t place = 0; place < list.size(); ++place) places->Set(list[place].owner, place);
+}
+
 void Bindings::Add(Countdown binding) {
   if (!binding.owner) return;
-  ClearCountDown(binding.owner);
+  const Object owner = binding.owner;
+  if (const auto place = m_CountdownPlaces.Of(m_Countdowns, owner)) {
+    m_Countdowns[*place] = std::move(binding);
+    Draw(m_Countdowns[*place]);
+    return;
+  }
+  m_CountdownPlaces.Set(owner, m_Countdowns.size());
   Draw(m_Countdowns.emplace_back(std::move(binding)));
 }
 
 void Bindings::Add(Value binding) {
   if (!binding.owner) return;
-  std::erase_if(m_Values, [&](const Value& other) { return other.owner == binding.owner; });
+  if (const auto place = m_ValuePlaces.Of(m_Values, binding.owner)) {
+    Draw(m_Values[*place] = std::move(binding));
+    return;
+  }
+  Prune(m_Values, m_LiveValues, &m_ValuePlaces);
+  m_ValuePlaces.Set(binding.owner, m_Values.size());
   Draw(m_Values.emplace_back(std::move(binding)));
 }
 
 void Bindings::Add(Subscription subscription) {
   if (!subscription.owner) return;
+  Prune(m_Subscriptions, m_LiveSubscriptions);
   m_Subscriptions.push_back(subscription);
   subscription.listener();
 }
 
 void Bindings::ClearCountDown(Object widget) {
-  std::erase_if(m_Countdowns, [widget](const Countdown& other) { return other.owner == widget; });
+  if (const auto place = m_CountdownPlaces.Of(m_Countdowns, widget)) {
+    m_CountdownPlaces.Remove(m_Countdowns, *place);
+  }
 }
 
 void Bindings::ValueChanged(const BoundValue& value) const {
   for (const Value& binding : m_Values) {
-    if (binding.value == value) Draw(binding);
+    if (binding.value == value && binding.owner) Draw(binding);
   }
 }
 
@@ -112,15 +147,21 @@ void Bindings::ItemChanged(int itemId) const {
 }
 
 void Bindings::Step() {
-  const auto isOrphan = [](const auto& binding) { return !binding.owner; };
-  std::erase_if(m_Countdowns, isOrphan);
-  std::erase_if(m_Values, isOrphan);
-  std::erase_if(m_Subscriptions, isOrphan);
-  for (Countdown& binding : m_Countdowns) Draw(binding);
+  for (std::size_t place = 0; place < m_Countdowns.size();) {
+    if (Draw(m_Countdowns[place])) {
+      ++place;
+    } else {
+      m_CountdownPlaces.Remove(m_Countdowns, place);
+    }
+  }
 }
 
 std::size_t Bindings::Count() const {
-  return m_Countdowns.size() + m_Values.size() + m_Subscriptions.size();
+  const auto live = [](const auto& list) {
+    return std::count_if(list.begin(), list.end(),
+                         [](const auto& binding) { return static_cast<bool>(binding.owner); });
+  };
+  return static_cast<std::size_t>(live(m_Countdowns) + live(m_Values) + live(m_Subscriptions));
 }
 
 }  // namespace headless

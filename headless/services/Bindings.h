@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Enum/COUNT_DOWN_TYPE.h"
@@ -48,14 +49,52 @@ class Bindings {
 
   void ValueChanged(const BoundValue& value) const;
   void ItemChanged(int itemId) const;
-  /// Redraws the countdowns and forgets the bindings whose object is gone.
+  /// Redraws the countdowns whose text has changed, and forgets those whose object is gone.
   void Step();
+  /// Those whose object still exists.
   std::size_t Count() const;
 
  private:
+  /// Where in a list of bindings each object's one is, by the object's slot; kept beside the list
+  /// so that replacing an object's binding does not search it.
+  class Places {
+   public:
+    /// The place of `owner`'s binding in `list`, if it has one.
+    template <class Binding>
+    std::optional<std::size_t> Of(const std::vector<Binding>& list, Object owner) const {
+      const std::uint32_t slot = owner.GetId().slot;
+      if (slot >= m_Places.size() || m_Places[slot] >= list.size()) return std::nullopt;
+      const std::size_t place = m_Places[slot];
+      if (list[place].owner != owner) return std::nullopt;
+      return place;
+    }
+    void Set(Object owner, std::size_t place);
+    /// Removes the binding at `place` by moving the last one there.
+    template <class Binding>
+    void Remove(std::vector<Binding>& list, std::size_t place) {
+      if (place + 1 != list.size()) {
+        list[place] = std::move(list.back());
+        Set(list[place].owner, place);
+      }
+      list.pop_back();
+    }
+
+   private:
+    std::vector<std::uint32_t> m_Places;
+  };
+
+  /// Forgets the bindings whose object is gone once they are as many as the rest, so that an event
+  /// never finds more of them than it must, and no frame looks for them.
+  template <class Binding>
+  static void Prune(std::vector<Binding>& list, std::size_t& live, Places* places = nullptr);
+
   std::vector<Countdown> m_Countdowns;
+  Places m_CountdownPlaces;
   std::vector<Value> m_Values;
+  Places m_ValuePlaces;
+  std::size_t m_LiveValues = 0;  ///< At the last pruning.
   std::vector<Subscription> m_Subscriptions;
+  std::size_t m_LiveSubscriptions = 0;
 };
 
 }  // namespace drossmere::headless

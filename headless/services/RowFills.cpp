@@ -61,10 +61,10 @@ void Util::InstantiateQueueItem(std::string_view batch, std::size_t count, Objec
 }
 
 void Util::ClosePanelSlide(int rowsThatFit, Grid grid, ScrollPanel panel) {
-  const Node* const rows = Host().tree.Find(grid);
+  const Tree::ChildList rows = Host().tree.Children(grid);
   auto* const scroll = Host().tree.Widget<ScrollState>(panel);
-  if (!rows || !scroll) return;
-  scroll->scrolls = std::count_if(rows->children.begin(), rows->children.end(),
+  if (!grid || !scroll) return;
+  scroll->scrolls = std::count_if(rows.begin(), rows.end(),
                                   [](Object row) { return row.GetActive(); }) > rowsThatFit;
 }
 

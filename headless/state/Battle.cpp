@@ -51,7 +51,12 @@ void LoadBattle(Loader& load) {
 
 int UnitsLeft(const DeployUnitInfo& unit) {
   const auto& field = FightingManager::Instance().LeftCorps.Creatures;
-  const auto deployed = static_cast<int>(std::ranges::count(field, unit, &CreatureInfo::Unit));
+  // A unit is known by its id and kind; its picture says nothing more.
+  const auto deployed =
+      static_cast<int>(std::ranges::count_if(field, [&unit](const CreatureInfo& on) {
+        return on.Unit.TableId == unit.TableId && on.Unit.IsHero == unit.IsHero &&
+               on.Unit.IsInvite == unit.IsInvite;
+      }));
   return (unit.IsHero ? 1 : CorpsAttribute::GetCorpsNumber(unit.TableId)) - deployed;
 }
 

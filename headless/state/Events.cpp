@@ -1,6 +1,8 @@
 #include "headless/state/Events.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
@@ -17,8 +19,10 @@ static void Describe(Fields& in, ActivityInfo::Entry& entry) {
 }
 
 static void Describe(Fields& in, ActivityInfo& activity) {
+  std::vector<ActivityInfo::Entry> values;
   in("ActiveID", activity.ActiveID)("Param1", activity.Param1);
-  in("Timer", activity.Timer)("Values", activity.Values);
+  in("Timer", activity.Timer)("Values", values);
+  activity.Values = std::move(values);
 }
 
 static void Describe(Fields& in, Events& events) {
@@ -31,13 +35,17 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("CityRewardValue", values.CityRewardValue)("CityTaskValue", values.CityTaskValue);
   in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
   in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
-  in("GrowGuideValue", values.GrowGuideValue);
+  in("GrowGuideValue", values.GrowGuideValue)("WorldChat", values.WorldChat);
+  in("LegionChat", values.LegionChat)("PrivateChat", values.PrivateChat);
+  in("SystemChat", values.SystemChat);
   in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
   in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
 }
 
-static void Describe(Fields& in, VisitHeroInfo& hero) {
-  in("heroTableId", hero.heroTableId)("star", hero.star);
+void Describe(Fields& in, HeroDetailInfo& hero) {
+  in("playerName", hero.playerName)("heroTableId", hero.heroTableId)("star", hero.star);
+  in("hp", hero.hp)("atk", hero.atk)("def", hero.def);
+  in("intensify", hero.intensify)("equip", hero.equip)("medal", hero.medal);
 }
 
 static void Describe(Fields& in, Neighbour& neighbour) {
@@ -55,11 +63,15 @@ void LoadEvents(Loader& load) {
 
 using namespace headless;
 
-const ActivityInfo::Entry* ActivityInfo::GetValue(int goodsId) const {
-  for (const Entry& entry : Values) {
-    if (entry.val1 == goodsId) return &entry;
+const ActivityInfo::Entry* ActivityInfo::Entries::Find(int goodsId) const {
+  if (m_Index.empty() && !m_Entries.empty()) {
+    m_Index.reserve(m_Entries.size());
+    for (std::size_t place = 0; place < m_Entries.size(); ++place) {
+      m_Index.try_emplace(m_Entries[place].val1, place);
+    }
   }
-  return nullptr;
+  const auto found = m_Index.find(goodsId);
+  return found == m_Index.end() ? nullptr : &m_Entries[found->second];
 }
 
 bool ActivityAttribute::IsHaveActivity() {

@@ -17,4 +17,7 @@ struct Events {
 /// The player whose city can be visited.
 struct Neighbour : VisitAttribute {};
 
+class Fields;
+void Describe(Fields& in, HeroDetailInfo& hero);
+
 }  // namespace drossmere::headless

@@ -9,9 +9,10 @@ void LoadState(const Assets& assets, std::string_view player) {
     throw DataError(Join("players/", player, ": there is no such sample player"));
   }
   Loader loader(assets, player);
-  for (const auto load : {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits, LoadPlanes,
-                          LoadDrops, LoadCity, LoadEvents, LoadShell, LoadShop, LoadResearch,
-                          LoadBattle, LoadCampaign, LoadLadder, LoadRaids, LoadRewards, LoadMedals}) {
+  for (const auto load :
+       {LoadSettings, LoadPlayer, LoadItems, LoadEquipment, LoadUnits,    LoadPlanes, LoadDrops,
+        LoadCity,     LoadEvents, LoadShell, LoadShop,      LoadResearch, LoadBattle, LoadCampaign,
+        LoadLadder,   LoadRaids,  LoadChat,  LoadRankings,  LoadRewards,  LoadMedals, LoadHeroes}) {
     load(loader);
   }
   loader.RejectUnread();

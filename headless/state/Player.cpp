@@ -51,7 +51,7 @@ static void Describe(Fields& in, Standing& standing) {
 }
 
 static void Describe(Fields& in, DataLegion& legion) {
-  in("LegionId", legion.LegionId)("Level", legion.Level);
+  in("LegionId", legion.LegionId)("Level", legion.Level)("LegionName", legion.LegionName);
 }
 
 void LoadPlayer(Loader& load) {

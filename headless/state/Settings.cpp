@@ -16,6 +16,7 @@ const int Common::RECOMMEND_LEVEL = 10;
 const int Common::REWARD_LEVEL_LEVEL = 4;
 const int Common::REWARD_LOGIN_LEVEL = 4;
 const int Common::WANTED_OPEN_LEVEL = 11;
+const int Common::WORLD_CHAR_OPEN_LEVEL = 5;
 const int Common::NO_DIE_CORPS = 8;
 const int Common::PLAYER_MAX_LEVEL = 30;
 const int Common::max_money_free_luck_draw = 5;
@@ -30,6 +31,8 @@ const int ITEM_ID::CRYSTAL_ID = 4;
 const int ITEM_ID::CP_DRINK = 101;
 const int ITEM_ID::PVP_TOKEN = 102;
 const int ITEM_ID::ITEM_STRENGTHEN = 103;
+const int ITEM_ID::HERO_YINGJI = 107;
+const int ITEM_ID::HERO_HUN = 108;
 
 namespace headless {
 

@@ -86,6 +86,12 @@ inline constexpr ScreenKey UI_PVP{"UI_PVP"};
 
 // Heroes and gear
 inline constexpr ScreenKey UI_HERO{"UI_HERO"};
+inline constexpr ScreenKey UI_HEROATTR{"UI_HEROATTR"};
+inline constexpr ScreenKey UI_HEROUPGRADE{"UI_HEROUPGRADE"};
+inline constexpr ScreenKey UI_HEROUPGRADEINFO{"UI_HEROUPGRADEINFO"};
+inline constexpr ScreenKey UI_UPLVINFO{"UI_UPLVINFO"};
+inline constexpr ScreenKey UI_UPSTARINFO{"UI_UPSTARINFO"};
+inline constexpr ScreenKey UI_SELHERO{"UI_SELHERO"};
 inline constexpr ScreenKey UI_ITEMBAG{"UI_ITEMBAG"};
 inline constexpr ScreenKey UI_MEDAL{"UI_MEDAL"};
 inline constexpr ScreenKey UI_MEDALOPEN{"UI_MEDALOPEN"};
@@ -98,9 +104,14 @@ inline constexpr ScreenKey UI_LUCKYDRAW_INFO{"UI_LUCKYDRAW_INFO"};
 // Mail, chat and rankings
 inline constexpr ScreenKey UI_ANCHOR{"UI_ANCHOR"};
 inline constexpr ScreenKey UI_CHAT{"UI_CHAT"};
+inline constexpr ScreenKey UI_CHATINFO{"UI_CHATINFO"};
+inline constexpr ScreenKey UI_CHAT_MASK_LIST{"UI_CHAT_MASK_LIST"};
+inline constexpr ScreenKey UI_SELECT_PAIRVATE{"UI_SELECT_PAIRVATE"};
 inline constexpr ScreenKey UI_NOTICE{"UI_NOTICE"};
 inline constexpr ScreenKey UI_RANKING{"UI_RANKING"};
+inline constexpr ScreenKey UI_RANKLEGION{"UI_RANKLEGION"};
 inline constexpr ScreenKey UI_RANKHEROINFO{"UI_RANKHEROINFO"};
+inline constexpr ScreenKey UI_OLD_RANKING{"UI_OLD_RANKING"};
 
 // The legion
 inline constexpr ScreenKey UI_LEGIONUI{"UI_LEGIONUI"};

@@ -115,6 +115,12 @@ constexpr WindowConfig kWindows[]{
 
     // Heroes and gear
     Window(UI_HERO, "Prog/Hero/Hero"),
+    Window(UI_HEROATTR, "Prog/Hero/HeroAttr"),
+    Window(UI_HEROUPGRADE, "Prog/Hero/HeroUpgrade"),
+    Fixed(UI_HEROUPGRADEINFO, "Prog/Hero/HeroUpgradeInfo"),
+    Window(UI_UPLVINFO, "Prog/Hero/UpLvInfo"),
+    Window(UI_UPSTARINFO, "Prog/Hero/UpStarInfo"),
+    Fixed(UI_SELHERO, "Prog/Hero/SelHero"),
     Window(UI_ITEMBAG, "Prog/ItemBag/ItemBag"),
     Window(UI_MEDAL, "Prog/Medal/MedalUI"),
     Window(UI_MEDALOPEN, "Prog/Medal/MedalOpen"),
@@ -127,9 +133,14 @@ constexpr WindowConfig kWindows[]{
     // Mail, chat and rankings
     Window(UI_ANCHOR, "Prog/Social/Anchor"),
     Window(UI_CHAT, "Prog/Social/Chat"),
+    Window(UI_CHATINFO, "Prog/Social/ChatInfo"),
+    Window(UI_CHAT_MASK_LIST, "Prog/Social/ChatMaskList"),
+    Window(UI_SELECT_PAIRVATE, "Prog/Social/SelectPrivate"),
     Window(UI_NOTICE, "Prog/Social/Notice"),
     Window(UI_RANKING, "Prog/Social/Ranking"),
+    Window(UI_RANKLEGION, "Prog/Social/RankLegion"),
     Window(UI_RANKHEROINFO, "Prog/Social/RankHeroInfo"),
+    Window(UI_OLD_RANKING, "Prog/Social/RankingOld"),
 
     // The legion
     Window(UI_LEGIONUI, "Prog/Legion/LegionUI"),

@@ -15,6 +15,9 @@ namespace drossmere {
 
 enum class LabelEffect { None = 0, Shadow = 1, Outline = 2 };
 
+/// The point of a label that its position places.
+enum class Pivot { Center, TopLeft };
+
 /// A text. "[ff0000]" in it starts a colour and "[-]" ends it.
 class Label : public Object {
  public:
@@ -32,6 +35,7 @@ class Label : public Object {
   /// The width and height of the text as drawn.
   Vector3 GetLabelSize() const;
   void SetLabelEffect(LabelEffect effect) const;
+  void SetPivot(Pivot pivot) const;
 };
 
 /// A picture out of an atlas.

@@ -205,8 +205,8 @@ TEST_F(RecommendTest, EmptySlotsFollowTheInvitedPlayersAndEachSendsAnInvitation)
 
   Invite(1);
   OpenInvites();
-  const std::vector<Object> slots =
-      Host().tree.Find(game.Find("Panel/Recommend/Players/Grid"))->children;
+  const Tree::ChildList grid = Host().tree.Children(game.Find("Panel/Recommend/Players/Grid"));
+  const std::vector<Object> slots(grid.begin(), grid.end());
   game.Tap(slots[0]);
   EXPECT_THAT(game.PlatformCalls(), IsEmpty());
   game.Tap(slots[1]);

@@ -61,6 +61,9 @@ void ShopGoods::OnStart() {
   m_Image = Find<Sprite>("buildImage");
   m_Name = Find<Label>("nameLabel");
   m_Count = Find<Label>("count");
+  m_PriceIcon = Find<Sprite>("Money/Image");
+  m_SalePriceIcon = Find<Sprite>("Huodong/Dazhe/Image");
+  m_Price = Find<Label>("Money/countLabel");
   Find("timerLabel").SetActive(false);
   BindClick(Root(), &ShopGoods::OnClickBuy);
   BindClick("IconBtn", &ShopGoods::OnClickIcon);
@@ -140,10 +143,9 @@ void ShopGoods::UpdateMoney() {
   const GoodsOffer& offer = goods->offer;
   const int currency = offer.row->Attr.field1;
   const std::string icon = TableManager::GetItemImageString(currency);
-  Find<Sprite>("Money/Image").SetSpriteName(icon);
-  Find<Sprite>("Huodong/Dazhe/Image").SetSpriteName(icon);
-  Find<Label>("Money/countLabel")
-      .SetLabelText(Join(Util::GetNeedColor(currency, offer.price), offer.price));
+  m_PriceIcon.SetSpriteName(icon);
+  m_SalePriceIcon.SetSpriteName(icon);
+  m_Price.SetLabelText(Join(Util::GetNeedColor(currency, offer.price), offer.price));
 
   // A sale's marks stay when it ends; they go with the card at the tab's next filling.
   ShowDiscount(offer);

@@ -58,6 +58,9 @@ class ShopGoods final : public ShopCard {
   Sprite m_Image;
   Label m_Name;
   Label m_Count;
+  Sprite m_PriceIcon;
+  Sprite m_SalePriceIcon;
+  Label m_Price;
   std::array<Sprite, 2> m_DebrisMark;  ///< The shadow and the piece on it.
 };
 

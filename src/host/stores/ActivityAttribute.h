@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Enum/ACTIVETYPE.h"
@@ -17,13 +21,38 @@ struct ActivityInfo {
     int val3 = 0;  ///< In a limited sale the purchases made.
   };
 
+  /// The goods that an activity concerns, which a shop with many goods on sale looks up by id
+  /// for each card.
+  class Entries {
+   public:
+    Entries() = default;
+    Entries(std::vector<Entry> entries) : m_Entries(std::move(entries)) {}  // NOLINT: a list
+    Entries(std::initializer_list<Entry> entries) : m_Entries(entries) {}
+
+    /// The first entry of those goods, or null.
+    const Entry* Find(int goodsId) const;
+    std::vector<Entry>::const_iterator begin() const { return m_Entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return m_Entries.end(); }
+    std::size_t size() const { return m_Entries.size(); }
+    /// The entries to change, for the moment: the next `Find` looks them over again.
+    std::vector<Entry>& Edit() {
+      m_Index.clear();
+      return m_Entries;
+    }
+
+   private:
+    std::vector<Entry> m_Entries;
+    /// Where each id's first entry is; made on the first `Find` after a change.
+    mutable std::unordered_map<int, std::size_t> m_Index;
+  };
+
   /// Null when those goods take no part.
-  const Entry* GetValue(int goodsId) const;
+  const Entry* GetValue(int goodsId) const { return Values.Find(goodsId); }
 
   ACTIVETYPE ActiveID = ACTIVETYPE::ACTIVE_EXP;
   int Param1 = 0;  ///< A bonus, in percent.
   TimeCallBack Timer;
-  std::vector<Entry> Values;
+  Entries Values;
 };
 
 namespace ActivityAttribute {

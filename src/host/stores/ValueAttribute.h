@@ -8,13 +8,20 @@ namespace drossmere {
 struct ValueAttribute {
   static ValueAttribute& Instance();
 
+  /// Sums the channels' badges into `ChatValue`.
+  void UpdateChatValue();
+
   BoundValue CityShopValue;
   BoundValue CityMailValue;
   BoundValue CityRewardValue;
   BoundValue CityTaskValue;
   BoundValue HeroEquip;
   BoundValue MoneyBox;
-  BoundValue ChatValue;
+  BoundValue ChatValue;  ///< The four channels' together.
+  BoundValue WorldChat;
+  BoundValue LegionChat;
+  BoundValue PrivateChat;
+  BoundValue SystemChat;
   BoundValue NoticeValue;
   BoundValue LegionWar;
   BoundValue GrowGuideValue;

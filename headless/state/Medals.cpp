@@ -5,10 +5,10 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
+#include "headless/state/Equipment.h"
 #include "headless/state/Loader.h"
 #include "host/Common.h"
 #include "host/Util.h"
-#include "headless/state/Equipment.h"
 #include "host/stores/DataHero.h"
 #include "host/stores/LuckDrawAttribute.h"
 

@@ -210,11 +210,13 @@ TEST_F(MedalInfoTest, StarUpAsksWithTheCostAndTheGrowth) {
   SetItem(40101, 1);
   OpenDetail();
   game.Tap(kStarUp);
-  // Grade 2 to 3 takes 2 stars; growth 1.5 becomes 2.0; attack at level 4 is 44 x 115 %, then x 130 %.
+  // Grade 2 to 3 takes 2 stars; growth 1.5 becomes 2.0; attack at level 4 is 44 x 115 %, then x 130
+  // %.
   EXPECT_THAT(game.Prompts(),
               ElementsAre("10004(2, Medal star, Courage Medal, 3, 1.5, 2.0, Attack, 50, 57)"));
   game.Yes();
-  EXPECT_THAT(game.Requests(), ElementsAre(Join("OnUpgradeMedalStar(", kHeroId, ", ", kValour, ")")));
+  EXPECT_THAT(game.Requests(),
+              ElementsAre(Join("OnUpgradeMedalStar(", kHeroId, ", ", kValour, ")")));
 }
 
 TEST_F(MedalInfoTest, TheHostAnswersAStarUpWithTheNewGrade) {

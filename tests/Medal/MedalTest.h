@@ -36,7 +36,8 @@ class MedalTest : public GameTest {
 
   /// Each level of a medal needs `perLevel` experience, up to its top level 10.
   static void SetNeeds(int medalId, int perLevel) {
-    for (int level = 1; level < 10; ++level) EditRow<MedalAttributeRow>(medalId + level).needExp = perLevel;
+    for (int level = 1; level < 10; ++level)
+      EditRow<MedalAttributeRow>(medalId + level).needExp = perLevel;
   }
 };
 

@@ -90,18 +90,22 @@ void MedalInfo::Init(int heroTableId, int medalId) {
   Find<Label>("Panel/Title").SetLabelText(level->name);
   if (!m_ItemScript) m_ItemScript = LuaManager::AddComponent<MedalItem>(Find("Panel/Info/Card"));
   m_ItemScript->Init(heroTableId, medalId, medal->Level, medal->StarLv, true);
-  Find<Label>("Panel/Info/Attr").SetLabelText(Util::GetMedalAttr(medalId, medal->Level, heroTableId));
-  if (const MedalAttributeRow* const head = TableManager::TableMedalAttribute().GetElement(medalId)) {
+  Find<Label>("Panel/Info/Attr")
+      .SetLabelText(Util::GetMedalAttr(medalId, medal->Level, heroTableId));
+  if (const MedalAttributeRow* const head =
+          TableManager::TableMedalAttribute().GetElement(medalId)) {
     Find<Label>("Panel/Info/Quality")
         .SetLabelText(Join("[", Util::getColorByItemQuality(head->Quality), "]",
                            Util::getNameByItemQuality(head->Quality)));
   }
 
   // A grade without a row counts as the top one.
-  const MedalStarRow* const star = TableManager::GetMedalStarData(MedalKind(medalId), medal->StarLv);
+  const MedalStarRow* const star =
+      TableManager::GetMedalStarData(MedalKind(medalId), medal->StarLv);
   const auto starCost = Find<Label>("Panel/Buttons/StarUp/Label");
   if (star && !TABLE::IsInvalid(star->needNum)) {
-    starCost.SetLabelText(OutOf(DataItem::GetItemCount(star->needNum.field1), star->needNum.field2));
+    starCost.SetLabelText(
+        OutOf(DataItem::GetItemCount(star->needNum.field1), star->needNum.field2));
   } else {
     starCost.SetLabelText("Max");
   }

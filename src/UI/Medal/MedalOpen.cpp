@@ -69,7 +69,8 @@ void MedalOpen::UpdateNeed() {
 void MedalOpen::OnClickOpen() {
   const MedalAttributeRow* const medal = HeadRow(m_TableId);
   if (!medal) return;
-  if (PlayerInfo::Instance().Level < medal->openLev) return ShowPrompt(kLevelTooLow, medal->openLev);
+  if (PlayerInfo::Instance().Level < medal->openLev)
+    return ShowPrompt(kLevelTooLow, medal->openLev);
   if (TABLE::IsInvalid(medal->OpenNeedMoney)) return;
 
   const auto [currency, amount] = medal->OpenNeedMoney;

@@ -78,7 +78,7 @@ void EnterBattle(BattleSetup setup) {
   }
   Muster(setup);
 
-  auto& screen = Open<FightMainCommon>(FIGHTING_MAINUI);
+  auto& screen = Open<FightMainCommon>();
   LuaManager::AddComponent<BattleScene>(screen.Root());
   if (setup.type == PVP) {
     const RaidPrize prize = PrizeForBeating(setup.enemy);
@@ -102,7 +102,7 @@ void AnswerSweep(int rounds) {
   for (const SweepResultInfo::Round& round : answer.result) {
     for (const auto& [itemId, count] : round.item) AddItem(itemId, count);
   }
-  Open<FastFightingResult>(UI_FASTFIGHTING_RESULT).Initialize(answer);
+  Open<FastFightingResult>().Initialize(answer);
 }
 
 // Samples
@@ -177,7 +177,7 @@ void AddBattle(Catalogue& catalogue) {
   catalogue.Sample(UI_FASTFIGHTING_RESULT, ShowSampleSweep);
   catalogue.Sample(UI_FORMATIONSAVE, [] {
     EnterBattle(SampleBattle(PVE));
-    Open<FormationSave>(UI_FORMATIONSAVE).SetType(FormationSave::Type::Load);
+    Open<FormationSave>().SetType(FormationSave::Type::Load);
   });
 }
 

@@ -89,7 +89,7 @@ void AddChat(Catalogue& catalogue) {
   catalogue.Event("chat", "have the next of the other players say something", OnChatter);
   catalogue.Sample(UI_CHATINFO, [] {
     const ChatEntryRef line = ShowChatWithOthers();
-    Open<ChatInfo>(UI_CHATINFO).SetInfo(line);
+    Open<ChatInfo>().SetInfo(line);
   });
   catalogue.Sample(UI_CHAT_MASK_LIST, [] {
     GameUI::openUI(UI_CHAT);

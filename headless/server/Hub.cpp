@@ -33,7 +33,7 @@ void VisitCity(VisitAttribute city) {
   LoadScene("LoadLevel(CITY)", [city = std::move(city)] {
     VisitAttribute::Instance() = city;
     VisitAttribute::Instance().IsVisit = true;
-    auto& hub = Open<CityMain>(CITY_MAIN);
+    auto& hub = Open<CityMain>();
     hub.InitalizeTargetInfo();
     hub.OnUpdatePower(city.VisitPlayerInfo.TotalFight);
   });
@@ -45,7 +45,7 @@ void EnterCity() {
   VisitAttribute::Instance().IsVisit = false;
   Store<HubFigures>() = PresentFigures();
 
-  auto& hub = Open<CityMain>(CITY_MAIN);
+  auto& hub = Open<CityMain>();
   hub.InitializeInfo();
   hub.OnUpdatePower(PlayerInfo::Instance().TotalFight);
   RefreshHub();

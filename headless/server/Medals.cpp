@@ -128,7 +128,7 @@ void OnLottery(const Arguments& arguments) {
   if (!IsOpen(UI_LUCKYDRAW)) throw CommandError("a lottery is chosen on the lucky draw window");
   const auto lottery =
       arguments.Choice(0, {"diamonds", "coins"}) == 0 ? Lottery::Diamonds : Lottery::Coins;
-  Open<LuckyDrawAnim>(UI_LUCKYDRAWANIM).UpdateBtnMoney(lottery);
+  Open<LuckyDrawAnim>().UpdateBtnMoney(lottery);
 }
 
 /// The dearest medal, as a locked card of the first hero opens it.
@@ -142,7 +142,7 @@ void ShowLockedMedal() {
     }
   }
   if (!dearest) throw CommandError("the tables have no medal for this screen");
-  Open<MedalOpen>(UI_MEDALOPEN).Init(hero, dearest->index);
+  Open<MedalOpen>().Init(hero, dearest->index);
 }
 
 /// A medal that a hero carries, as its card in the hall opens it. A player whose heroes carry
@@ -150,7 +150,7 @@ void ShowLockedMedal() {
 void ShowOwnedMedal() {
   for (const HeroRef& hero : DataHero::Instance().Heros) {
     if (!hero->Medals.empty()) {
-      return Open<MedalInfo>(UI_MEDALINFO).Init(hero->TableId, hero->Medals.front()->TableId);
+      return Open<MedalInfo>().Init(hero->TableId, hero->Medals.front()->TableId);
     }
   }
   const auto& heroes = DataHero::Instance().Heros;
@@ -162,20 +162,19 @@ void ShowOwnedMedal() {
   const HeroRef hero = heroes.empty() ? AddHero(kinds.front().index) : heroes.front();
   hero->Medals.push_back(
       std::make_shared<HeroMedalInfo>(HeroMedalInfo{.TableId = medals.front().index}));
-  Open<MedalInfo>(UI_MEDALINFO).Init(hero->TableId, medals.front().index);
+  Open<MedalInfo>().Init(hero->TableId, medals.front().index);
 }
 
 }  // namespace
 
 void AddMedals(Catalogue& catalogue) {
   catalogue.Event("lottery diamonds|coins", "choose a lottery on the lucky draw window", OnLottery);
-  catalogue.Sample(UI_MEDAL, [] { Open<MedalUI>(UI_MEDAL).Init(); });
+  catalogue.Sample(UI_MEDAL, [] { Open<MedalUI>().Init(); });
   catalogue.Sample(UI_MEDALOPEN, ShowLockedMedal);
   catalogue.Sample(UI_MEDALINFO, ShowOwnedMedal);
   catalogue.Sample(UI_LUCKYDRAWANIM,
-                   [] { Open<LuckyDrawAnim>(UI_LUCKYDRAWANIM).UpdateBtnMoney(Lottery::Diamonds); });
-  catalogue.Sample(UI_LUCKYDRAW_INFO,
-                   [] { Open<LuckyDrawInfo>(UI_LUCKYDRAW_INFO).Init(Lottery::Diamonds); });
+                   [] { Open<LuckyDrawAnim>().UpdateBtnMoney(Lottery::Diamonds); });
+  catalogue.Sample(UI_LUCKYDRAW_INFO, [] { Open<LuckyDrawInfo>().Init(Lottery::Diamonds); });
 }
 
 }  // namespace headless

@@ -21,12 +21,11 @@ void AddRankings(Catalogue& catalogue) {
   catalogue.Sample(UI_RANKLEGION, [] {
     GameUI::openUI(UI_RANKING);
     const LegionDetail& legion = Store<RankingSamples>().legions.at(0);
-    Open<RankLegion>(UI_RANKLEGION)
-        .Init(legion.name, legion.level, legion.members, legion.maxCount);
+    Open<RankLegion>().Init(legion.name, legion.level, legion.members, legion.maxCount);
   });
   catalogue.Sample(UI_RANKHEROINFO, [] {
     GameUI::openUI(UI_RANKING);
-    Open<RankHeroInfo>(UI_RANKHEROINFO).Init(Store<RankingSamples>().heroes.at(0).hero);
+    Open<RankHeroInfo>().Init(Store<RankingSamples>().heroes.at(0).hero);
   });
 }
 
@@ -48,8 +47,7 @@ void GGameClientMessages::AskLegionData(std::int64_t legionId) {
     const auto& legions = Store<RankingSamples>().legions;
     const auto legion = std::ranges::find(legions, legionId, &LegionDetail::id);
     if (legion == legions.end()) return;
-    Open<RankLegion>(UI_RANKLEGION)
-        .Init(legion->name, legion->level, legion->members, legion->maxCount);
+    Open<RankLegion>().Init(legion->name, legion->level, legion->members, legion->maxCount);
   });
 }
 
@@ -61,7 +59,7 @@ void GGameClientMessages::AskHeroInfo(std::int64_t heroId, std::int64_t ownerId,
     const auto& heroes = Store<RankingSamples>().heroes;
     const auto hero = std::ranges::find(heroes, heroId, &RankedHero::id);
     if (hero == heroes.end()) return;
-    Open<RankHeroInfo>(UI_RANKHEROINFO).Init(hero->hero);
+    Open<RankHeroInfo>().Init(hero->hero);
   });
 }
 

@@ -123,13 +123,13 @@ void OnNewDay(const Arguments&) {
 void OpenFirstLoginDay() {
   const auto& days = TableManager::TableLoginReward().Datas();
   if (days.empty()) return;
-  Open<LoginRewardInfo>(UI_LOGINREWARDINFO).Init(days.front());
+  Open<LoginRewardInfo>().Init(days.front());
 }
 
 void OpenFirstRecommendBox() {
   const Rewards& rewards = Ledger();
   const int id = rewards.isCompleteRecommend(1) ? kGoldBoxId : rewards.getCurRecommendRewardId(1);
-  Open<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW).Init(id);
+  Open<Reward_Recommend_Box_Show>().Init(id);
 }
 
 }  // namespace

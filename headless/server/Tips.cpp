@@ -101,7 +101,7 @@ void Buy(int goodsId, double percent) {
 /// Opens the tips of something owned, as a cell of the bag or of the hero screen does.
 void Inspect(const ItemRef& item, const ItemRow& row) {
   if (!TABLE::IsEquip(row.Type) && !TABLE::IsEquipDebris(row.Type)) {
-    return Open<ItemTips>(UI_ITEMTIPS).Init(item);
+    return Open<ItemTips>().Init(item);
   }
   const auto& heroes = DataHero::Instance().Heros;
   const auto& wearers = Store<Equipment>().wearers;
@@ -111,7 +111,7 @@ void Inspect(const ItemRef& item, const ItemRow& row) {
   } else if (!heroes.empty()) {
     Get<Hero>().m_CurPage = heroes.front()->TableId;
   }
-  Open<EquipTips>(UI_EQUIPTIPS).Init(item, isWorn ? EquipTips::Place::Worn : EquipTips::Place::Bag);
+  Open<EquipTips>().Init(item, isWorn ? EquipTips::Place::Worn : EquipTips::Place::Bag);
 }
 
 void OnBag(const Arguments& arguments) {
@@ -146,7 +146,7 @@ void OnLegionGoods(const Arguments& arguments, EquipTips::BuyType shop) {
   const Row* const goods = table.GetElement(arguments.Whole(0));
   const ItemRow* item = goods ? TableManager::TableItem().GetElement(goods->itemTableId) : nullptr;
   if (!item) throw CommandError("there are no such goods; leave the number out to list them");
-  Open<EquipTips>(UI_EQUIPTIPS).InitByLegionShop(*item, *goods, shop);
+  Open<EquipTips>().InitByLegionShop(*item, *goods, shop);
 }
 
 /// Inspects the first item of a type in the table, granting one if the player has none.
@@ -164,7 +164,7 @@ void InspectSample(ITEMTYPE type) {
 void ShowSampleBuilding() {
   for (const BuildingRow& building : TableManager::TableBuilding().Datas()) {
     const BuildingLevelRow* const level = TableManager::GetDataBaseByData(building, 1);
-    if (level && building.ShopType > 0) return Open<BuildTips>(UI_BUILDTIPS).Init(building, *level);
+    if (level && building.ShopType > 0) return Open<BuildTips>().Init(building, *level);
   }
   throw CommandError("the tables have no building for this screen");
 }

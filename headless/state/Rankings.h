@@ -15,17 +15,17 @@ namespace drossmere::headless {
 struct RankingList {
   RANKING_TYPE kind = RANKING_TYPE::Play_Ranking;
   RANKING_FORM scope = RANKING_FORM::GLOBAL1;
-  std::string self;  ///< The player's own place, as shown.
-  std::vector<RankingInfo> rows;
+  std::string self{};  ///< The player's own place, as shown.
+  std::vector<RankingInfo> rows{};
 };
 
 /// A legion's detail, as the server would send it.
 struct LegionDetail {
   std::int64_t id = 0;
-  std::string name;
+  std::string name{};
   int level = 0;
   int maxCount = 0;
-  std::vector<LegionDetailMemberInfo> members;
+  std::vector<LegionDetailMemberInfo> members{};
 };
 
 /// A ranked hero, as its card shows it.

@@ -254,7 +254,7 @@ class HeroAttrTest : public HeroTest {
 };
 
 TEST_F(HeroAttrTest, ShowsThirteenFiguresWithBuffsAndNoArithmeticOnAnUnsetCell) {
-  Open<HeroAttr>(UI_HEROATTR).Init(kAda);
+  Open<HeroAttr>().Init(kAda);
   EXPECT_EQ(Value("Name"), "Ada");
   EXPECT_EQ(Value("Hp"), "1000");
   EXPECT_EQ(Value("Attack"), "100");
@@ -271,7 +271,7 @@ TEST_F(HeroAttrTest, ShowsThirteenFiguresWithBuffsAndNoArithmeticOnAnUnsetCell) 
 }
 
 TEST_F(HeroAttrTest, AnUnknownHeroLeavesTheLaidOutTexts) {
-  Open<HeroAttr>(UI_HEROATTR).Init(-1);
+  Open<HeroAttr>().Init(-1);
   EXPECT_EQ(Value("Name"), "-");
   EXPECT_EQ(Value("MoveSpeed"), "0.00");
 }

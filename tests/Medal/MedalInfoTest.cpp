@@ -29,7 +29,7 @@ class MedalInfoTest : public MedalTest {
   }
 
   void OpenDetail(int medalId = kValour) {
-    Open<MedalInfo>(UI_MEDALINFO).Init(kHero, medalId);
+    Open<MedalInfo>().Init(kHero, medalId);
     game.Settle();
   }
 

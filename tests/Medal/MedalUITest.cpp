@@ -11,7 +11,7 @@ constexpr const char* kCards = "Panel/Medals/Scroll/Grid";
 class MedalUITest : public MedalTest {
  protected:
   void OpenHall() {
-    Open<MedalUI>(UI_MEDAL).Init();
+    Open<MedalUI>().Init();
     game.Settle();
   }
 
@@ -20,7 +20,7 @@ class MedalUITest : public MedalTest {
   }
 
   void OpenUnlock(int medalId) {
-    Open<MedalOpen>(UI_MEDALOPEN).Init(kHero, medalId);
+    Open<MedalOpen>().Init(kHero, medalId);
     game.Settle();
   }
 };

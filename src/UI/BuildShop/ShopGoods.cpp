@@ -254,7 +254,7 @@ void ShopGoods::OnYes(PromptButton button, const Action& purchase) {
 
 void ShopGoods::OnClickIcon() {
   const auto* goods = std::get_if<Goods>(&m_Data);
-  if (goods && goods->item) Open<ItemTips>(UI_ITEMTIPS).InitByData(*goods->item);
+  if (goods && goods->item) Open<ItemTips>().InitByData(*goods->item);
 }
 
 void ShopGoods::OnClickHint() {
@@ -263,11 +263,11 @@ void ShopGoods::OnClickHint() {
   const ItemRow* item = goods->item;
   if (!item || item->index == ITEM_ID::MONEY) {
     const CommodityRow& row = *goods->row;
-    Open<ItemTips>(UI_ITEMTIPS).InitByCommodity({row.Name, row.Description, row.Image});
+    Open<ItemTips>().InitByCommodity({row.Name, row.Description, row.Image});
   } else if (TABLE::IsEquip(item->Type) || TABLE::IsEquipDebris(item->Type)) {
-    Open<EquipTips>(UI_EQUIPTIPS).InitByData(*item);
+    Open<EquipTips>().InitByData(*item);
   } else {
-    Open<ItemTips>(UI_ITEMTIPS).InitByData(*item);
+    Open<ItemTips>().InitByData(*item);
   }
 }
 

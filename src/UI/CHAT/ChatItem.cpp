@@ -77,7 +77,7 @@ double ChatItem::Initialize(const ChatEntryRef& info, bool legionSystem) {
 
 void ChatItem::OnClickHead() {
   if (!m_Info || m_Info->IsSystem) return;
-  Open<ChatInfo>(UI_CHATINFO).SetInfo(m_Info);
+  Open<ChatInfo>().SetInfo(m_Info);
 }
 
 void ChatItem::OnClickButton() {

@@ -43,9 +43,7 @@ void VisitMainUI::ShowHeroes() {
            });
 }
 
-void VisitMainUI::OnClickHero(const HeroDetailInfo& hero) {
-  Open<RankHeroInfo>(UI_RANKHEROINFO).Init(hero);
-}
+void VisitMainUI::OnClickHero(const HeroDetailInfo& hero) { Open<RankHeroInfo>().Init(hero); }
 
 void VisitMainUI::OnClickHome() {
   VisitAttribute::Instance().IsVisit = false;

@@ -180,6 +180,6 @@ void Hero::FillWorn() {
 
 void Hero::OnClickModel(int tableId) { PlayHeroVoice(tableId); }
 
-void Hero::OnClickHeroAttr() { Open<HeroAttr>(UI_HEROATTR).Init(m_CurPage); }
+void Hero::OnClickHeroAttr() { Open<HeroAttr>().Init(m_CurPage); }
 
 }  // namespace drossmere

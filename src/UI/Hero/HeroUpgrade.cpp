@@ -251,7 +251,7 @@ void HeroUpgrade::Grow(int tableId, Growth growth) {
 void HeroUpgrade::OnClickInfo() {
   const int tableId = m_CurTableId;
   OnClickClose();
-  Open<HeroUpgradeInfo>(UI_HEROUPGRADEINFO).Init(tableId);
+  Open<HeroUpgradeInfo>().Init(tableId);
 }
 
 }  // namespace drossmere

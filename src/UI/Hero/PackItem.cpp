@@ -121,8 +121,8 @@ void PackItem::InitItem(const ItemRef& info) {
 void PackItem::OnClickSelf() {
   if (!m_ItemInfo) return;
   Find<Checkbox>("Check").SetChecked(true);
-  if (IsStone(*m_ItemInfo)) return Open<ItemTips>(UI_ITEMTIPS).Init(m_ItemInfo);
-  Open<EquipTips>(UI_EQUIPTIPS).Init(m_ItemInfo, m_Type);
+  if (IsStone(*m_ItemInfo)) return Open<ItemTips>().Init(m_ItemInfo);
+  Open<EquipTips>().Init(m_ItemInfo, m_Type);
 }
 
 }  // namespace drossmere

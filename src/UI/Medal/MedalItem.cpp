@@ -89,7 +89,7 @@ void MedalItem::InitMaterial(int tableId, int itemId, int number) {
 void MedalItem::OnClickSelf() {
   if (m_bState ? !m_OnMaterial : !m_OnMedal) return;
   if (m_State != Lock::Open) {
-    Open<MedalOpen>(UI_MEDALOPEN).Init(m_HeroId, m_TableId);
+    Open<MedalOpen>().Init(m_HeroId, m_TableId);
     return;
   }
   if (!m_bState) return m_OnMedal(m_TableId);

@@ -96,7 +96,7 @@ void MedalUI::AddCard(int medalId, int level, int grade, bool owned) {
   m_Medals.push_back({medalId, card});
 }
 
-void MedalUI::OnClickCard(int medalId) { Open<MedalInfo>(UI_MEDALINFO).Init(m_HeroId, medalId); }
+void MedalUI::OnClickCard(int medalId) { Open<MedalInfo>().Init(m_HeroId, medalId); }
 
 void MedalUI::UpdateMedal(int medalId) {
   for (const Card& card : m_Medals) {

@@ -19,14 +19,14 @@ struct RankingInfo {
   int Level = 0;              ///< The legion's, or the player's.
   std::int64_t AllFeat = 0;   ///< A legion's total.
   std::int64_t PlayerId = 0;  ///< A hero's owner.
-  std::string PlayerName;
+  std::string PlayerName{};
   std::int64_t FightingNum = 0;  ///< A hero's power.
   std::int64_t Overall = 0;      ///< A player's overall power.
 };
 
 /// One member, as a legion's detail lists it.
 struct LegionDetailMemberInfo {
-  std::string name;
+  std::string name{};
   int level = 0;
   int post = 4;  ///< 1 leader, 2 officer, 3 elite, 4 member.
   std::int64_t atkVal = 0;

@@ -6,7 +6,7 @@ namespace drossmere {
 
 /// A hero of another player, as its card shows it.
 struct HeroDetailInfo {
-  std::string playerName;  ///< The owner.
+  std::string playerName{};  ///< The owner.
   int heroTableId = 0;
   int star = 0;
   int hp = 0;

@@ -89,12 +89,6 @@ inline constexpr ScreenKey UI_PVP{"UI_PVP"};
 
 // Heroes and gear
 inline constexpr ScreenKey UI_HERO{"UI_HERO"};
-inline constexpr ScreenKey UI_HEROATTR{"UI_HEROATTR"};
-inline constexpr ScreenKey UI_HEROUPGRADE{"UI_HEROUPGRADE"};
-inline constexpr ScreenKey UI_HEROUPGRADEINFO{"UI_HEROUPGRADEINFO"};
-inline constexpr ScreenKey UI_UPLVINFO{"UI_UPLVINFO"};
-inline constexpr ScreenKey UI_UPSTARINFO{"UI_UPSTARINFO"};
-inline constexpr ScreenKey UI_SELHERO{"UI_SELHERO"};
 inline constexpr ScreenKey UI_ITEMBAG{"UI_ITEMBAG"};
 inline constexpr ScreenKey UI_MEDAL{"UI_MEDAL"};
 inline constexpr ScreenKey UI_LUCKYDRAW{"UI_LUCKYDRAW"};

@@ -161,8 +161,7 @@ void RefreshHeroes() {
 
 void AddHeroes(Catalogue& catalogue) {
   catalogue.Sample(UI_HEROATTR, [] { Open<HeroAttr>().Init(FirstHeroId()); });
-  catalogue.Sample(UI_HEROUPGRADEINFO,
-                   [] { Open<HeroUpgradeInfo>().Init(FirstHeroId()); });
+  catalogue.Sample(UI_HEROUPGRADEINFO, [] { Open<HeroUpgradeInfo>().Init(FirstHeroId()); });
   catalogue.Event("growth", "open the hero growth window, as the host does for the hero home",
                   [](const Arguments&) {
                     if (!IsOpen(CITY_MAIN)) throw CommandError("heroes grow only in the city");

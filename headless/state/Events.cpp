@@ -7,7 +7,6 @@
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
 #include "host/stores/ChangeAttribute.h"
-#include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
@@ -20,14 +19,21 @@ static void Describe(Fields& in, ActivityInfo::Entry& entry) {
 
 static void Describe(Fields& in, ActivityInfo& activity) {
   std::vector<ActivityInfo::Entry> values;
-  in("ActiveID", activity.ActiveID)("Param1", activity.Param1);
+  in("ActiveID", activity.ActiveID)("IsGiftActivity", activity.IsGiftActivity);
+  in("Title", activity.Title)("Button", activity.Button)("Context", activity.Context);
+  in("Param1", activity.Param1)("Param2", activity.Param2);
   in("Timer", activity.Timer)("Values", values);
   activity.Values = std::move(values);
 }
 
+static void Describe(Fields& in, ActiveAttribute& rebate) {
+  in("TotalNum", rebate.TotalNum)("CurReward", rebate.CurReward);
+  in("ActiveOverTimeCallBack", rebate.ActiveOverTimeCallBack);
+}
+
 static void Describe(Fields& in, Events& events) {
   in("activities", events.activities)("rebateIsOpen", events.rebateIsOpen);
-  in("helpRequests", events.helpRequests);
+  in("rebate", events.rebate)("helpRequests", events.helpRequests);
 }
 
 static void Describe(Fields& in, ValueAttribute& values) {
@@ -40,6 +46,8 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("SystemChat", values.SystemChat);
   in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
   in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
+  in("AtkValue", values.AtkValue)("DefValue", values.DefValue)("MailValue", values.MailValue);
+  in("TaskMainValue", values.TaskMainValue)("TaskDayValue", values.TaskDayValue);
 }
 
 void Describe(Fields& in, HeroDetailInfo& hero) {
@@ -87,12 +95,19 @@ const ActivityInfo* ActivityAttribute::GetInfo(ACTIVETYPE type) {
   return nullptr;
 }
 
+std::vector<ActivityInfo> ActivityAttribute::SortInfo() {
+  std::vector<ActivityInfo> running;
+  for (const ActivityInfo& activity : Store<Events>().activities) {
+    if (!activity.Timer.IsOver()) running.push_back(activity);
+  }
+  return running;
+}
+
+ActiveAttribute& ActiveAttribute::Instance() { return Store<Events>().rebate; }
 bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
 ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
 VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
-
-void NoticeAttribute::UpdateCheckTime() { ValueAttribute::Instance().NoticeValue.Set(0); }
 
 }  // namespace drossmere

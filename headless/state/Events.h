@@ -11,6 +11,7 @@ namespace drossmere::headless {
 struct Events {
   std::vector<ActivityInfo> activities;
   bool rebateIsOpen = false;
+  ActiveAttribute rebate;
   int helpRequests = 0;
 };
 

@@ -79,9 +79,12 @@ void LoadBattle(Loader& load);
 void LoadCampaign(Loader& load);
 void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
+void LoadInbox(Loader& load);
 void LoadChat(Loader& load);
 void LoadRankings(Loader& load);
 void LoadRewards(Loader& load);
+void LoadTasks(Loader& load);
+void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
 
 }  // namespace drossmere::headless

@@ -36,9 +36,16 @@ static void Describe(Fields& in, StoreProductInfo& product) {
   in("Addition", product.Addition)("Price", product.Price)("buyTableId", product.buyTableId);
 }
 
+static void Describe(Fields& in, RechargeGiftInfo& gift) {
+  in("tableId", gift.tableId)("activityId", gift.activityId)("price", gift.price);
+  in("cost", gift.cost)("canBuyCount", gift.canBuyCount);
+}
+
 static void Describe(Fields& in, Shop& shop) {
   in("list", shop.list)("products", shop.products)("storePrices", shop.storePrices);
+  in("gifts", shop.gifts)("giftContents", shop.giftContents)("giftCountdowns", shop.giftCountdowns);
   in.RequireUnique(shop.list, &ShopGoodsInfo::ItemId);
+  in.RequireUnique(shop.gifts, &RechargeGiftInfo::activityId);
 }
 
 void LoadShop(Loader& load) {
@@ -81,6 +88,14 @@ std::optional<SkuDetails> Platform::GetSkuDetails(std::string_view productId) {
   const auto found = prices.find(productId);
   if (found == prices.end()) return std::nullopt;
   return SkuDetails{found->second};
+}
+
+const std::vector<RechargeGiftInfo>& RechargeAttribute::Gifts() { return Store<Shop>().gifts; }
+
+std::vector<Int2> RechargeAttribute::GetRechargeGift(int tableId) {
+  const auto& contents = Store<Shop>().giftContents;
+  const auto found = contents.find(tableId);
+  return found == contents.end() ? std::vector<Int2>{} : found->second;
 }
 
 TimeCallBack RechargeAttribute::GetTimeCallBack(int activityId) {

@@ -343,7 +343,7 @@ TEST_F(ShopGoodsTest, AProductLeadsToTheFirstRechargeOfferUntilThePlayerHasRecha
   OpenOn(kRecharge);
   game.Tap(Card("", kProductCards));
   EXPECT_TRUE(game.IsOpen(UI_FIRSTRECHARGE));
-  EXPECT_THAT(game.Errors(), ElementsAre("registry: UI_FIRSTRECHARGE has no list"));
+  EXPECT_THAT(game.Text("Panel/Label"), HasSubstr("$1.00 once and receive 100 gold"));
   EXPECT_THAT(game.Prompts(), IsEmpty());
   GameUI::closeUI(UI_FIRSTRECHARGE);
 
@@ -376,7 +376,7 @@ TEST_F(ShopGoodsTest, AGiftPackShowsThePictureThatItsAtlasHoldsAndOpensItsWindow
 
   game.Tap(Card("", kProductCards));
   EXPECT_TRUE(game.IsOpen(UI_RECHARGEGIFT));
-  EXPECT_THAT(game.Errors(), ElementsAre("registry: UI_RECHARGEGIFT has no list"));
+  EXPECT_EQ(game.Text("Panel/Title"), "Starter pack");
 }
 
 }  // namespace

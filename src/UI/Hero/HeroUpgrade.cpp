@@ -105,7 +105,7 @@ void HeroUpgrade::InitUpgradeNeed() {
   const HeroStarRow* const star = hero ? hero->StarData() : nullptr;
   if (!star) return;
   const auto need = [](int itemId, int amount) { return Util::GetNeedColor(itemId, amount); };
-  const auto held = DataItem::GetItemCount;
+  const auto held = [](int itemId) { return DataItem::GetItemCount(itemId); };
   const Object strengthen = Find(Join(kRight, "/StrengthenNeed"));
   strengthen.FindChild<Label>("Item/Value")
       .SetLabel(need(ITEM_ID::HERO_YINGJI, star->lvlitem), held(ITEM_ID::HERO_YINGJI),

@@ -69,6 +69,9 @@ struct DataHero {
   AttrBonus GetHeroMedalAttr(CREATURE_ENUM creature, int tableId, ATTRENUM attribute) const;
   /// Whether another hero may be recruited.
   bool IsRecruit() const;
+  /// The highest level, and star, of that medal among the player's heroes; 0 without one.
+  int GetMedalMaxLevel(int medalId) const;
+  int GetMedalMaxStar(int medalId) const;
 
   std::vector<HeroRef> Heros;
 };

@@ -47,6 +47,8 @@ int GetEquipLevel(const ItemInfo& item);
 
 /// How much the player holds of an item or a currency.
 int GetItemCount(int tableId);
+/// How many items of a type and a quality the player holds; an unset part counts every part.
+int GetItemCount(ITEMTYPE type, int quality, int part);
 /// The stacks that the item bag shows, in its order.
 std::vector<ItemRef> TidyItems();
 /// Whether the bag holds a better piece than a hero wears.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "host/TimeCallBack.h"
+#include "host/Values.h"
 
 namespace drossmere {
 
@@ -14,6 +17,11 @@ struct RechargeGiftInfo {
 };
 
 namespace RechargeAttribute {
+
+/// The packs on sale.
+const std::vector<RechargeGiftInfo>& Gifts();
+/// What a pack holds: items and their amounts.
+std::vector<Int2> GetRechargeGift(int tableId);
 
 /// Until the pack of that activity is withdrawn.
 TimeCallBack GetTimeCallBack(int activityId);

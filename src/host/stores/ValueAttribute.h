@@ -8,6 +8,8 @@ namespace drossmere {
 struct ValueAttribute {
   static ValueAttribute& Instance();
 
+  /// Sets the hub's mail badge to the inbox's three tabs together.
+  void UpdateAnchorValue() const;
   /// Sums the channels' badges into `ChatValue`.
   void UpdateChatValue();
 
@@ -28,11 +30,17 @@ struct ValueAttribute {
   BoundValue BasecValue;     ///< The shop's tab of basic buildings.
   BoundValue MilitaryValue;  ///< The shop's tab of military buildings.
   BoundValue RewardValue;    ///< The star rewards of the chapter shown.
+  BoundValue AtkValue;       ///< The inbox's unread reports of the player's attacks.
+  BoundValue DefValue;       ///< The inbox's unread reports of attacks on the player.
+  BoundValue MailValue;      ///< The inbox's unread mail.
   // The tabs of the reward window.
   BoundValue LoginValue;
   BoundValue LevelValue;
   BoundValue TimeValue;
   BoundValue RecommendValue;
+  // The tabs of the task list.
+  BoundValue TaskMainValue;
+  BoundValue TaskDayValue;
 };
 
 }  // namespace drossmere

@@ -37,6 +37,8 @@ namespace TableManager {
 const ConfigTable<ItemRow>& TableItem();
 /// An item's icon; empty when it has no row.
 std::string GetItemImageString(int itemId);
+/// Its large picture; empty when it has no row.
+std::string GetItemImage3DString(int itemId);
 
 }  // namespace TableManager
 

@@ -21,6 +21,8 @@
 #include "UI/CHAT/SelectPrivate.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/Equip/EquipIntensify.h"
+#include "UI/Equip/EquipSplit.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
 #include "UI/FIGHTING_MAINUI/FightResult.h"
@@ -29,8 +31,6 @@
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
-#include "UI/Equip/EquipIntensify.h"
-#include "UI/Equip/EquipSplit.h"
 #include "UI/Hero/Hero.h"
 #include "UI/Hero/HeroAttr.h"
 #include "UI/Hero/HeroRecruit.h"
@@ -55,6 +55,9 @@
 #include "UI/LoginScene/Story.h"
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
 #include "UI/LuckyDraw/LuckyDrawInfo.h"
+#include "UI/Medal/MedalInfo.h"
+#include "UI/Medal/MedalOpen.h"
+#include "UI/Medal/MedalUI.h"
 #include "UI/Notice/Notice.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
@@ -253,9 +256,9 @@ std::span<const ScreenLine> Layer::Table() {
       LayoutOnly(UI_UPSTARINFO, Window("Prog/Hero/UpStarInfo")),
       Screen<SelHero>(UI_SELHERO, Fixed("Prog/Hero/SelHero")),
       Screen<EquipIntensify, EquipSplit>(UI_EQUIPINTENSIFY, Window("Prog/Equip/EquipIntensify")),
-      Planned(UI_MEDAL, Window("Prog/Medal/MedalUI")),
-      Planned(UI_MEDALINFO),
-      Planned(UI_MEDALOPEN),
+      Screen<MedalUI>(UI_MEDAL, Window("Prog/Medal/MedalUI")),
+      Screen<MedalInfo>(UI_MEDALINFO, Fixed("Prog/Medal/MedalInfo")),
+      Screen<MedalOpen>(UI_MEDALOPEN, Window("Prog/Medal/MedalOpen")),
       LayoutOnly(UI_MEDALEXPLAIN, Window("Prog/Medal/MedalExplain")),
       LayoutOnly(UI_LUCKYDRAW, Window("Prog/LuckyDraw/LuckyDraw")),
       Screen<LuckyDrawAnim>(UI_LUCKYDRAWANIM, Fixed("Prog/LuckyDraw/LuckyDrawAnim")),

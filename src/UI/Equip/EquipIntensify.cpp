@@ -40,8 +40,9 @@ std::string ReservedFor(const ItemRow& row) {
   const HeroRow* const hero = TABLE::IsInvalidInt32(row.HeroLimite)
                                   ? nullptr
                                   : TableManager::TableHero().GetElement(row.HeroLimite);
-  return Join(Util::GetStringManager("EquipIntensify_OnSelEquip_3"),
-              hero && row.HeroLimite != 0 ? hero->Name : Util::GetStringManager("EquipTips_Init_1"));
+  return Join(
+      Util::GetStringManager("EquipIntensify_OnSelEquip_3"),
+      hero && row.HeroLimite != 0 ? hero->Name : Util::GetStringManager("EquipTips_Init_1"));
 }
 
 }  // namespace
@@ -204,8 +205,8 @@ void EquipIntensify::OnClickIntensify() {
   const int held = DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN);
   if (need <= held) return CheckMoney(m_SelItem);
   const Int2 price = Util::GetBuyNeedMoney(ITEM_ID::ITEM_STRENGTHEN, need - held);
-  ShowPrompt(kBuyMaterial, Callback(&EquipIntensify::OnBuyMaterial, m_SelItem, price),
-             need - held, ItemName(ITEM_ID::ITEM_STRENGTHEN), price.field2, ItemName(price.field1));
+  ShowPrompt(kBuyMaterial, Callback(&EquipIntensify::OnBuyMaterial, m_SelItem, price), need - held,
+             ItemName(ITEM_ID::ITEM_STRENGTHEN), price.field2, ItemName(price.field1));
 }
 
 // The material is not bought here: the server charges its price with the strengthening.

@@ -133,14 +133,15 @@ void RaiseStar(int heroId) {
   window.InitHeroModel(hero->TableId);
 }
 
-/// The first hero is free; later ones are recruits, paid in gold once the player's level allows.
+/// A hero picked in the first-hero choice is free; others are recruits, paid in gold once the
+/// player's level allows.
 void TakeHero(int tableId) {
   const HeroRow* const row = TableManager::TableHero().GetElement(tableId);
   if (!row || DataHero::Instance().GetHeroByTableId(tableId)) {
     return Remark("Refused: that hero cannot be taken");
   }
   const int owned = static_cast<int>(DataHero::Instance().Heros.size());
-  if (owned > 0) {
+  if (owned > 0 && !IsOpen(UI_SELHERO)) {
     const HeroCallRow* const call = TableManager::TableHeroCall().GetElement(owned + 1);
     if (!call || call->levelneed > PlayerInfo::Instance().Level ||
         !Pay({ITEM_ID::GOLD, call->goldneed})) {

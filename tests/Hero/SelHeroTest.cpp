@@ -1,6 +1,7 @@
 #include "UI/Hero/SelHero.h"
 #include "headless/state/Heroes.h"
 #include "host/stores/DataHero.h"
+#include "host/stores/PlayerInfo.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -54,11 +55,14 @@ TEST_F(SelHeroTest, TheLastTappedCardIsEnlargedSpeaksAndIsSent) {
   EXPECT_THAT(game.Requests(), ElementsAre("SelHero(42)"));
 }
 
-TEST_F(SelHeroTest, TheAnswerAddsTheHeroAndClosesTheChoice) {
+TEST_F(SelHeroTest, TheAnswerAddsTheHeroForNothingAndClosesTheChoice) {
+  const int gold = PlayerInfo::Instance().Gold();
   OpenChoice();
   game.Tap("Panel/Yes");
   EXPECT_FALSE(game.IsOpen(UI_SELHERO));
   EXPECT_NE(DataHero::Instance().GetHeroByTableId(40), nullptr);
+  EXPECT_EQ(PlayerInfo::Instance().Gold(), gold)
+      << "a hero already owned does not make it a recruit";
 }
 
 TEST_F(SelHeroTest, WithNothingOfferedOkSendsNothingEvenAfterAnEarlierChoice) {

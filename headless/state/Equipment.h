@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/Fields.h"
 #include "host/stores/DataItem.h"
 #include "host/tables/LegionShops.h"
 
@@ -14,6 +15,7 @@ struct EquipAttrRow {
   int Armor = 0;
   int Hp = 0;
 };
+FIELDS(EquipAttrRow, index, Attack, Armor, Hp);
 
 struct LegionStoreRow : LegionGoodsRow {};
 struct LegionWShopRow : LegionGoodsRow {};
@@ -21,10 +23,12 @@ struct LegionWShopRow : LegionGoodsRow {};
 struct Equipment {
   std::map<int, int> wearers;  ///< The hero's table id, by the `ItemId` of each worn piece.
 };
+FIELDS(Equipment, wearers);
 
 struct LegionShop {
   std::map<int, double> discounts;  ///< The percent to pay for the goods that are reduced.
 };
+FIELDS(LegionShop, discounts);
 
 /// The owned stack or piece with that `ItemId`; null when there is none.
 ItemRef FindItem(int itemId);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/ActivityAttribute.h"
 #include "host/stores/VisitAttribute.h"
 
@@ -13,9 +14,11 @@ struct Events {
   bool rebateIsOpen = false;
   int helpRequests = 0;
 };
+FIELDS(Events, activities, rebateIsOpen, helpRequests);
 
 /// The player whose city can be visited.
 struct Neighbour : VisitAttribute {};
+FIELDS(Neighbour, VisitPlayerInfo, HeroDatas, VisitLegion, VisitiLegionLv);
 
 class Fields;
 void Describe(Fields& in, HeroDetailInfo& hero);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/tables/Medals.h"
 
@@ -15,6 +16,7 @@ struct MedalGiftRow {
   int base = 0;
   int perLevel = 0;
 };
+FIELDS(MedalGiftRow, index, attribute, base, perLevel);
 
 /// The free single draws of the lotteries and what the draws bring.
 struct Lotteries {
@@ -23,6 +25,7 @@ struct Lotteries {
   /// How long after a free draw the next one comes.
   std::map<int, double> freeDrawSeconds;
 };
+FIELDS(Lotteries, freeDraws, freeDrawSeconds);
 
 /// A medal's gift at a level, scaled by a star grade's `maxStar` percent.
 int MedalGift(const MedalGiftRow& gift, int level, int maxStar);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Platform.h"
 #include "host/TimeCallBack.h"
 #include "host/stores/ShopAttribute.h"
@@ -23,5 +24,6 @@ struct Shop {
   /// The kinds of building that are not sold.
   std::set<int> withheldBuildings;
 };
+FIELDS(Shop, list, products, storePrices);
 
 }  // namespace drossmere::headless

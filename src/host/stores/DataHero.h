@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "host/Fields.h"
+
 namespace drossmere {
 
 /// A hero that the player owns.
@@ -10,6 +12,7 @@ struct PlayerHeroInfo {
   int TableId = 0;
   int Star = 0;
 };
+FIELDS(PlayerHeroInfo, TableId, Star);
 
 using HeroRef = std::shared_ptr<PlayerHeroInfo>;
 
@@ -21,5 +24,6 @@ struct DataHero {
 
   std::vector<HeroRef> Heros;
 };
+FIELDS(DataHero, Heros);
 
 }  // namespace drossmere

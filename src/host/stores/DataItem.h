@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/Items.h"
 
@@ -20,6 +21,7 @@ struct ItemInfo {
   bool IsMaxLevel = false;
   Color color;  ///< Of the glow at the top level.
 };
+FIELDS(ItemInfo, ItemId, TableId, Number, Level, IsMaxLevel, color);
 
 using ItemRef = std::shared_ptr<ItemInfo>;
 

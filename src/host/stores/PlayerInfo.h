@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/tables/Progress.h"
 
@@ -42,6 +43,7 @@ struct PlayerInfo : PlayerProfile {
   int VictoryCount = 0;
   TimeCallBack ShieldOverTimeCallBack;
 };
+FIELDS(PlayerInfo, VipLevel, Feat, FightingCount, VictoryCount, ShieldOverTimeCallBack);
 
 namespace DataStore {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/BoundValue.h"
+#include "host/Fields.h"
 
 namespace drossmere {
 
@@ -34,5 +35,8 @@ struct ValueAttribute {
   BoundValue TimeValue;
   BoundValue RecommendValue;
 };
+FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
+       ChatValue, NoticeValue, LegionWar, GrowGuideValue, WorldChat, LegionChat, PrivateChat,
+       SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue);
 
 }  // namespace drossmere

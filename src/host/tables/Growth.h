@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -21,12 +22,14 @@ struct LevelHintRow {
   int Level = kInvalidInt32;     ///< Unset when the hint names no level.
   int NewLevel = kInvalidInt32;  ///< The level that it names.
 };
+FIELDS(LevelHintRow, index, Type, Image, Name, Title, Level, NewLevel);
 
 struct VipRow {
   int index = 0;
   int Level = 0;
   int RightsCount = 0;
 };
+FIELDS(VipRow, index, Level, RightsCount);
 
 struct LegionLevelRow {
   int Level = 0;
@@ -38,6 +41,7 @@ struct GrowGuideRow {
   std::string atlas;
   std::string image;
 };
+FIELDS(GrowGuideRow, text, atlas, image);
 
 namespace TableManager {
 

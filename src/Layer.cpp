@@ -5,10 +5,16 @@
 #include "Config/StartUp.h"
 #include "UI/Airbase/AirBase.h"
 #include "UI/Airbase/AirBaseInfo.h"
+#include "UI/Anchor/Anchor.h"
+#include "UI/Anchor/InjuredInfo.h"
+#include "UI/Anchor/Mail.h"
 #include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/BuildShop/BuildShop.h"
+#include "UI/BuildShop/FirstRecharge.h"
+#include "UI/BuildShop/RechargeGift.h"
+#include "UI/BuildShop/ShopRecharge.h"
 #include "UI/CHAT/Chat.h"
 #include "UI/CHAT/ChatInfo.h"
 #include "UI/CHAT/ChatMaskList.h"
@@ -23,6 +29,12 @@
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
+#include "UI/Hero/Hero.h"
+#include "UI/Hero/HeroAttr.h"
+#include "UI/Hero/HeroRecruit.h"
+#include "UI/Hero/HeroUpgrade.h"
+#include "UI/Hero/HeroUpgradeInfo.h"
+#include "UI/Hero/SelHero.h"
 #include "UI/HeroPath/HeroPath.h"
 #include "UI/HeroPath/HeroPathCorps.h"
 #include "UI/HeroPath/HeroPathInfo.h"
@@ -33,6 +45,7 @@
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
+#include "UI/Legion/LegionMail.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -40,6 +53,7 @@
 #include "UI/LoginScene/Story.h"
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
 #include "UI/LuckyDraw/LuckyDrawInfo.h"
+#include "UI/Notice/Notice.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
 #include "UI/PlayerCard/LanguagesUI.h"
@@ -75,6 +89,9 @@
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
+#include "UI/UI_MONEY_BOX/MoneyBox.h"
+#include "UI/UI_TASK/Task.h"
+#include "UI/UI_VIP/Vip.h"
 
 namespace drossmere {
 
@@ -139,8 +156,8 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<AirBaseInfo>(UI_AIRBASEINFO, Window("Prog/Airbase/AirbaseInfo")),
       LayoutOnly(UI_LEGIONBOSSINFO, Window("Prog/Legion/Boss/LegionBossInfo")),
       Planned(UI_LEGIONTECHINFO, Window("Prog/Legion/LegionTechInfo")),
-      Planned(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
-      Planned(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
+      Screen<RechargeGift>(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
+      Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
       Planned(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
       Planned(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
       Planned(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
@@ -226,13 +243,13 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<Pvp>(UI_PVP, Window("Prog/Pvp/Pvp")),
 
       // Heroes and gear
-      Planned(UI_HERO, Window("Prog/Hero/Hero")),
-      Planned(UI_HEROATTR),
-      Planned(UI_HEROUPGRADE),
-      Planned(UI_HEROUPGRADEINFO),
+      Screen<Hero>(UI_HERO, Window("Prog/Hero/Hero")),
+      Screen<HeroAttr>(UI_HEROATTR, Window("Prog/Hero/HeroAttr")),
+      Screen<HeroUpgrade, HeroRecruit>(UI_HEROUPGRADE, Window("Prog/Hero/HeroUpgrade")),
+      Screen<HeroUpgradeInfo>(UI_HEROUPGRADEINFO, Fixed("Prog/Hero/HeroUpgradeInfo")),
       LayoutOnly(UI_UPLVINFO, Window("Prog/Hero/UpLvInfo")),
       LayoutOnly(UI_UPSTARINFO, Window("Prog/Hero/UpStarInfo")),
-      Planned(UI_SELHERO),
+      Screen<SelHero>(UI_SELHERO, Fixed("Prog/Hero/SelHero")),
       Planned(UI_EQUIPINTENSIFY),
       Planned(UI_MEDAL, Window("Prog/Medal/MedalUI")),
       Planned(UI_MEDALINFO),
@@ -244,14 +261,14 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<ItemBag>(UI_ITEMBAG, Window("Prog/ItemBag/ItemBag")),
 
       // Mail, chat, notices and rankings
-      Planned(UI_ANCHOR, Window("Prog/Social/Anchor")),
-      Planned(UI_MAIL),
-      Planned(UI_INJURED),
+      Screen<Anchor>(UI_ANCHOR, Window("Prog/Social/Anchor")),
+      Screen<Mail>(UI_MAIL, Window("Prog/Social/Mail")),
+      Screen<InjuredInfo>(UI_INJURED, Window("Prog/Social/InjuredInfo")),
       Screen<Chat>(UI_CHAT, Window("Prog/Social/Chat")),
       Screen<ChatInfo>(UI_CHATINFO, Window("Prog/Social/ChatInfo")),
       Screen<ChatMaskList>(UI_CHAT_MASK_LIST, Window("Prog/Social/ChatMaskList")),
       Screen<SelectPrivate>(UI_SELECT_PAIRVATE, Window("Prog/Social/SelectPrivate")),
-      Planned(UI_NOTICE, Window("Prog/Social/Notice")),
+      Screen<Notice>(UI_NOTICE, Window("Prog/Social/Notice")),
       Screen<Ranking, RankingPlay, RankingLegion, RankingHero, RankingOverall>(
           UI_RANKING, Window("Prog/Social/Ranking")),
       Screen<RankLegion>(UI_RANKLEGION, Window("Prog/Social/RankLegion")),
@@ -265,7 +282,7 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
       Planned(UI_CREATELEGION),
       Planned(UI_LEGIONCHECK),
-      Planned(UI_LEGIONMAIL),
+      Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
       Planned(UI_LEGIONWELFARE),
       Planned(UI_LEGIONBOSS),
@@ -283,7 +300,7 @@ std::span<const ScreenLine> Layer::Table() {
       LayoutOnly(UI_LEGIONWAR_INFO, Window("Prog/Legion/War/LegionWarInfo")),
 
       // Rewards and purchases
-      Planned(UI_TASK, Window("Prog/Reward/Task")),
+      Screen<Task>(UI_TASK, Window("Prog/UI_TASK/Task")),
       Screen<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD,
                                                                    Window("Prog/Reward/Reward")),
       Screen<LoginRewardInfo>(UI_LOGINREWARDINFO, Window("Prog/Reward/LoginRewardInfo")),
@@ -298,10 +315,10 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_CHANGE, Window("Prog/Reward/Change")),
       Planned(UI_ZHUANPAN, Window("Prog/Reward/Zhuanpan")),
       Planned(UI_ACTIVITY_ZHUANPAN),
-      Planned(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
-      Planned(UI_MONEY_BOX, Window("Prog/Reward/MoneyBox")),
-      Planned(UI_VIP, Window("Prog/Reward/Vip")),
-      Planned(UI_VIP_BUY),
+      Screen<FirstRecharge>(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
+      Screen<MoneyBox>(UI_MONEY_BOX, Window("Prog/UI_MONEY_BOX/MoneyBox")),
+      Screen<Vip>(UI_VIP, Window("Prog/UI_VIP/Vip")),
+      Screen<VipBuy>(UI_VIP_BUY, Window("Prog/UI_VIP/VipBuy")),
   };
   return kLines;
 }

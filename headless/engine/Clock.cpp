@@ -95,6 +95,8 @@ void ClockManager::addGameTimeCallBack_lua(double seconds, Action action) {
 
 double Time::time() { return headless::ToSeconds(Host().clock.Now()); }
 
+double Time::deltaTime() { return headless::ToSeconds(headless::kFrame); }
+
 struct TimeCallBack::State {
   headless::Milliseconds end = 0;
   headless::Milliseconds duration = 0;

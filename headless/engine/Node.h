@@ -65,6 +65,7 @@ struct SliderState {
 struct ScrollState {
   double amount = 0;
   bool scrolls = true;
+  double height = 0;  ///< Of what it shows at once.
 };
 
 struct CameraState {

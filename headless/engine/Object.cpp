@@ -1,5 +1,7 @@
 #include "host/Object.h"
 
+#include <cmath>
+
 #include "headless/Client.h"
 
 namespace drossmere {
@@ -145,6 +147,16 @@ void Object::SetLocalScale(Vector3 scale) const {
 
 void Object::SetLocalScaleY(double y) const {
   if (Look* look = LookOf(*this)) look->scale.y = y;
+}
+
+Vector3 Object::GetLocalEulerAngles() const {
+  const Look* const look = LookOf(*this);
+  if (!look) return {};
+  const auto turn = [](double degrees) {
+    const double angle = std::fmod(degrees, 360);
+    return angle < 0 ? angle + 360 : angle;
+  };
+  return {turn(look->rotation.x), turn(look->rotation.y), turn(look->rotation.z)};
 }
 
 void Object::SetLocalEulerAngles(Vector3 degrees) const {

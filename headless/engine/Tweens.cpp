@@ -54,6 +54,8 @@ void Apply(const RunningTween& tween, double progress) {
       return object.GetComponent<Label>().SetLabelText(std::llround(part(0)));
     case TweenKind::Slider:
       return object.GetComponent<Slider>().SetValue(part(0));
+    case TweenKind::Angle:
+      return object.SetLocalEulerAngles({0, 0, part(0)});
     case TweenKind::Animation:
       return;
   }
@@ -171,6 +173,10 @@ Tween TweenNumber(Label label, double seconds, int number) {
     std::from_chars(state->text.data(), state->text.data() + state->text.size(), shown);
   }
   return Begin(label, TweenKind::Number, seconds, {shown}, {static_cast<double>(number)});
+}
+
+Tween TweenAngle(Object object, double seconds, double fromDegrees, double toDegrees) {
+  return Begin(object, TweenKind::Angle, seconds, {fromDegrees}, {toDegrees});
 }
 
 Tween TweenSlider(Slider slider, double seconds, double value) {

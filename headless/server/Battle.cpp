@@ -111,7 +111,7 @@ constexpr int kSampleStage = 1;
 constexpr int kSampleGuide = 1;
 constexpr int kSampleFeat = 520;
 constexpr int kSampleInvitedHero = 3;
-constexpr AnchorInfo kSampleReport{.id = 31, .video_id = 7};
+const AnchorInfo kSampleReport{.id = 31, .video_id = 7};
 
 BattleSetup SampleBattle(FIGHTING_TYPE type) {
   BattleSetup setup{.type = type, .rewards = {{ITEM_ID::MONEY, 600}, {ITEM_ID::RARE, 2}}};
@@ -197,6 +197,8 @@ void World::LoadLevelAsync_lua(Teach battle) {
 }
 
 void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> sharerId) {
+  Host().journal.Add(Journal::Kind::Platform,
+                     sharerId ? Call("PlayVideo", videoId, *sharerId) : Call("PlayVideo", videoId));
   m_AnchorInfo = nullptr;
   BattleSetup setup = SampleBattle(FIGHTING_TYPE::VIDEO);
   setup.instanceId = videoId;

@@ -78,6 +78,12 @@ void AddGuide(Catalogue& catalogue) {
 
 using namespace headless;
 
+// There is one sample guide, which stands for every guide.
+void GuideManager::InsertTaskGuide(int guideId) {
+  Remark(Join("Guide ", guideId));
+  PlayFrom(0);
+}
+
 // Any drag on the hint will do, so the target is not needed.
 void GuideDrag::Initialize(const GuideStepRef& step, Object hint, const GuideStepRow& row, Object) {
   hint.FindChild<Label>("Text").SetLabel(row.Text);

@@ -49,6 +49,7 @@ void EnterCity() {
   hub.InitializeInfo();
   hub.OnUpdatePower(PlayerInfo::Instance().TotalFight);
   RefreshHub();
+  ShowUnseenAttacks();
 }
 
 void RefreshHub() {

@@ -67,6 +67,7 @@ void RaiseCorps(int buildId, int baseId) {
                      Util::GetBuyNeedMoney(ITEM_ID::CRYSTAL_ID, StepCrystals(*now) - crystals)};
   if (!PayAll(costs)) return;
 
+  institute->CurrentOperateID = baseId;
   StartOperation(institute, StepSeconds(*now, *institute), [baseId, now, next] {
     Troop& troop = Store<Army>().troops[baseId];
     troop.level = next->index - baseId;
@@ -86,6 +87,7 @@ void ResearchTech(int buildId, int techId) {
   const Int2 costs[]{{ITEM_ID::MONEY, needs.coins}, {ITEM_ID::RARE, needs.rare}};
   if (!PayAll(costs)) return;
 
+  building->CurrentOperateID = techId;
   StartOperation(building, TechSeconds(*now, *building), [techId, next] {
     const int level = Store<Techs>().levels[techId] = next->index - techId;
     Remark(Join("Finished: ", next->Name, ", level ", level));

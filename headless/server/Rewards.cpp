@@ -11,6 +11,7 @@
 #include "headless/server/Server.h"
 #include "headless/services/Device.h"
 #include "headless/state/Items.h"
+#include "headless/state/Privileges.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -118,6 +119,7 @@ void OnNewDay(const Arguments&) {
   RecountBadges();
   Remark(Join("Login day ", rewards.LoginDay));
   Get<Reward_Login>().Initialize();
+  TurnMonthCardDay();
 }
 
 void OpenFirstLoginDay() {

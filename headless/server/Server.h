@@ -37,4 +37,7 @@ void VisitCity(VisitAttribute city);
 /// Makes the hub's calls for what has changed in the stores, if it is open.
 void RefreshHub();
 
+/// Sums up the attacks on the city that the player has not seen, if there are any.
+void ShowUnseenAttacks();
+
 }  // namespace drossmere::headless

@@ -6,12 +6,16 @@
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
 #include "UI/BuildShop/BuildShop.h"
+#include "UI/BuildShop/FirstRecharge.h"
+#include "UI/BuildShop/RechargeGift.h"
+#include "headless/server/Activities.h"
 #include "headless/server/Buildings.h"
 #include "headless/server/Server.h"
 #include "headless/state/City.h"
 #include "headless/state/Events.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Privileges.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -97,11 +101,44 @@ void SellGoods(int goodsId) {
 void SellProduct(const std::string& productId) {
   for (const StoreProductInfo& product : Store<Shop>().products) {
     if (product.index != productId) continue;
-    ++CounterOf(Counter::RechargesMade).count;
+    // The first recharge brings twice the gold, as its offer promises.
+    const int times = CounterOf(Counter::RechargesMade).count++ == 0 ? 2 : 1;
+    const auto [item, amount] = product.buyTableId;
     if (!TABLE::IsInvalid(product.buyTableId)) {
-      AddItem(product.buyTableId.field1, product.buyTableId.field2);
+      const int bought = item == ITEM_ID::GOLD ? amount * times : amount;
+      AddItem(item, bought);
+      if (item == ITEM_ID::GOLD) CountInRebate(bought);
     }
+    if (product.index.find(Common::MONTH_CARD_NAME) != std::string::npos) StartMonthCard();
+    RefreshHub();
   }
+}
+
+/// The pack's contents go straight into the bag, and it is sold no more once none are left.
+void SellGift(int activityId) {
+  std::vector<RechargeGiftInfo>& gifts = Store<Shop>().gifts;
+  const auto gift = std::find_if(gifts.begin(), gifts.end(), [=](const RechargeGiftInfo& other) {
+    return other.activityId == activityId;
+  });
+  if (gift == gifts.end() || gift->canBuyCount <= 0) return ShowPrompt(PromptType::ITEM_BUY_LIMIT);
+  ++CounterOf(Counter::RechargesMade).count;
+  for (const Int2 entry : RechargeAttribute::GetRechargeGift(gift->tableId)) {
+    AddItem(entry.field1, entry.field2);
+  }
+  if (--gift->canBuyCount == 0) gifts.erase(gift);
+  RefreshHub();
+}
+
+const StoreProductInfo& SampleProduct() {
+  for (const StoreProductInfo& product : Store<Shop>().products) {
+    if (product.index.find(Common::MONTH_CARD_NAME) == std::string::npos) return product;
+  }
+  throw CommandError("the store sells no gold");
+}
+
+const RechargeGiftInfo& SampleGift() {
+  if (RechargeAttribute::Gifts().empty()) throw CommandError("no gift pack is on sale");
+  return RechargeAttribute::Gifts().front();
 }
 
 /// There is no map to choose a spot on, so the building is paid for and stands at once.
@@ -119,8 +156,12 @@ void PlaceBuilding(int tableId) {
 
 }  // namespace
 
-// The shop's opener only calls `openUI`, and the host never acts on it unasked.
-void AddShop(Catalogue&) {}
+// The shop's opener only calls `openUI`, and the host never acts on it unasked. Its cards open the
+// offers.
+void AddShop(Catalogue& catalogue) {
+  catalogue.Sample(UI_FIRSTRECHARGE, [] { Open<FirstRecharge>().Init(SampleProduct()); });
+  catalogue.Sample(UI_RECHARGEGIFT, [] { Open<RechargeGift>().Init(SampleGift()); });
+}
 
 }  // namespace headless
 
@@ -153,6 +194,10 @@ void GGameClientMessages::SupplementMoney(int goodsId, int total) {
 
 void GGameClientMessages::OnRecharge(std::string_view productId) {
   Send(Call("OnRecharge", productId), [id = std::string(productId)] { SellProduct(id); });
+}
+
+void GGameClientMessages::OnRechargeGift(int activityId, double price) {
+  Send(Call("OnRechargeGift", activityId, price), [=] { SellGift(activityId); });
 }
 
 }  // namespace drossmere

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -30,6 +31,20 @@ void Offer(PromptType id, Texts values, std::string call, Action grant) {
 
 bool Util::CheckItemNotNotify(int itemId, std::int64_t amount) {
   return DataItem::GetItemCount(itemId) >= amount;
+}
+
+bool Util::CheckItemPrompt(int itemId, std::int64_t amount, bool tell) {
+  if (CheckItemNotNotify(itemId, amount)) return true;
+  if (!tell) return false;
+  if (itemId == ITEM_ID::GOLD || itemId == ITEM_ID::MONEY) {
+    Host().prompts.Show(
+        itemId == ITEM_ID::GOLD ? PromptType::GOLD_NOT_ENOUGH : PromptType::MONEY_NOT_ENOUGH, {},
+        nullptr);
+  } else {
+    const Int2 missing{itemId, static_cast<int>(amount - DataItem::GetItemCount(itemId))};
+    Host().prompts.Show(PromptType::ITEM_NOT_ENOUGH, {CostText(std::array{missing})}, nullptr);
+  }
+  return false;
 }
 
 bool Util::CheckItem(std::span<const Int2> costs) {

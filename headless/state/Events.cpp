@@ -7,7 +7,6 @@
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
 #include "host/stores/ChangeAttribute.h"
-#include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
@@ -20,7 +19,9 @@ static void Describe(Fields& in, ActivityInfo::Entry& entry) {
 
 static void Describe(Fields& in, ActivityInfo& activity) {
   std::vector<ActivityInfo::Entry> values;
-  in("ActiveID", activity.ActiveID)("Param1", activity.Param1);
+  in("ActiveID", activity.ActiveID)("IsGiftActivity", activity.IsGiftActivity);
+  in("Title", activity.Title)("Button", activity.Button)("Context", activity.Context);
+  in("Param1", activity.Param1)("Param2", activity.Param2);
   in("Timer", activity.Timer)("Values", values);
   activity.Values = std::move(values);
 }
@@ -65,12 +66,19 @@ const ActivityInfo* ActivityAttribute::GetInfo(ACTIVETYPE type) {
   return nullptr;
 }
 
+std::vector<ActivityInfo> ActivityAttribute::SortInfo() {
+  std::vector<ActivityInfo> running;
+  for (const ActivityInfo& activity : Store<Events>().activities) {
+    if (!activity.Timer.IsOver()) running.push_back(activity);
+  }
+  return running;
+}
+
+ActiveAttribute& ActiveAttribute::Instance() { return Store<Events>().rebate; }
 bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
 ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
 VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
-
-void NoticeAttribute::UpdateCheckTime() { ValueAttribute::Instance().NoticeValue.Set(0); }
 
 }  // namespace drossmere

@@ -12,9 +12,10 @@ namespace drossmere::headless {
 struct Events {
   std::vector<ActivityInfo> activities;
   bool rebateIsOpen = false;
+  ActiveAttribute rebate;
   int helpRequests = 0;
 };
-FIELDS(Events, activities, rebateIsOpen, helpRequests);
+FIELDS(Events, activities, rebateIsOpen, rebate, helpRequests);
 
 /// The player whose city can be visited.
 struct Neighbour : VisitAttribute {};

@@ -79,6 +79,11 @@ std::string TableManager::GetItemImageString(int itemId) {
   return item ? item->Image : "";
 }
 
+std::string TableManager::GetItemImage3DString(int itemId) {
+  const ItemRow* const item = TableItem().GetElement(itemId);
+  return item ? item->Image3D : "";
+}
+
 const ItemRow* ItemInfo::Data() const { return TableManager::TableItem().GetElement(TableId); }
 
 int DataItem::GetItemCount(int tableId) {

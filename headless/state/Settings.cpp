@@ -23,6 +23,9 @@ const int Common::max_money_free_luck_draw = 5;
 const int Common::QUEUE_SIZE = 1;
 const int Common::maxQueue = 4;
 const std::string_view Common::MONTH_CARD_NAME = "monthcard";
+const std::string_view Common::RECHARGE_GIFT = "giftpack";
+const int Common::ZHUANLUN_CORPS_ID_MIN = 10000;
+const int Common::ZHUANLUN_CORPS_ID_MAX = 39999;
 
 const int ITEM_ID::MONEY = 1;
 const int ITEM_ID::GOLD = 2;
@@ -31,6 +34,9 @@ const int ITEM_ID::CRYSTAL_ID = 4;
 const int ITEM_ID::CP_DRINK = 101;
 const int ITEM_ID::PVP_TOKEN = 102;
 const int ITEM_ID::ITEM_STRENGTHEN = 103;
+const int ITEM_ID::LUCK_KRY = 782;
+const int ITEM_ID::HERO_YINGJI = 107;
+const int ITEM_ID::HERO_HUN = 108;
 
 namespace headless {
 
@@ -40,7 +46,7 @@ static void Describe(Fields& in, Settings& settings) {
   in("packageName", settings.packageName);
   in("channel", settings.channel);
   in("isAppStore", settings.isAppStore);
-  in("enableConfig", settings.enableConfig);
+  in("enableConfig", settings.enableConfig)("isEditor", settings.isEditor);
   in("useDynamicAssembly", settings.runtime.UseDynamicAssembly);
   in("assemblyName", settings.runtime.AssemblyName);
   in("pages", settings.pages);

@@ -4,6 +4,7 @@
 
 #include "headless/state/Loader.h"
 #include "host/stores/AccountInfo.h"
+#include "host/stores/PlayerInfo.h"
 
 namespace drossmere {
 
@@ -39,6 +40,10 @@ std::span<const int> TableManager::GetLevelHint(int level) {
 }
 
 std::span<const GrowGuideRow> TableManager::GetGrowGuideDatas() { return Store<Growth>().advice; }
+
+const ConfigTable<VipRow>& TableManager::TableVip() { return Store<ConfigTable<VipRow>>(); }
+
+const VipRow* PlayerInfo::VipData() const { return TableManager::TableVip().GetElement(VipLevel); }
 
 AccountInfo& AccountInfo::Instance() { return Store<AccountInfo>(); }
 

@@ -19,6 +19,7 @@ namespace headless {
 static void Describe(Fields& in, Shop& shop) {
   in.Listed(shop);
   in.RequireUnique(shop.list, &ShopGoodsInfo::ItemId);
+  in.RequireUnique(shop.gifts, &RechargeGiftInfo::activityId);
 }
 
 void LoadShop(Loader& load) {
@@ -61,6 +62,14 @@ std::optional<SkuDetails> Platform::GetSkuDetails(std::string_view productId) {
   const auto found = prices.find(productId);
   if (found == prices.end()) return std::nullopt;
   return SkuDetails{found->second};
+}
+
+const std::vector<RechargeGiftInfo>& RechargeAttribute::Gifts() { return Store<Shop>().gifts; }
+
+std::vector<Int2> RechargeAttribute::GetRechargeGift(int tableId) {
+  const auto& contents = Store<Shop>().giftContents;
+  const auto found = contents.find(tableId);
+  return found == contents.end() ? std::vector<Int2>{} : found->second;
 }
 
 TimeCallBack RechargeAttribute::GetTimeCallBack(int activityId) {

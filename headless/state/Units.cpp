@@ -92,13 +92,4 @@ int CorpsAttribute::GetAllPopulation() {
   return population;
 }
 
-DataHero& DataHero::Instance() { return Store<DataHero>(); }
-
-HeroRef DataHero::GetHeroByTableId(int tableId) const {
-  for (const HeroRef& hero : Heros) {
-    if (hero->TableId == tableId) return hero;
-  }
-  return nullptr;
-}
-
 }  // namespace drossmere

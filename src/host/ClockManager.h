@@ -17,6 +17,8 @@ namespace Time {
 
 /// Seconds of real time from the client's start to this frame.
 double time();
+/// Seconds of real time from the frame before to this one.
+double deltaTime();
 
 }  // namespace Time
 

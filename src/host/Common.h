@@ -47,6 +47,10 @@ extern const int max_money_free_luck_draw;
 extern const int QUEUE_SIZE;                    ///< The build queues that a player starts with.
 extern const int maxQueue;                      ///< The most build queues that a player can own.
 extern const std::string_view MONTH_CARD_NAME;  ///< In the product id of every month card.
+extern const std::string_view RECHARGE_GIFT;    ///< In the product id of every gift pack.
+/// Prizes with an id from the first to the last, both included, are corps types, not items.
+extern const int ZHUANLUN_CORPS_ID_MIN;
+extern const int ZHUANLUN_CORPS_ID_MAX;
 
 }  // namespace Common
 
@@ -60,6 +64,9 @@ extern const int CRYSTAL_ID;
 extern const int CP_DRINK;         ///< Pays for stamina.
 extern const int PVP_TOKEN;        ///< Pays for attacks on other players.
 extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
+extern const int LUCK_KRY;         ///< Opens the lucky wheel's secret chest with luck.
+extern const int HERO_YINGJI;      ///< Strengthens heroes.
+extern const int HERO_HUN;         ///< Raises a hero's star.
 
 }  // namespace ITEM_ID
 

@@ -112,6 +112,8 @@ class Object {
   Vector3 GetLocalScale() const;
   void SetLocalScale(Vector3 scale) const;
   void SetLocalScaleY(double y) const;
+  /// Each from 0 to below 360.
+  Vector3 GetLocalEulerAngles() const;
   void SetLocalEulerAngles(Vector3 degrees) const;
 
   std::optional<BoxCollider> GetCollider() const;

@@ -6,7 +6,7 @@
 
 namespace drossmere {
 
-enum class TweenKind { Position, Scale, Color, Alpha, Number, Slider, Animation };
+enum class TweenKind { Position, Scale, Color, Alpha, Number, Slider, Animation, Angle };
 enum class TweenMethod { Linear = 0, EaseIn = 1, EaseOut = 2 };
 enum class TweenStyle { Once = 0, Loop = 1, PingPong = 2 };
 
@@ -43,5 +43,8 @@ Tween PlayAnimation(Object object, std::string_view clip = {});
 /// Counts a label from the whole number that it shows to another.
 Tween TweenNumber(Label label, double seconds, int number);
 Tween TweenSlider(Slider slider, double seconds, double value);
+/// Turns an object about its z axis through every degree from one angle to the other, however many
+/// turns that makes.
+Tween TweenAngle(Object object, double seconds, double fromDegrees, double toDegrees);
 
 }  // namespace drossmere

@@ -69,6 +69,10 @@ void ClearItemAnimation(Object picture);
 /// The built-in head picture, or the one at `url` when there is one.
 void SetHeadUrl(Sprite picture, std::int64_t playerId, int head, std::string_view url);
 void SetFlag(Sprite picture, int country);
+/// The icon of an item, of a currency or of a corps type, by its table id.
+std::string GetResImageByTableId(int tableId);
+/// Starts the ribbons of a celebration under `parent`; they go with it.
+Object CreateCaidai(Object parent, Vector3 localPosition = {});
 /// Switches a corps' model to one of its variants.
 void ResetCorpsModel(Object model, int variant);
 
@@ -96,6 +100,8 @@ bool CheckItem(Int2 cost);
 bool CheckItem(std::span<const Int2> costs);
 /// Whether the player holds enough, with no offer.
 bool CheckItemNotNotify(int itemId, std::int64_t amount);
+/// The same, and if `tell` says so, a shortfall is told to the player, still with no offer.
+bool CheckItemPrompt(int itemId, std::int64_t amount, bool tell);
 /// Whether a build queue is free. If not, the host offers another.
 bool CheckBuildQueue();
 /// Runs `retry` once if the offer that is open now is taken; it is dropped with that offer. A retry
@@ -115,6 +121,8 @@ bool CheckPlayerLv(int level);
 /// Whether the installed client is at least that version, compared number by number.
 bool CheckVersion(std::string_view version);
 void OpenURL(std::string_view url);
+/// Whether the client runs in the development editor.
+bool IsEditor();
 void exit();
 
 }  // namespace Util

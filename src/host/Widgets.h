@@ -139,6 +139,11 @@ class ScrollPanel : public Object {
   void SetDragAmount(double amount) const;
   /// Makes a drag on `content` scroll this panel.
   void DragWith(Object content) const;
+  /// Lets drags scroll the panel, or stops them from doing so.
+  void SetDragEnabled(bool enabled) const;
+  bool IsDragEnabled() const;
+  /// The height of what the panel shows at once.
+  double GetClipHeight() const;
 };
 
 class Camera : public Object {
@@ -152,7 +157,7 @@ class Camera : public Object {
 };
 
 /// Keeps its object in place in a camera's picture.
-class Anchor : public Object {
+class UIAnchor : public Object {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Anchor;
   using Object::Object;

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "Config/Looks.h"
 #include "Config/Rows.h"
 #include "headless/services/Device.h"
@@ -210,6 +212,23 @@ TEST_F(ShopGoodsTest, TheQueueCardShowsTheSalesAndTheCurrencyOfTheQueueThatItCha
   EXPECT_EQ(player.Money(), 300);
 }
 
+TEST(SaleEntriesTest, TheFirstEntryOfTheGoodsCountsAndChangesAreFollowed) {
+  ActivityInfo sale;
+  sale.Values = {{.val1 = 7, .val2 = 80}, {.val1 = 9, .val2 = 50}, {.val1 = 7, .val2 = 10}};
+  EXPECT_EQ(sale.GetValue(7)->val2, 80);
+  EXPECT_EQ(sale.GetValue(8), nullptr);
+
+  sale.Values.Edit()[0].val1 = 8;
+  EXPECT_EQ(sale.GetValue(7)->val2, 10);
+  EXPECT_EQ(sale.GetValue(8)->val2, 80);
+
+  ActivityInfo copy = sale;
+  copy.Values.Edit().pop_back();
+  EXPECT_EQ(copy.GetValue(7), nullptr);
+  EXPECT_EQ(copy.GetValue(9), &*std::next(copy.Values.begin()));
+  EXPECT_EQ(sale.GetValue(7)->val2, 10);
+}
+
 TEST_F(ShopGoodsTest, ASaleLowersThePriceLimitsPurchasesAndLeavesItsMarks) {
   Series(kGoodsId, 3, 3);
   shop.list.front().BuyCount = 1;
@@ -324,7 +343,7 @@ TEST_F(ShopGoodsTest, AProductLeadsToTheFirstRechargeOfferUntilThePlayerHasRecha
   OpenOn(kRecharge);
   game.Tap(Card("", kProductCards));
   EXPECT_TRUE(game.IsOpen(UI_FIRSTRECHARGE));
-  EXPECT_THAT(game.Errors(), ElementsAre("registry: UI_FIRSTRECHARGE has no list"));
+  EXPECT_THAT(game.Text("Panel/Label"), HasSubstr("$1.00 once and receive 100 gold"));
   EXPECT_THAT(game.Prompts(), IsEmpty());
   GameUI::closeUI(UI_FIRSTRECHARGE);
 
@@ -357,7 +376,7 @@ TEST_F(ShopGoodsTest, AGiftPackShowsThePictureThatItsAtlasHoldsAndOpensItsWindow
 
   game.Tap(Card("", kProductCards));
   EXPECT_TRUE(game.IsOpen(UI_RECHARGEGIFT));
-  EXPECT_THAT(game.Errors(), ElementsAre("registry: UI_RECHARGEGIFT has no list"));
+  EXPECT_EQ(game.Text("Panel/Title"), "Starter pack");
 }
 
 }  // namespace

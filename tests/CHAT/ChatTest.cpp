@@ -219,6 +219,19 @@ TEST_F(ChatTest, ALegionTabKeptAfterLeavingTheLegionTurnsToTheWorld) {
   EXPECT_EQ(chat.GetChatType(), 0);
 }
 
+TEST_F(ChatTest, AReplaySharedFromTheBattleScreenIsAWorldLine) {
+  game.Show(CITY_MAIN);
+  game.Cause("battle VIDEO");
+  game.Tap("Bottom/Corvel/video/share");
+  EXPECT_THAT(game.Requests(), ElementsAre("ChatMessageVideo(31)"));
+  game.Show(CITY_MAIN);
+  game.Tap("Chat/Panel/Grid/0_chat/Button");
+  EXPECT_THAT(game.Column(kWorldLines, "Text"),
+              ElementsAre("I attacked Brannock. Watch the battle!"));
+  game.Tap(Join(kWorldLines, "/SelfReport/Button"));
+  EXPECT_THAT(game.Scenes(), Contains("LoadLevel(FIGHTING, VIDEO, 7, 10233)"));
+}
+
 TEST_F(ChatTest, TranslationIsSwitchedAndStored) {
   OpenChat();
   game.Tap("Panel/Translate");

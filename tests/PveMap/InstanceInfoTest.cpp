@@ -32,7 +32,8 @@ TEST_F(InstanceInfoTest, ShowsTheStageThatWasTappedLast) {
       NewDropList({NewItem("part", ITEMTYPE::Equip_Debris), rare, NewItem("plain", ITEMTYPE::Item),
                    NewItem("rifle", ITEMTYPE::Equip, 4), gold});
   ReachStage(kWon).count = 2;
-  Store<Events>().activities = {{.Param1 = 25, .Timer = {}, .Values = {}}};
+  Store<Events>().activities = {ActivityInfo{}};
+  Store<Events>().activities[0].Param1 = 25;
   Store<Events>().activities[0].Timer.Start(60);
   OpenStage();
   EXPECT_EQ(game.Text("Panel/Name/Label"), "Mill");

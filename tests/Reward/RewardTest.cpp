@@ -1,3 +1,5 @@
+#include "UI/Reward/Reward_Level.h"
+#include "UI/Reward/Reward_Login.h"
 #include "UI/Reward/Reward_Recommend.h"
 #include "headless/engine/Tree.h"
 #include "headless/state/Rewards.h"
@@ -170,6 +172,19 @@ TEST_F(RewardTest, TabsBelowTheirLevelStayShutWithAPrompt) {
   EXPECT_TRUE(game.IsChecked("Panel/Tabs/Recommend"));
   EXPECT_EQ(game.Text("Panel/Tabs/Recommend/Num/Label"), "2");
   game.Tap("Panel/Bg/Close");
+  EXPECT_FALSE(game.IsOpen(UI_REWARD));
+}
+
+TEST_F(RewardTest, TheHostsCallsOnAClosedWindowChangeNothing) {
+  Get<Reward_Recommend>().Initialize();  // before any opening
+  OpenRewards();
+  GameUI::closeUI(UI_REWARD);
+  const std::size_t objects = Host().tree.Count();
+  Get<Reward_Login>().Initialize();
+  Get<Reward_Level>().Initialize();
+  Get<Reward_Recommend>().Initialize();
+  game.Settle();
+  EXPECT_EQ(Host().tree.Count(), objects);
   EXPECT_FALSE(game.IsOpen(UI_REWARD));
 }
 

@@ -1,6 +1,5 @@
 #include "UI/BuildShop/ShopGoods.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -8,6 +7,9 @@
 #include "Config/Globals.h"
 #include "Config/Looks.h"
 #include "Config/Screens.h"
+#include "UI/BuildShop/FirstRecharge.h"
+#include "UI/BuildShop/RechargeGift.h"
+#include "UI/BuildShop/StorePrices.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
 #include "host/Common.h"
@@ -39,20 +41,6 @@ Sprite AddPuzzlePiece(Object card, std::string_view name, Color color, Vector3 p
   piece.SetLocalScale({45, 45, 1});
   piece.SetLocalPosition(position);
   return piece;
-}
-
-/// A catalogue price, which the 360 store keeps in fen and all others in dollars.
-std::string CataloguePrice(double price) {
-  if (Platform::IsQ360()) return Join("￥", price / 100);
-  const std::int64_t cents = std::llround(price * 100);
-  return Join("$", cents / 100, ".", ZeroPadded(cents % 100, 2));
-}
-
-std::string ProductPrice(const StoreProductInfo& product) {
-  if (!Platform::IsQ360()) {
-    if (const auto details = Platform::GetSkuDetails(product.index)) return details->price;
-  }
-  return CataloguePrice(product.Price);
 }
 
 }  // namespace
@@ -237,12 +225,12 @@ void ShopGoods::OnClickBuy() {
     confirm([offer = goods->offer] { BuyGoods(offer); });
   } else if (const auto* product = std::get_if<StoreProductInfo>(&m_Data)) {
     if (DataCountInfo::getCount(Counter::RechargesMade) == 0) {
-      GameUI::openUI(UI_FIRSTRECHARGE);
+      Open<FirstRecharge>().Init(*product);
     } else {
       confirm([id = product->index] { GGameClientMessages::OnRecharge(id); });
     }
-  } else if (std::holds_alternative<RechargeGiftInfo>(m_Data)) {
-    GameUI::openUI(UI_RECHARGEGIFT);
+  } else if (const auto* gift = std::get_if<RechargeGiftInfo>(&m_Data)) {
+    Open<RechargeGift>().Init(*gift);
   }
 }
 

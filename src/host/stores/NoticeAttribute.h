@@ -1,9 +1,30 @@
 #pragma once
 
-/// The server's notices.
-namespace drossmere::NoticeAttribute {
+#include <string>
+#include <vector>
 
-/// Marks all notices as seen.
-void UpdateCheckTime();
+#include "host/Fields.h"
 
-}  // namespace drossmere::NoticeAttribute
+namespace drossmere {
+
+/// An announcement of the server.
+struct NoticeInfo {
+  int id = 0;
+  std::string title;
+  std::string context;  ///< The body, of any length.
+};
+FIELDS(NoticeInfo, id, title, context);
+
+/// The server's announcements.
+struct NoticeAttribute {
+  static NoticeAttribute& Instance();
+
+  /// Marks all notices as seen.
+  static void UpdateCheckTime();
+
+  /// In the order in which they are shown.
+  std::vector<NoticeInfo> Notices;
+};
+FIELDS(NoticeAttribute, Notices);
+
+}  // namespace drossmere

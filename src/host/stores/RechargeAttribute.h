@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
+#include "host/Values.h"
 
 namespace drossmere {
 
@@ -12,8 +16,14 @@ struct RechargeGiftInfo {
   int cost = 0;      ///< What the contents are worth, in percent of the price.
   int canBuyCount = 0;
 };
+FIELDS(RechargeGiftInfo, tableId, activityId, price, cost, canBuyCount);
 
 namespace RechargeAttribute {
+
+/// The packs on sale.
+const std::vector<RechargeGiftInfo>& Gifts();
+/// What a pack holds: items and their amounts.
+std::vector<Int2> GetRechargeGift(int tableId);
 
 /// Until the pack of that activity is withdrawn.
 TimeCallBack GetTimeCallBack(int activityId);

@@ -9,6 +9,8 @@ namespace drossmere {
 struct ValueAttribute {
   static ValueAttribute& Instance();
 
+  /// Sets the hub's mail badge to the inbox's three tabs together.
+  void UpdateAnchorValue() const;
   /// Sums the channels' badges into `ChatValue`.
   void UpdateChatValue();
 
@@ -29,14 +31,21 @@ struct ValueAttribute {
   BoundValue BasecValue;     ///< The shop's tab of basic buildings.
   BoundValue MilitaryValue;  ///< The shop's tab of military buildings.
   BoundValue RewardValue;    ///< The star rewards of the chapter shown.
+  BoundValue AtkValue;       ///< The inbox's unread reports of the player's attacks.
+  BoundValue DefValue;       ///< The inbox's unread reports of attacks on the player.
+  BoundValue MailValue;      ///< The inbox's unread mail.
   // The tabs of the reward window.
   BoundValue LoginValue;
   BoundValue LevelValue;
   BoundValue TimeValue;
   BoundValue RecommendValue;
+  // The tabs of the task list.
+  BoundValue TaskMainValue;
+  BoundValue TaskDayValue;
 };
 FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
        ChatValue, NoticeValue, LegionWar, GrowGuideValue, WorldChat, LegionChat, PrivateChat,
-       SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue);
+       SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue, DefValue, MailValue,
+       TaskMainValue, TaskDayValue);
 
 }  // namespace drossmere

@@ -24,12 +24,18 @@ struct LevelHintRow {
 };
 FIELDS(LevelHintRow, index, Type, Image, Name, Title, Level, NewLevel);
 
+/// A VIP level and its rights.
 struct VipRow {
   int index = 0;
   int Level = 0;
   int RightsCount = 0;
+  std::string Describe1;
+  std::string Describe2;
+  std::string Describe3;
+  int Exp = kInvalidInt32;  ///< Unset at the top level.
+  int DayExp = 0;           ///< The VIP points that each day brings.
 };
-FIELDS(VipRow, index, Level, RightsCount);
+FIELDS(VipRow, index, Level, RightsCount, Describe1, Describe2, Describe3, Exp, DayExp);
 
 struct LegionLevelRow {
   int Level = 0;
@@ -49,6 +55,7 @@ const ConfigTable<LevelHintRow>& TableLevelHint();
 /// The ids of a player level's hints, in the order to show them.
 std::span<const int> GetLevelHint(int level);
 std::span<const GrowGuideRow> GetGrowGuideDatas();
+const ConfigTable<VipRow>& TableVip();
 
 }  // namespace TableManager
 

@@ -5,14 +5,18 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
+#include "headless/state/Equipment.h"
 #include "headless/state/Loader.h"
 #include "host/Common.h"
 #include "host/Util.h"
+#include "host/stores/DataHero.h"
 #include "host/stores/LuckDrawAttribute.h"
 
 namespace drossmere {
 
 namespace headless {
+
+void DescribeMedals(Fields& in, PlayerHeroInfo& hero) { in("Medals", hero.Medals); }
 
 void LoadMedals(Loader& load) {
   load.Table<MedalAttributeRow>("TableMedalAttribute");
@@ -84,8 +88,10 @@ Color Util::GetNeedColorValue(int itemId, int amount) {
 std::string Util::GetMedalAttr(int medalId, int level, int heroTableId) {
   const MedalGiftRow* const gift = GiftOf(medalId);
   if (!gift) return "";
-  const int grade = 1;
-  (void)heroTableId;
+  int grade = 1;
+  if (const HeroRef hero = DataHero::Instance().GetHeroByTableId(heroTableId)) {
+    if (const MedalRef medal = hero->GetMedalInfo(medalId)) grade = medal->StarLv;
+  }
   return Localized(Join("MedalAttr_", gift->attribute),
                    MedalGift(*gift, level, MaxStarOf(medalId, grade)));
 }
@@ -99,6 +105,15 @@ std::string Util::GetMedalAttrValue(int medalId, int level, int maxStar) {
   const MedalGiftRow* const gift = GiftOf(medalId);
   return gift ? Join(MedalGift(*gift, level, maxStar)) : "";
 }
+
+MedalRef PlayerHeroInfo::GetMedalInfo(int medalId) const {
+  for (const MedalRef& medal : Medals) {
+    if (medal->TableId == medalId) return medal;
+  }
+  return nullptr;
+}
+
+ItemRef DataItem::GetItem(int itemId) { return FindItem(itemId); }
 
 LuckDrawAttribute& LuckDrawAttribute::Instance() { return Store<LuckDrawAttribute>(); }
 

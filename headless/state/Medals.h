@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "headless/state/Read.h"
 #include "host/Fields.h"
 #include "host/TimeCallBack.h"
+#include "host/stores/DataHero.h"
 #include "host/tables/Medals.h"
 
 namespace drossmere::headless {
@@ -26,6 +28,9 @@ struct Lotteries {
   std::map<int, double> freeDrawSeconds;
 };
 FIELDS(Lotteries, freeDraws, freeDrawSeconds);
+
+/// Reads the medals that a hero carries, beside the hero's other fields.
+void DescribeMedals(Fields& in, PlayerHeroInfo& hero);
 
 /// A medal's gift at a level, scaled by a star grade's `maxStar` percent.
 int MedalGift(const MedalGiftRow& gift, int level, int maxStar);

@@ -1,6 +1,7 @@
 #include "headless/state/Units.h"
 
 #include "headless/state/Loader.h"
+#include "headless/state/Medals.h"
 #include "host/stores/CorpsAttribute.h"
 #include "host/stores/DataHero.h"
 
@@ -16,6 +17,11 @@ static void Describe(Fields& in, CorpsRow& row) {
 static void Describe(Fields& in, HeroRow& row) {
   in.Listed(static_cast<UnitRow&>(row));
   in.Listed(row);
+}
+
+static void Describe(Fields& in, PlayerHeroInfo& hero) {
+  in.Listed(hero);
+  DescribeMedals(in, hero);
 }
 
 static void Describe(Fields& in, DataHero& heroes) {

@@ -1,3 +1,4 @@
+#include "UI/Reward/LoginRewardInfo.h"
 #include "UI/Reward/Reward_Level.h"
 #include "UI/Reward/Reward_Login.h"
 #include "UI/Reward/Reward_Recommend.h"
@@ -117,6 +118,21 @@ TEST_F(RewardTest, TheDayPopupShowsGoldCoinsAndTheFirstEightDrops) {
   EXPECT_FALSE(game.IsShown("Panel/Grid/Slot/Icon"));
   game.Tap(kClaim);
   EXPECT_THAT(game.Requests(), ElementsAre("AskGetReward_Legin()")) << "the day is still due";
+}
+
+TEST_F(RewardTest, ASecondFillOfTheOpenPopupForgetsTheFirst) {
+  SetLogin(1, 0, false);
+  OpenRewards();
+  game.Tap(Day(1));
+  ASSERT_EQ(game.Column("Panel/Grid", "Number")[0], "10");
+  LoginRewardRow noChest = *TableManager::TableLoginReward().GetElement(2);
+  noChest.itemId = 99999;
+  Get<LoginRewardInfo>().Init(noChest);
+  for (const std::string& shown : game.Column("Panel/Grid", "Number")) EXPECT_EQ(shown, "");
+  EXPECT_EQ(game.LookOf("Panel/Claim/Background").color, (Color{0.78, 0.78, 0.78}));
+  game.Tap(kClaim);
+  EXPECT_THAT(game.Requests(), IsEmpty()) << "the grey button does not claim day 1";
+  EXPECT_THAT(game.Prompts(), ElementsAre("110225"));
 }
 
 TEST_F(RewardTest, ANewCycleStartsAfterTheFifthDay) {

@@ -92,10 +92,6 @@ void AddPrivileges(Catalogue& catalogue) {
                   [](const Arguments&) { GameUI::openUI(UI_VIP_BUY); });
 }
 
-static void Describe(Fields& in, MoneyBoxAttribute& card) {
-  in("IsOpen", card.IsOpen)("SurplusDays", card.SurplusDays)("TodayState", card.TodayState);
-}
-
 void LoadPrivileges(Loader& load) { load.Player<MoneyBoxAttribute>("MoneyBoxAttribute"); }
 
 }  // namespace headless

@@ -13,10 +13,6 @@ namespace drossmere::headless {
 namespace fs = std::filesystem;
 
 /// A file of texts/ adds to the texts and prompts of the others.
-static void Describe(Fields& in, Assets& assets) {
-  in("texts", assets.texts)("prompts", assets.prompts);
-}
-
 static void Describe(Fields& in, Resources& resources) {
   std::vector<std::string> models;
   in("models", models)("atlases", resources.atlases)("clips", resources.clips);

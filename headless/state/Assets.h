@@ -10,6 +10,7 @@
 
 #include "headless/engine/Node.h"
 #include "headless/state/Document.h"
+#include "host/Fields.h"
 
 namespace drossmere::headless {
 
@@ -42,5 +43,6 @@ struct Assets {
   /// The other JSON files, by their path in the folder. Every client reads its state from them.
   ByName<Document> documents;
 };
+FIELDS(Assets, texts, prompts);
 
 }  // namespace drossmere::headless

@@ -17,10 +17,6 @@ struct Presets {
   Formation formation2;
 };
 
-static void Describe(Fields& in, FormationSlotInfo& unit) {
-  in("posX", unit.posX)("posY", unit.posY)("tableId", unit.tableId)("isHero", unit.isHero);
-}
-
 static void Describe(Fields& in, Presets& presets) {
   in("formation1", presets.formation1)("formation2", presets.formation2);
 }
@@ -35,11 +31,6 @@ static void Describe(Fields& in, SweepResultInfo::Loss& loss) {
 
 static void Describe(Fields& in, SweepResultInfo::Round& round) {
   in("win", round.win)("item", round.item)("corps", round.corps);
-}
-
-static void Describe(Fields& in, SampleEnemy& enemy) {
-  in("name", enemy.name)("garrison", enemy.garrison)("sweep", enemy.sweep);
-  in("storePerLevel", enemy.storePerLevel)("vaultPerLevel", enemy.vaultPerLevel);
 }
 
 void LoadBattle(Loader& load) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/FightingManager.h"
 
 namespace drossmere::headless {
@@ -17,6 +18,7 @@ struct SampleEnemy {
   /// As many rounds of a sweep as the troops last.
   std::vector<SweepResultInfo::Round> sweep;
 };
+FIELDS(SampleEnemy, name, garrison, sweep, storePerLevel, vaultPerLevel);
 
 /// How many of that unit the player may still put on the field.
 int UnitsLeft(const DeployUnitInfo& unit);

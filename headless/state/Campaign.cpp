@@ -16,37 +16,11 @@ namespace headless {
 
 constexpr int kTierCount = std::tuple_size_v<decltype(InstanceRewardRow::item)>;
 
-static void Describe(Fields& in, InstanceRow& row) {
-  in("index", row.index)("Name", row.Name)("Pos", row.Pos)("MaxCount", row.MaxCount);
-  in("NeedCP", row.NeedCP)("Exp", row.Exp)("DropOut", row.DropOut);
-}
-
-static void Describe(Fields& in, StarRewardTier& tier) {
-  in("stars", tier.stars)("money", tier.money)("power", tier.power);
-}
-
-static void Describe(Fields& in, InstanceRewardRow& row) {
-  in("index", row.index)("Name", row.Name)("BgImage", row.BgImage)("item", row.item);
-}
-
-static void Describe(Fields& in, WantedRow& row) {
-  in("index", row.index)("head", row.head)("fight", row.fight);
-  in("openid", row.openid)("dropOut", row.dropOut);
-}
-
-static void Describe(Fields& in, PveStageInfo& stage) {
-  in("Id", stage.Id)("starCount", stage.starCount)("count", stage.count);
-}
-
 static void Describe(Fields& in, Campaign& campaign) {
   std::vector<PveStageInfo> stages;
   in("stages", stages)("claimedTiers", campaign.claimedTiers);
   in.RequireUnique(stages, &PveStageInfo::Id);
   for (const PveStageInfo& stage : stages) ReachStage(stage.Id) = stage;
-}
-
-static void Describe(Fields& in, WantedAttribute& wanted) {
-  in("CurIndex", wanted.CurIndex)("WantedTimeCallBack", wanted.WantedTimeCallBack);
 }
 
 void LoadCampaign(Loader& load) {

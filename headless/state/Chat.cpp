@@ -15,34 +15,9 @@ namespace headless {
 
 constexpr std::size_t kKeptPerType = 30;
 
-static void Describe(Fields& in, ChatPlayer& player) {
-  in("PlayerId", player.PlayerId)("Name", player.Name)("Level", player.Level);
-  in("Head", player.Head)("Feat", player.Feat)("Vip", player.Vip);
-  in("Legion", player.Legion)("LegionLevel", player.LegionLevel)("Nation", player.Nation);
-  in("TotalFight", player.TotalFight)("Heroes", player.Heroes);
-}
-
-static void Describe(Fields& in, SampleLine& line) {
-  in("kind", line.kind)("from", line.from)("text", line.text)("context", line.context);
-  in("target", line.target)("videoId", line.videoId)("legionId", line.legionId);
-}
-
 static void Describe(Fields& in, ChatSamples& samples) {
-  in("players", samples.players)("kept", samples.kept)("script", samples.script);
-  in("worldCooldown", samples.worldCooldown)("legionCooldown", samples.legionCooldown);
+  in.Listed(samples);
   in.RequireUnique(samples.players, &ChatPlayer::PlayerId);
-}
-
-static void Describe(Fields& in, MaskPlayerInfo& entry) {
-  in("playerId", entry.playerId)("name", entry.name)("level", entry.level)("feat", entry.feat);
-}
-
-static void Describe(Fields& in, PrivatePartnerInfo& partner) {
-  in("PlayerId", partner.PlayerId)("PlayerName", partner.PlayerName);
-}
-
-static void Describe(Fields& in, ChatAttribute& chat) {
-  in("MaskPlayers", chat.MaskPlayers)("PrivateChatPlayers", chat.PrivateChatPlayers);
 }
 
 ChatRoom& Room() {

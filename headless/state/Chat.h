@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless/engine/Clock.h"
+#include "host/Fields.h"
 #include "host/stores/ChatAttribute.h"
 #include "host/stores/HeroDetailInfo.h"
 
@@ -26,6 +27,8 @@ struct ChatPlayer {
   int TotalFight = 0;
   std::vector<HeroDetailInfo> Heroes{};  ///< As a visit shows them.
 };
+FIELDS(ChatPlayer, PlayerId, Name, Level, Head, Feat, Vip, Legion, LegionLevel, Nation, TotalFight,
+       Heroes);
 
 /// The kinds of kept lines, by which the host also caps them.
 enum class LineKind { World = 0, Legion = 1, Private = 2, System = 3, Invitation = 4 };
@@ -40,6 +43,7 @@ struct SampleLine {
   int videoId = 0;
   int legionId = 0;  ///< The legion of an invitation.
 };
+FIELDS(SampleLine, kind, from, text, context, target, videoId, legionId);
 
 struct ChatSamples {
   std::vector<ChatPlayer> players;
@@ -48,6 +52,7 @@ struct ChatSamples {
   int worldCooldown = 0;           ///< In seconds.
   int legionCooldown = 0;
 };
+FIELDS(ChatSamples, players, kept, script, worldCooldown, legionCooldown);
 
 /// The chat as it goes on.
 struct ChatRoom {

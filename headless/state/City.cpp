@@ -18,31 +18,8 @@ static void StartGathering(const BuildingInfo& building) {
   building.GatherTimeCallBack.Start(kGatherHours * 60 * 60);
 }
 
-static void Describe(Fields& in, BuildingRow& row) {
-  in("index", row.index)("Type", row.Type)("BuildText", row.BuildText);
-  in("ImageName", row.ImageName)("ShopType", row.ShopType);
-}
-
-static void Describe(Fields& in, BuildingLevelRow& row) {
-  in("index", row.index)("Name", row.Name)("File", row.File);
-  in("NeedBuild", row.NeedBuild)("NeedPlayerLv", row.NeedPlayerLv);
-  in("NeedResource", row.NeedResource)("UpgradeTimer", row.UpgradeTimer);
-  in("LevelUpExp", row.LevelUpExp);
-  in("Max", row.Max)("Timer", row.Timer)("TimerType", row.TimerType);
-  in("Earnings", row.Earnings)("EarningsType", row.EarningsType)("MaxStore", row.MaxStore);
-  in("PeopleNum", row.PeopleNum)("WallHP", row.WallHP)("WallLayout", row.WallLayout);
-  in("Corps", row.Corps)("ModelPos", row.ModelPos)("ModelSocal", row.ModelSocal);
-  in("Tech", row.Tech);
-}
-
-static void Describe(Fields& in, WallLayoutRow& row) { in("index", row.index)("Wall", row.Wall); }
-
-static void Describe(Fields& in, BuildingInfo& building) {
-  in("BuildId", building.BuildId)("TableId", building.TableId)("Level", building.Level);
-}
-
 static void Describe(Fields& in, City& city) {
-  in("buildings", city.buildings);
+  in.Listed(city);
   in.RequireUnique(city.buildings, &BuildingInfo::BuildId);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/BuildStore.h"
 
 namespace drossmere::headless {
@@ -9,6 +10,7 @@ namespace drossmere::headless {
 struct City {
   std::vector<BuildingRef> buildings;
 };
+FIELDS(City, buildings);
 
 /// The key of a kind's row at a level in TableBuildingLevel.
 constexpr int LevelRowId(int tableId, int level) { return tableId * 100 + level; }

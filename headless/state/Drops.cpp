@@ -6,8 +6,6 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, DropOutRow& row) { in("index", row.index)("Arrays", row.Arrays); }
-
 void LoadDrops(Loader& load) { load.Table<DropOutRow>("TableDropOut"); }
 
 }  // namespace headless

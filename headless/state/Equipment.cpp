@@ -17,21 +17,6 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, EquipAttrRow& row) {
-  in("index", row.index)("Attack", row.Attack)("Armor", row.Armor)("Hp", row.Hp);
-}
-
-static void Describe(Fields& in, LegionGoodsRow& row) {
-  in("index", row.index)("itemTableId", row.itemTableId)("needMoney", row.needMoney);
-}
-
-static void Describe(Fields& in, Equipment& equipment) {
-  in("wearers", equipment.wearers)("ringSlots", equipment.ringSlots)("bagCount",
-                                                                     equipment.bagCount);
-}
-
-static void Describe(Fields& in, LegionShop& shop) { in("discounts", shop.discounts); }
-
 void LoadEquipment(Loader& load) {
   load.Table<EquipAttrRow>("TableEquipAttr");
   load.Table<LegionStoreRow>("TableLegionStore");

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/Fields.h"
 #include "host/stores/DataItem.h"
 #include "host/tables/LegionShops.h"
 
@@ -14,6 +15,7 @@ struct EquipAttrRow {
   int Armor = 0;
   int Hp = 0;
 };
+FIELDS(EquipAttrRow, index, Attack, Armor, Hp);
 
 struct LegionStoreRow : LegionGoodsRow {};
 struct LegionWShopRow : LegionGoodsRow {};
@@ -23,10 +25,12 @@ struct Equipment {
   std::map<int, int> ringSlots;  ///< Of a worn ring, by its `ItemId`: 0, 1 or 2. 0 if not given.
   int bagCount = 60;             ///< The most entries that the equipment bag holds.
 };
+FIELDS(Equipment, wearers, ringSlots, bagCount);
 
 struct LegionShop {
   std::map<int, double> discounts;  ///< The percent to pay for the goods that are reduced.
 };
+FIELDS(LegionShop, discounts);
 
 /// The owned stack or piece with that `ItemId`; null when there is none.
 ItemRef FindItem(int itemId);

@@ -26,39 +26,10 @@ static void Describe(Fields& in, ActivityInfo& activity) {
   activity.Values = std::move(values);
 }
 
-static void Describe(Fields& in, ActiveAttribute& rebate) {
-  in("TotalNum", rebate.TotalNum)("CurReward", rebate.CurReward);
-  in("ActiveOverTimeCallBack", rebate.ActiveOverTimeCallBack);
-}
-
-static void Describe(Fields& in, Events& events) {
-  in("activities", events.activities)("rebateIsOpen", events.rebateIsOpen);
-  in("rebate", events.rebate)("helpRequests", events.helpRequests);
-}
-
-static void Describe(Fields& in, ValueAttribute& values) {
-  in("CityShopValue", values.CityShopValue)("CityMailValue", values.CityMailValue);
-  in("CityRewardValue", values.CityRewardValue)("CityTaskValue", values.CityTaskValue);
-  in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
-  in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
-  in("GrowGuideValue", values.GrowGuideValue)("WorldChat", values.WorldChat);
-  in("LegionChat", values.LegionChat)("PrivateChat", values.PrivateChat);
-  in("SystemChat", values.SystemChat);
-  in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
-  in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
-  in("AtkValue", values.AtkValue)("DefValue", values.DefValue)("MailValue", values.MailValue);
-  in("TaskMainValue", values.TaskMainValue)("TaskDayValue", values.TaskDayValue);
-}
-
 void Describe(Fields& in, HeroDetailInfo& hero) {
   in("playerName", hero.playerName)("heroTableId", hero.heroTableId)("star", hero.star);
   in("hp", hero.hp)("atk", hero.atk)("def", hero.def);
   in("intensify", hero.intensify)("equip", hero.equip)("medal", hero.medal);
-}
-
-static void Describe(Fields& in, Neighbour& neighbour) {
-  in("VisitPlayerInfo", neighbour.VisitPlayerInfo)("HeroDatas", neighbour.HeroDatas);
-  in("VisitLegion", neighbour.VisitLegion)("VisitiLegionLv", neighbour.VisitiLegionLv);
 }
 
 void LoadEvents(Loader& load) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/ActivityAttribute.h"
 #include "host/stores/VisitAttribute.h"
 
@@ -14,9 +15,11 @@ struct Events {
   ActiveAttribute rebate;
   int helpRequests = 0;
 };
+FIELDS(Events, activities, rebateIsOpen, rebate, helpRequests);
 
 /// The player whose city can be visited.
 struct Neighbour : VisitAttribute {};
+FIELDS(Neighbour, VisitPlayerInfo, HeroDatas, VisitLegion, VisitiLegionLv);
 
 class Fields;
 void Describe(Fields& in, HeroDetailInfo& hero);

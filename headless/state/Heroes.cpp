@@ -18,25 +18,6 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, HeroStarRow& row) {
-  in("index", row.index)("star", row.star)("hplimit", row.hplimit);
-  in("attacklimit", row.attacklimit)("defenlimit", row.defenlimit)("lvlitem", row.lvlitem);
-  in("lvlmoney", row.lvlmoney)("lvlrate", row.lvlrate)("staritem", row.staritem);
-  in("luckmax", row.luckmax)("Hp", row.Hp)("Atk", row.Atk)("Def", row.Def);
-}
-
-static void Describe(Fields& in, HeroStepRow& row) {
-  in("index", row.index)("hp", row.hp)("atk", row.atk)("def", row.def);
-}
-
-static void Describe(Fields& in, HeroCallRow& row) {
-  in("index", row.index)("goldneed", row.goldneed)("levelneed", row.levelneed);
-}
-
-static void Describe(Fields& in, ItemStrengthenRow& row) {
-  in("index", row.index)("exp", row.exp)("item", row.item)("money", row.money);
-}
-
 void LoadHeroes(Loader& load) {
   load.Table<HeroStarRow>("TableHeroInforce");
   load.Table<HeroStepRow>("TableHeroInforceLv");

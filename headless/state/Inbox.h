@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/AnchorInfo.h"
 #include "host/stores/MailAttribute.h"
 
@@ -15,5 +16,6 @@ struct InboxDeliveries {
   std::size_t attacksDelivered = 0;
   std::size_t mailsDelivered = 0;
 };
+FIELDS(InboxDeliveries, attacks, mails);
 
 }  // namespace drossmere::headless

@@ -14,21 +14,8 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, ItemRow& row) {
-  in("index", row.index)("Name", row.Name)("Description", row.Description);
-  in("Image", row.Image)("Image3D", row.Image3D)("Quality", row.Quality)("Type", row.Type);
-  in("ItemPart", row.ItemPart)("HeroLimite", row.HeroLimite)("Attr", row.Attr);
-  in("SalesPrice", row.SalesPrice)("Debris", row.Debris)("DropOut", row.DropOut);
-  in("exp", row.exp)("CardColor", row.CardColor);
-}
-
-static void Describe(Fields& in, ItemInfo& item) {
-  in("ItemId", item.ItemId)("TableId", item.TableId)("Number", item.Number);
-  in("Level", item.Level)("Exp", item.Exp)("IsMaxLevel", item.IsMaxLevel)("color", item.color);
-}
-
 static void Describe(Fields& in, Inventory& inventory) {
-  in("items", inventory.items)("hasBetterEquipment", inventory.hasBetterEquipment);
+  in.Listed(inventory);
   in.RequireUnique(inventory.items, &ItemInfo::ItemId);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/DataItem.h"
 
 namespace drossmere::headless {
@@ -13,6 +14,7 @@ struct Inventory {
   std::vector<ItemRef> items;
   bool hasBetterEquipment = false;
 };
+FIELDS(Inventory, items, hasBetterEquipment);
 
 /// Sets how much the player holds of an item, as one stack, and tells the subscribers.
 void SetItem(int tableId, int amount);

@@ -9,28 +9,9 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, HeroPathRow& row) {
-  in("index", row.index)("type", row.type)("name", row.name)("dropOut", row.dropOut);
-}
-
-static void Describe(Fields& in, HeroPathRecruitInfo& offer) {
-  in("tableId", offer.tableId)("num", offer.num);
-}
-
-static void Describe(Fields& in, HeroPathInviteInfo& offer) {
-  in("heroTableId", offer.heroTableId)("heroId", offer.heroId)("fightVal", offer.fightVal);
-  in("playerName", offer.playerName)("player_id", offer.player_id)("feat", offer.feat);
-}
-
 static void Describe(Fields& in, LadderOffers& offers) {
-  in("enemies", offers.enemies)("starsForLevels", offers.starsForLevels);
-  in("recruits", offers.recruits)("heroes", offers.heroes);
+  in.Listed(offers);
   in.RequireUnique(offers.heroes, &HeroPathInviteInfo::heroId);
-}
-
-static void Describe(Fields& in, LadderRun& run) {
-  in("step", run.step)("stars", run.stars)("openBoxes", run.openBoxes);
-  in("invitedHero", run.invitedHero);
 }
 
 void LoadLadder(Loader& load) {

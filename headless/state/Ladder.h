@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/HeroPathAttribute.h"
 
 namespace drossmere::headless {
@@ -15,6 +16,7 @@ struct LadderOffers {
   std::vector<HeroPathRecruitInfo> recruits;
   std::vector<HeroPathInviteInfo> heroes;
 };
+FIELDS(LadderOffers, enemies, starsForLevels, recruits, heroes);
 
 /// How far the player has come since the last reset.
 struct LadderRun {
@@ -23,6 +25,7 @@ struct LadderRun {
   std::vector<int> openBoxes;
   std::optional<int> invitedHero;  ///< Its row.
 };
+FIELDS(LadderRun, step, stars, openBoxes, invitedHero);
 
 /// Brings the fields of `HeroPathAttribute` into line with the run.
 void PublishLadder();

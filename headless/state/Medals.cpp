@@ -18,34 +18,7 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, MedalAttributeRow& row) {
-  in("index", row.index)("name", row.name)("Image", row.Image)("Quality", row.Quality);
-  in("CardColor", row.CardColor)("openLev", row.openLev)("OpenNeedMoney", row.OpenNeedMoney);
-  in("needExp", row.needExp);
-}
-
-static void Describe(Fields& in, MedalStarRow& row) {
-  in("index", row.index)("kind", row.kind)("grade", row.grade)("needNum", row.needNum);
-  in("growing", row.growing)("maxStar", row.maxStar);
-}
-
-static void Describe(Fields& in, LuckDrawMedalRow& row) {
-  in("index", row.index)("NeedMoney", row.NeedMoney);
-}
-
-static void Describe(Fields& in, MedalGiftRow& row) {
-  in("index", row.index)("attribute", row.attribute)("base", row.base)("perLevel", row.perLevel);
-}
-
-static void Describe(Fields& in, HeroMedalInfo& medal) {
-  in("TableId", medal.TableId)("Level", medal.Level)("Exp", medal.Exp)("StarLv", medal.StarLv);
-}
-
 void DescribeMedals(Fields& in, PlayerHeroInfo& hero) { in("Medals", hero.Medals); }
-
-static void Describe(Fields& in, Lotteries& lottery) {
-  in("freeDraws", lottery.freeDraws)("freeDrawSeconds", lottery.freeDrawSeconds);
-}
 
 void LoadMedals(Loader& load) {
   load.Table<MedalAttributeRow>("TableMedalAttribute");

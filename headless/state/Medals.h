@@ -4,6 +4,7 @@
 #include <string>
 
 #include "headless/state/Read.h"
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/stores/DataHero.h"
 #include "host/tables/Medals.h"
@@ -17,6 +18,7 @@ struct MedalGiftRow {
   int base = 0;
   int perLevel = 0;
 };
+FIELDS(MedalGiftRow, index, attribute, base, perLevel);
 
 /// The free single draws of the lotteries and what the draws bring.
 struct Lotteries {
@@ -25,6 +27,7 @@ struct Lotteries {
   /// How long after a free draw the next one comes.
   std::map<int, double> freeDrawSeconds;
 };
+FIELDS(Lotteries, freeDraws, freeDrawSeconds);
 
 /// Reads the medals that a hero carries, beside the hero's other fields.
 void DescribeMedals(Fields& in, PlayerHeroInfo& hero);

@@ -11,19 +11,8 @@ namespace headless {
 /// A type's row at a level has the key base id + level.
 constexpr int kPlaneIdStep = 100;
 
-static void Describe(Fields& in, AirSupportRow& row) {
-  in("index", row.index)("Name", row.Name)("Describe", row.Describe);
-  in("Image", row.Image)("Icon", row.Icon)("Level", row.Level)("CoolDown", row.CoolDown);
-  in("Price", row.Price)("UpgradeNeed", row.UpgradeNeed)("Range", row.Range);
-  in("AttackType", row.AttackType)("Attack", row.Attack);
-}
-
-static void Describe(Fields& in, AirSupportInfo& plane) {
-  in("TableId", plane.TableId)("Level", plane.Level)("IsOutFighting", plane.IsOutFighting);
-}
-
 static void Describe(Fields& in, Hangar& hangar) {
-  in("planes", hangar.planes);
+  in.Listed(hangar);
   in.RequireUnique(hangar.planes, &AirSupportInfo::TableId);
 }
 

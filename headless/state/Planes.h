@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/AirSupportAttribute.h"
 
 namespace drossmere::headless {
@@ -9,5 +10,6 @@ namespace drossmere::headless {
 struct Hangar {
   std::vector<AirSupportRef> planes;
 };
+FIELDS(Hangar, planes);
 
 }  // namespace drossmere::headless

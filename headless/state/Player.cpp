@@ -12,23 +12,6 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, ExpRow& row) {
-  in("index", row.index)("exp", row.exp)("cp_reward", row.cp_reward);
-}
-
-static void Describe(Fields& in, RankRow& row) {
-  in("index", row.index)("Name", row.Name)("Icon", row.Icon)("miaoshu", row.miaoshu);
-  in("Exp", row.Exp)("mybuff", row.mybuff);
-}
-
-static void Describe(Fields& in, HeadRow& row) { in("index", row.index)("Head", row.Head); }
-
-static void Describe(Fields& in, StoryRow& row) {
-  in("index", row.index)("Page", row.Page)("Image", row.Image)("Text", row.Text);
-  in("Depth", row.Depth)("StartPosition", row.StartPosition)("EndPosition", row.EndPosition);
-  in("Time", row.Time)("Delay", row.Delay)("Type", row.Type);
-}
-
 void Describe(Fields& in, PlayerProfile& profile) {
   in("PlayerId", profile.PlayerId)("Name", profile.Name)("Level", profile.Level);
   in("Exp", profile.Exp)("Rank", profile.Rank)("Head", profile.Head)("HeadUrl", profile.HeadUrl);
@@ -37,23 +20,7 @@ void Describe(Fields& in, PlayerProfile& profile) {
 
 static void Describe(Fields& in, PlayerInfo& player) {
   Describe(in, static_cast<PlayerProfile&>(player));
-  in("VipLevel", player.VipLevel)("Feat", player.Feat);
-  in("FightingCount", player.FightingCount)("VictoryCount", player.VictoryCount);
-  in("ShieldOverTimeCallBack", player.ShieldOverTimeCallBack);
-  in("ExpandLandNumber", player.ExpandLandNumber);
-  in("CurVipExp", player.CurVipExp)("MaxVipExp", player.MaxVipExp);
-}
-
-static void Describe(Fields& in, CounterState& counter) {
-  in("count", counter.count)("max", counter.max);
-}
-
-static void Describe(Fields& in, Standing& standing) {
-  in("counters", standing.counters)("buffs", standing.buffs);
-}
-
-static void Describe(Fields& in, DataLegion& legion) {
-  in("LegionId", legion.LegionId)("Level", legion.Level)("LegionName", legion.LegionName);
+  in.Listed(player);
 }
 
 void LoadPlayer(Loader& load) {

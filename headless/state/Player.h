@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Enum/PASSIVEBUFF_TYPE.h"
+#include "host/Fields.h"
 #include "host/Object.h"
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/PlayerInfo.h"
@@ -17,6 +18,7 @@ struct CounterState {
   int count = 0;
   int max = 0;
 };
+FIELDS(CounterState, count, max);
 
 /// What the host knows of the player beyond `PlayerInfo`.
 struct Standing {
@@ -28,6 +30,7 @@ struct Standing {
   /// Told after the host has changed any store.
   Action onStateChange;
 };
+FIELDS(Standing, counters, buffs);
 
 CounterState& CounterOf(Counter counter);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/PvpAttribute.h"
 
 namespace drossmere::headless {
@@ -14,5 +15,6 @@ struct Rivals {
   std::vector<PvpPlayerView> waiting;
   std::map<std::string, std::string> legions;  ///< By the name of the member.
 };
+FIELDS(Rivals, waiting, legions);
 
 }  // namespace drossmere::headless

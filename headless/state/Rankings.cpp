@@ -9,29 +9,8 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, RankingInfo& row) {
-  in("Rank", row.Rank)("Id", row.Id)("Name", row.Name)("Win", row.Win)("Feat", row.Feat);
-  in("Level", row.Level)("AllFeat", row.AllFeat)("PlayerId", row.PlayerId);
-  in("PlayerName", row.PlayerName)("FightingNum", row.FightingNum)("Overall", row.Overall);
-}
-
-static void Describe(Fields& in, RankingList& list) {
-  in("kind", list.kind)("scope", list.scope)("self", list.self)("rows", list.rows);
-}
-
-static void Describe(Fields& in, LegionDetailMemberInfo& member) {
-  in("name", member.name)("level", member.level)("post", member.post)("atkVal", member.atkVal);
-}
-
-static void Describe(Fields& in, LegionDetail& legion) {
-  in("id", legion.id)("name", legion.name)("level", legion.level);
-  in("maxCount", legion.maxCount)("members", legion.members);
-}
-
-static void Describe(Fields& in, RankedHero& hero) { in("id", hero.id)("hero", hero.hero); }
-
 static void Describe(Fields& in, RankingSamples& samples) {
-  in("lists", samples.lists)("legions", samples.legions)("heroes", samples.heroes);
+  in.Listed(samples);
   in.RequireUnique(samples.legions, &LegionDetail::id);
   in.RequireUnique(samples.heroes, &RankedHero::id);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/DataRanking.h"
 #include "host/stores/HeroDetailInfo.h"
 
@@ -18,6 +19,7 @@ struct RankingList {
   std::string self{};  ///< The player's own place, as shown.
   std::vector<RankingInfo> rows{};
 };
+FIELDS(RankingList, kind, scope, self, rows);
 
 /// A legion's detail, as the server would send it.
 struct LegionDetail {
@@ -27,18 +29,21 @@ struct LegionDetail {
   int maxCount = 0;
   std::vector<LegionDetailMemberInfo> members{};
 };
+FIELDS(LegionDetail, id, name, level, maxCount, members);
 
 /// A ranked hero, as its card shows it.
 struct RankedHero {
   std::int64_t id = 0;
   HeroDetailInfo hero;
 };
+FIELDS(RankedHero, id, hero);
 
 struct RankingSamples {
   std::vector<RankingList> lists;
   std::vector<LegionDetail> legions;
   std::vector<RankedHero> heroes;
 };
+FIELDS(RankingSamples, lists, legions, heroes);
 
 /// The lists that the host has been sent, by kind and scope.
 struct HeldRankings {

@@ -10,19 +10,26 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "headless/state/Document.h"
 #include "host/BoundValue.h"
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/Values.h"
 
-// Turns parsed data into typed values, strictly. A struct becomes readable through a function
+// Turns parsed data into typed values, strictly. A struct becomes readable through its field list
+// (`FIELDS(HeadRow, index, Head)` beside it, host/Fields.h), or, where reading it checks more,
+// through a function in this namespace that names the fields and checks them:
 //
-//   static void Describe(Fields& in, HeadRow& row) { in("index", row.index)("Head", row.Head); }
+//   static void Describe(Fields& in, Shop& shop) {
+//     in.Listed(shop);
+//     in.RequireUnique(shop.list, &ShopGoodsInfo::ItemId);
+//   }
 //
-// in this namespace. A field that the file leaves out keeps its default.
+// A field that the file leaves out keeps its default.
 
 namespace drossmere::headless {
 
@@ -68,6 +75,14 @@ class Fields {
     return *this;
   }
 
+  /// Every field of the list beside the struct.
+  template <class T>
+  requires HasFields<T> Fields& Listed(T& out) {
+    std::apply([&](const auto&... field) { ((*this)(field.name, out.*field.member), ...); },
+               FieldsOf(static_cast<const T*>(nullptr)));
+    return *this;
+  }
+
   /// Fails if two of the records, or of what they point to, have the same id.
   template <class Records, class Id>
   void RequireUnique(const Records& records, Id id) const {
@@ -88,10 +103,19 @@ class Fields {
 };
 
 template <class T>
-requires requires(Fields& in, T& out) { Describe(in, out); }
+concept Described = requires(Fields& in, T& out) {
+  Describe(in, out);
+};
+
+template <class T>
+requires Described<T> || HasFields<T>
 void Read(const Place& place, T& out) {
   Fields fields(place);
-  Describe(fields, out);
+  if constexpr (Described<T>) {
+    Describe(fields, out);
+  } else {
+    fields.Listed(out);
+  }
   fields.RejectUnknown();
 }
 

@@ -7,14 +7,6 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, TechLevelRow& row) {
-  in("index", row.index)("Name", row.Name)("Image", row.Image)("Text", row.Text);
-  in("UpgradePlayerLv", row.UpgradePlayerLv)("UpgradeNeedMoney", row.UpgradeNeedMoney);
-  in("UpgradeNeedRare", row.UpgradeNeedRare)("UpgradeNeedTime", row.UpgradeNeedTime);
-}
-
-static void Describe(Fields& in, Techs& techs) { in("levels", techs.levels); }
-
 void LoadResearch(Loader& load) {
   load.Table<TechLevelRow>("TableTech");
   load.Player<Techs>("Techs");

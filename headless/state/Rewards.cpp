@@ -9,32 +9,6 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, RecommendInfo& player) {
-  in("player_id", player.player_id)("head_id", player.head_id)("head_url", player.head_url);
-  in("name", player.name)("level", player.level);
-}
-
-static void Describe(Fields& in, Rewards& rewards) {
-  in("LoginDay", rewards.LoginDay)("NumReward", rewards.NumReward);
-  in("IsTodayGet", rewards.IsTodayGet)("claimedLevelRewards", rewards.claimedLevelRewards);
-  in("Recommends", rewards.Recommends)("RecommendRechargeGold", rewards.RecommendRechargeGold);
-  in("takenRecommendRewards", rewards.takenRecommendRewards);
-  in("RewardOverTimeCallBack", rewards.RewardOverTimeCallBack);
-}
-
-static void Describe(Fields& in, LoginRewardRow& row) {
-  in("index", row.index)("Id", row.Id)("gold", row.gold)("itemId", row.itemId);
-  in("viplevel", row.viplevel);
-}
-
-static void Describe(Fields& in, LevelRewardRow& row) {
-  in("index", row.index)("lev", row.lev)("Rewards", row.Rewards);
-}
-
-static void Describe(Fields& in, RecommendRewardRow& row) {
-  in("index", row.index)("condition", row.condition)("rewardItem", row.rewardItem);
-}
-
 void LoadRewards(Loader& load) {
   load.Table<LoginRewardRow>("TableLoginReward");
   load.Table<LevelRewardRow>("TableLevelReward");

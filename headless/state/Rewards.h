@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/DataReward.h"
 
 namespace drossmere::headless {
@@ -11,5 +12,7 @@ struct Rewards : DataReward {
   std::vector<int> claimedLevelRewards;
   std::vector<int> takenRecommendRewards;
 };
+FIELDS(Rewards, LoginDay, NumReward, IsTodayGet, claimedLevelRewards, Recommends,
+       RecommendRechargeGold, takenRecommendRewards, RewardOverTimeCallBack);
 
 }  // namespace drossmere::headless

@@ -40,17 +40,6 @@ const int ITEM_ID::HERO_HUN = 108;
 
 namespace headless {
 
-static void Describe(Fields& in, Pages& pages) {
-  in("androidStore", pages.androidStore);
-  in("appStore", pages.appStore);
-  in("appStoreDrossmere", pages.appStoreDrossmere);
-  in("appStorePellicant", pages.appStorePellicant);
-  in("appStoreOrmsgate", pages.appStoreOrmsgate);
-  in("forcedUpdate", pages.forcedUpdate);
-  in("forum", pages.forum);
-  in("share", pages.share);
-}
-
 static void Describe(Fields& in, Settings& settings) {
   in("version", settings.version);
   in("platform", settings.platform);

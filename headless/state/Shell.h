@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/GuideManager.h"
 #include "host/tables/Growth.h"
 
@@ -14,15 +15,18 @@ struct GuideStep : GuideStepRow {
   std::string skipRule;
   std::vector<int> skipArguments;
 };
+FIELDS(GuideStep, Type, Text, Arrow, InterfaceType, Region, target, skipRule, skipArguments);
 
 /// The one tutorial that this host knows.
 struct SampleGuide {
   std::vector<GuideStep> steps;
 };
+FIELDS(SampleGuide, steps);
 
 struct Growth {
   std::map<int, std::vector<int>> hintsByLevel;
   std::vector<GrowGuideRow> advice;
 };
+FIELDS(Growth, hintsByLevel, advice);
 
 }  // namespace drossmere::headless

@@ -16,34 +16,8 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, CommodityRow& row) {
-  in("index", row.index)("Type", row.Type)("Name", row.Name)("Description", row.Description);
-  in("Image", row.Image)("quality", row.quality)("Sort", row.Sort);
-  in("itemTableId", row.itemTableId)("Attr", row.Attr)("buyNum", row.buyNum)("ratio", row.ratio);
-  in("belong", row.belong)("num", row.num)("maxNum", row.maxNum);
-}
-
-static void Describe(Fields& in, BuildNumLimitRow& row) {
-  in("index", row.index)("Arrays", row.Arrays);
-}
-
-static void Describe(Fields& in, ShopGoodsInfo& entry) {
-  in("ItemId", entry.ItemId)("BuyCount", entry.BuyCount)("SurplusCount", entry.SurplusCount);
-}
-
-static void Describe(Fields& in, StoreProductInfo& product) {
-  in("index", product.index)("Name", product.Name)("Image", product.Image);
-  in("Addition", product.Addition)("Price", product.Price)("buyTableId", product.buyTableId);
-}
-
-static void Describe(Fields& in, RechargeGiftInfo& gift) {
-  in("tableId", gift.tableId)("activityId", gift.activityId)("price", gift.price);
-  in("cost", gift.cost)("canBuyCount", gift.canBuyCount);
-}
-
 static void Describe(Fields& in, Shop& shop) {
-  in("list", shop.list)("products", shop.products)("storePrices", shop.storePrices);
-  in("gifts", shop.gifts)("giftContents", shop.giftContents)("giftCountdowns", shop.giftCountdowns);
+  in.Listed(shop);
   in.RequireUnique(shop.list, &ShopGoodsInfo::ItemId);
   in.RequireUnique(shop.gifts, &RechargeGiftInfo::activityId);
 }

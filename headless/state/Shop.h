@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Platform.h"
 #include "host/TimeCallBack.h"
 #include "host/Values.h"
@@ -28,5 +29,6 @@ struct Shop {
   /// The kinds of building that are not sold.
   std::set<int> withheldBuildings;
 };
+FIELDS(Shop, list, products, storePrices, gifts, giftContents, giftCountdowns);
 
 }  // namespace drossmere::headless

@@ -18,30 +18,9 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, TaskRow& row) {
-  in("index", row.index)("ID", row.ID)("Name", row.Name)("Describe", row.Describe);
-  in("Type", row.Type)("TargetID", row.TargetID)("TargetArg1", row.TargetArg1);
-  in("TargetArg2", row.TargetArg2)("Award", row.Award)("TeachInstance", row.TeachInstance);
-  in("TriggerGuide", row.TriggerGuide);
-}
-
-static void Describe(Fields& in, TaskLinkRow& row) {
-  in("index", row.index)("LinkType", row.LinkType);
-}
-
-static void Describe(Fields& in, TaskInfo& task) {
-  in("TaskId", task.TaskId)("TableId", task.TableId)("LinkId", task.LinkId);
-  in("IsComplete", task.IsComplete)("ProgressNumber", task.ProgressNumber);
-  in("ProgressMaxNumber", task.ProgressMaxNumber);
-}
-
-static void Describe(Fields& in, TaskList& list) { in("tasks", list.tasks); }
-
 static void Describe(Fields& in, OwnedMedals::Medal& medal) {
   in("level", medal.level)("star", medal.star);
 }
-
-static void Describe(Fields& in, OwnedMedals& owned) { in("medals", owned.medals); }
 
 void LoadTasks(Loader& load) {
   load.Table<TaskRow>("TableTask");

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/TaskAttribute.h"
 
 namespace drossmere::headless {
@@ -11,6 +12,7 @@ namespace drossmere::headless {
 struct TaskList {
   std::vector<TaskInfoRef> tasks;
 };
+FIELDS(TaskList, tasks);
 
 /// The medals that the player's heroes carry, by medal id.
 struct OwnedMedals {
@@ -20,6 +22,7 @@ struct OwnedMedals {
   };
   std::map<int, Medal> medals;
 };
+FIELDS(OwnedMedals, medals);
 
 /// Has the task rules measure the tasks that they can, and sets the badges of the task list.
 void RefreshTasks();

@@ -9,48 +9,23 @@ namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, UnitRow& row) {
-  in("index", row.index)("Name", row.Name)("Size", row.Size);
-  in("AttackType", row.AttackType)("ArmorType", row.ArmorType);
-  in("Attack", row.Attack)("Armor", row.Armor)("Hp", row.Hp)("AttackDistance", row.AttackDistance);
-}
-
 static void Describe(Fields& in, CorpsRow& row) {
-  Describe(in, static_cast<UnitRow&>(row));
-  in("Image", row.Image)("Property", row.Property);
-  in("Population", row.Population)("NeedResource", row.NeedResource);
-  in("File", row.File)("NewModel", row.NewModel)("colour", row.colour);
-  in("ShadowModel", row.ShadowModel)("FactoryShadowScale", row.FactoryShadowScale);
-  in("FactoryShadowPos", row.FactoryShadowPos)("FactorySlidePos", row.FactorySlidePos);
-  in("AdvancePos", row.AdvancePos)("AdvanceScale", row.AdvanceScale);
-  in("UpgradePlayerLv", row.UpgradePlayerLv)("UpgradeNeedMoney", row.UpgradeNeedMoney);
-  in("UpgradeNeedRare", row.UpgradeNeedRare)("UpgradeNeedCrystal", row.UpgradeNeedCrystal);
-  in("UpgradeNeedTime", row.UpgradeNeedTime)("Stage", row.Stage);
+  in.Listed(static_cast<UnitRow&>(row));
+  in.Listed(row);
 }
 
 static void Describe(Fields& in, HeroRow& row) {
-  Describe(in, static_cast<UnitRow&>(row));
-  in("Head", row.Head)("Text", row.Text)("Bone", row.Bone)("needInstanceId", row.needInstanceId);
-  in("Critical", row.Critical)("ImmuneCrit", row.ImmuneCrit)("Hit", row.Hit)("Dodge", row.Dodge);
-  in("Vampire", row.Vampire)("AttackSpeed", row.AttackSpeed)("MoveSpeed", row.MoveSpeed);
+  in.Listed(static_cast<UnitRow&>(row));
+  in.Listed(row);
 }
-
-static void Describe(Fields& in, Troop& troop) {
-  in("level", troop.level)("advanceLevels", troop.advanceLevels)("owned", troop.owned);
-}
-
-static void Describe(Fields& in, Army& army) { in("troops", army.troops); }
 
 static void Describe(Fields& in, PlayerHeroInfo& hero) {
-  in("HeroId", hero.HeroId)("TableId", hero.TableId)("Star", hero.Star);
-  in("LuckValue", hero.LuckValue)("HpLevel", hero.HpLevel)("AtkLevel", hero.AtkLevel);
-  in("DefLevel", hero.DefLevel)("HpValue", hero.HpValue)("AtkValue", hero.AtkValue);
-  in("DefValue", hero.DefValue);
+  in.Listed(hero);
   DescribeMedals(in, hero);
 }
 
 static void Describe(Fields& in, DataHero& heroes) {
-  in("Heros", heroes.Heros);
+  in.Listed(heroes);
   in.RequireUnique(heroes.Heros, &PlayerHeroInfo::TableId);
 }
 

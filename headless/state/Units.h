@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "host/Fields.h"
+
 namespace drossmere::headless {
 
 /// The player's troops of one corps type.
@@ -11,10 +13,12 @@ struct Troop {
   int owned = 0;
   int making = 0;
 };
+FIELDS(Troop, level, advanceLevels, owned);
 
 /// The player's troops by base id. A type that is not listed stands at level 1, with no units.
 struct Army {
   std::map<int, Troop> troops;
 };
+FIELDS(Army, troops);
 
 }  // namespace drossmere::headless

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 
 namespace drossmere {
@@ -21,6 +22,7 @@ struct StoreProductInfo {
   double Price = 0;      ///< In dollars; on the 360 store in fen.
   Int2 buyTableId;       ///< The item bought, and how much of it.
 };
+FIELDS(StoreProductInfo, index, Name, Image, Addition, Price, buyTableId);
 
 /// What the app store itself says of a product.
 struct SkuDetails {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Enum/CHANNEL_TYPE.h"
+#include "host/Fields.h"
 
 // What was decided when the client was built, and how it runs now.
 
@@ -56,5 +57,7 @@ struct Pages {
   std::string forum;
   std::string share;
 };
+FIELDS(Pages, androidStore, appStore, appStoreDrossmere, appStorePellicant, appStoreOrmsgate,
+       forcedUpdate, forum, share);
 
 }  // namespace drossmere

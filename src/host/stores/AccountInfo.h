@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/Fields.h"
+
 namespace drossmere {
 
 /// A share through the App Store build's own sheet.
@@ -45,5 +47,6 @@ struct AccountInfo {
   std::string Account;    ///< The platform account's name.
   bool IsFBHead = false;  ///< The head picture comes from the social network.
 };
+FIELDS(AccountInfo, IsPasser, Account, IsFBHead);
 
 }  // namespace drossmere

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Enum/ACTIVETYPE.h"
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
@@ -89,5 +90,6 @@ struct ActiveAttribute {
   int CurReward = 0;          ///< The tiers taken; they are taken in order.
   TimeCallBack ActiveOverTimeCallBack;
 };
+FIELDS(ActiveAttribute, TotalNum, CurReward, ActiveOverTimeCallBack);
 
 }  // namespace drossmere

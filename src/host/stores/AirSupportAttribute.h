@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/Fields.h"
 #include "host/tables/Planes.h"
 
 namespace drossmere {
@@ -12,6 +13,7 @@ struct AirSupportInfo {
   int Level = 1;
   bool IsOutFighting = false;  ///< It is taken into battles.
 };
+FIELDS(AirSupportInfo, TableId, Level, IsOutFighting);
 
 using AirSupportRef = std::shared_ptr<AirSupportInfo>;
 

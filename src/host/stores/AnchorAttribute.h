@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/stores/AnchorInfo.h"
 
 namespace drossmere {
@@ -13,5 +14,6 @@ struct AnchorAttribute {
   std::vector<AnchorRef> Anchors_Atk;  ///< The player's attacks.
   std::vector<AnchorRef> Anchors_Def;  ///< Attacks on the player's city.
 };
+FIELDS(AnchorAttribute, Anchors_Atk, Anchors_Def);
 
 }  // namespace drossmere

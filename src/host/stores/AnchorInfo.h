@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "host/Fields.h"
+
 namespace drossmere {
 
 /// A battle report. It is shared, so that a change by one screen shows in all.
@@ -20,6 +22,7 @@ struct AnchorInfo {
   std::int64_t rank = 0;   ///< Feat won when above 0, else lost.
   bool isLook = false;     ///< The player has looked at it.
 };
+FIELDS(AnchorInfo, id, name, level, rankNum, time, win, money, rank, video_id, isLook, isFuckback);
 
 using AnchorRef = std::shared_ptr<AnchorInfo>;
 

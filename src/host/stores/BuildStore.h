@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/tables/Buildings.h"
 
@@ -54,6 +55,7 @@ struct BuildingInfo {
   TimeCallBack OperateTimeCallBack;   ///< Until the unit in production is done.
   TimeCallBack MarkOverTimeCallBack;  ///< Until the whole operation is done.
 };
+FIELDS(BuildingInfo, BuildId, TableId, Level);
 
 using BuildingRef = std::shared_ptr<BuildingInfo>;
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Fields.h"
+
 namespace drossmere {
 
 /// What a chat line carries besides plain text.
@@ -50,12 +52,14 @@ struct MaskPlayerInfo {
   int level = 0;
   int feat = 0;
 };
+FIELDS(MaskPlayerInfo, playerId, name, level, feat);
 
 /// Somebody the player has chatted with privately.
 struct PrivatePartnerInfo {
   std::int64_t PlayerId = 0;
   std::string PlayerName;
 };
+FIELDS(PrivatePartnerInfo, PlayerId, PlayerName);
 
 /// The chat lines and partners that the host keeps.
 struct ChatAttribute {
@@ -74,5 +78,6 @@ struct ChatAttribute {
   std::vector<MaskPlayerInfo> MaskPlayers;
   std::vector<PrivatePartnerInfo> PrivateChatPlayers;  ///< The latest first.
 };
+FIELDS(ChatAttribute, MaskPlayers, PrivateChatPlayers);
 
 }  // namespace drossmere

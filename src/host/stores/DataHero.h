@@ -9,6 +9,7 @@
 
 #include "Enum/ATTRENUM.h"
 #include "Enum/CREATURE_ENUM.h"
+#include "host/Fields.h"
 #include "host/Object.h"
 #include "host/stores/DataItem.h"
 #include "host/stores/HeroMedalInfo.h"
@@ -47,6 +48,8 @@ struct PlayerHeroInfo {
   double DefValue = 0;
   std::vector<MedalRef> Medals{};
 };
+FIELDS(PlayerHeroInfo, HeroId, TableId, Star, LuckValue, HpLevel, AtkLevel, DefLevel, HpValue,
+       AtkValue, DefValue);
 
 using HeroRef = std::shared_ptr<PlayerHeroInfo>;
 
@@ -75,5 +78,6 @@ struct DataHero {
 
   std::vector<HeroRef> Heros;
 };
+FIELDS(DataHero, Heros);
 
 }  // namespace drossmere

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/Items.h"
 
@@ -22,6 +23,7 @@ struct ItemInfo {
   bool IsMaxLevel = false;
   Color color;  ///< Of the glow at the top level.
 };
+FIELDS(ItemInfo, ItemId, TableId, Number, Level, Exp, IsMaxLevel, color);
 
 using ItemRef = std::shared_ptr<ItemInfo>;
 

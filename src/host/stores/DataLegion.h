@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
@@ -18,6 +19,7 @@ struct DataLegion {
   int Level = 0;
   std::string LegionName;
 };
+FIELDS(DataLegion, LegionId, Level, LegionName);
 
 struct LegionWarAttribute {
   static LegionWarAttribute& Instance();

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/Values.h"
 #include "host/stores/Formations.h"
@@ -19,6 +20,7 @@ struct PveStageInfo {
   int starCount = 0;  ///< Of the best win, up to 3.
   int count = 0;      ///< The attempts used.
 };
+FIELDS(PveStageInfo, Id, starCount, count);
 
 /// The player's progress in a chapter.
 struct PveChapterInfo {

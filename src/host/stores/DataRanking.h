@@ -6,6 +6,7 @@
 
 #include "Enum/RANKING_FORM.h"
 #include "Enum/RANKING_TYPE.h"
+#include "host/Fields.h"
 
 namespace drossmere {
 
@@ -23,6 +24,8 @@ struct RankingInfo {
   std::int64_t FightingNum = 0;  ///< A hero's power.
   std::int64_t Overall = 0;      ///< A player's overall power.
 };
+FIELDS(RankingInfo, Rank, Id, Name, Win, Feat, Level, AllFeat, PlayerId, PlayerName, FightingNum,
+       Overall);
 
 /// One member, as a legion's detail lists it.
 struct LegionDetailMemberInfo {
@@ -31,6 +34,7 @@ struct LegionDetailMemberInfo {
   int post = 4;  ///< 1 leader, 2 officer, 3 elite, 4 member.
   std::int64_t atkVal = 0;
 };
+FIELDS(LegionDetailMemberInfo, name, level, post, atkVal);
 
 /// The rankings that the host holds, by kind and scope.
 struct DataRanking {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
@@ -16,6 +17,7 @@ struct RecommendInfo {
   std::string name;
   int level = 1;
 };
+FIELDS(RecommendInfo, player_id, head_id, head_url, name, level);
 
 /// Rewards that wait for the player.
 struct DataReward {

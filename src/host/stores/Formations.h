@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/tables/Units.h"
 
 namespace drossmere {
@@ -13,6 +14,7 @@ struct FormationSlotInfo {
   int tableId = 0;
   bool isHero = false;
 };
+FIELDS(FormationSlotInfo, posX, posY, tableId, isHero);
 
 using Formation = std::vector<FormationSlotInfo>;
 

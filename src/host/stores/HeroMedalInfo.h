@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/Fields.h"
 #include "host/tables/Medals.h"
 
 namespace drossmere {
@@ -18,6 +19,7 @@ struct HeroMedalInfo {
   int Exp = 0;  ///< Within the level.
   int StarLv = 1;
 };
+FIELDS(HeroMedalInfo, TableId, Level, Exp, StarLv);
 
 using MedalRef = std::shared_ptr<HeroMedalInfo>;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 
 namespace drossmere {
@@ -14,6 +15,7 @@ struct HeroPathRecruitInfo {
   int level = 1;
   int num = 0;
 };
+FIELDS(HeroPathRecruitInfo, tableId, num);
 
 /// A hero who can be borrowed for the ladder.
 struct HeroPathInviteInfo {
@@ -24,6 +26,7 @@ struct HeroPathInviteInfo {
   int fightVal = 0;
   int feat = 0;  ///< The owner's.
 };
+FIELDS(HeroPathInviteInfo, heroTableId, heroId, fightVal, playerName, player_id, feat);
 
 /// The hero ladder.
 struct HeroPathAttribute {

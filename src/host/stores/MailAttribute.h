@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
+
 namespace drossmere {
 
 /// An attachment of a mail.
@@ -12,6 +14,7 @@ struct MailItemInfo {
   int item_table_id = 0;
   int item_num = 0;
 };
+FIELDS(MailItemInfo, item_table_id, item_num);
 
 /// A mail in the player's inbox.
 struct MailInfo {
@@ -29,6 +32,8 @@ struct MailInfo {
   bool isRecv = false;  ///< The attachments were taken.
   std::vector<MailItemInfo> items;
 };
+FIELDS(MailInfo, mail_id, type, title, comment, sender, sender_id, expire_time, isRead, isRecv,
+       items);
 
 using MailRef = std::shared_ptr<MailInfo>;
 
@@ -41,5 +46,6 @@ struct MailAttribute {
 
   std::vector<MailRef> Mails;
 };
+FIELDS(MailAttribute, Mails);
 
 }  // namespace drossmere

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/Fields.h"
 
 namespace drossmere {
 
@@ -10,5 +11,6 @@ struct MoneyBoxAttribute {
   int SurplusDays = 0;      ///< The days left on it.
   bool TodayState = false;  ///< Today's reward can still be claimed.
 };
+FIELDS(MoneyBoxAttribute, IsOpen, SurplusDays, TodayState);
 
 }  // namespace drossmere

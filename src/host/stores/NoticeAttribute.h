@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
+
 namespace drossmere {
 
 /// An announcement of the server.
@@ -11,6 +13,7 @@ struct NoticeInfo {
   std::string title;
   std::string context;  ///< The body, of any length.
 };
+FIELDS(NoticeInfo, id, title, context);
 
 /// The server's announcements.
 struct NoticeAttribute {
@@ -22,5 +25,6 @@ struct NoticeAttribute {
   /// In the order in which they are shown.
   std::vector<NoticeInfo> Notices;
 };
+FIELDS(NoticeAttribute, Notices);
 
 }  // namespace drossmere

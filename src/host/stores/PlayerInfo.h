@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/tables/Growth.h"
 #include "host/tables/Progress.h"
@@ -48,6 +49,8 @@ struct PlayerInfo : PlayerProfile {
   int VictoryCount = 0;
   TimeCallBack ShieldOverTimeCallBack;
 };
+FIELDS(PlayerInfo, VipLevel, Feat, FightingCount, VictoryCount, ShieldOverTimeCallBack,
+       ExpandLandNumber, CurVipExp, MaxVipExp);
 
 namespace DataStore {
 

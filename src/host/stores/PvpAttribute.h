@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/stores/AnchorInfo.h"
 
@@ -23,6 +24,7 @@ struct PvpPlayerView {
   int head = 0;
   std::string head_url;
 };
+FIELDS(PvpPlayerView, player_id, name, level, nation, feat, head, head_url);
 
 /// An opponent on the PVP map.
 struct PvpOpponentInfo : PvpPlayerView {
@@ -30,6 +32,7 @@ struct PvpOpponentInfo : PvpPlayerView {
   int pos = 0;    ///< The slot, from 1.
   bool isShield = false;
 };
+FIELDS(PvpOpponentInfo, index, pos, isShield);
 
 /// An opponent, with what a raid may win.
 struct PvpOpponentDetailInfo {
@@ -45,6 +48,7 @@ struct PvpFactoryInfo {
   PvpPlayerView winer_view;  ///< Who holds it: the owner, or whoever captured it.
   int stat_cd = 0;           ///< It is shielded while this is above 0.
 };
+FIELDS(PvpFactoryInfo, owner_view, winer_view, stat_cd);
 
 /// The player's own refinery, or the one that can be captured.
 enum class PvpFactoryKind { Own = 1, Target = 2 };
@@ -82,5 +86,6 @@ struct PvpAttribute {
 
   int MatchCount = 0;  ///< Which match in a row is being asked for.
 };
+FIELDS(PvpAttribute, Players, MyPvpFactory, MyTimer, TargetPvpFactory, TargetTimer);
 
 }  // namespace drossmere

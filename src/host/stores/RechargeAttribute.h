@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/Values.h"
 
@@ -15,6 +16,7 @@ struct RechargeGiftInfo {
   int cost = 0;      ///< What the contents are worth, in percent of the price.
   int canBuyCount = 0;
 };
+FIELDS(RechargeGiftInfo, tableId, activityId, price, cost, canBuyCount);
 
 namespace RechargeAttribute {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/tables/Goods.h"
 
 namespace drossmere {
@@ -17,6 +18,7 @@ struct ShopGoodsInfo {
   int BuyCount = 0;
   int SurplusCount = 0;
 };
+FIELDS(ShopGoodsInfo, ItemId, BuyCount, SurplusCount);
 
 /// What the shop sells, and for how much.
 namespace ShopAttribute {

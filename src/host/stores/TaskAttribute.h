@@ -8,6 +8,7 @@
 
 #include "Enum/TASK_LINK_TYPE.h"
 #include "Enum/TASK_TYPE.h"
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -27,12 +28,15 @@ struct TaskRow {
   int TeachInstance = kInvalidInt32;  ///< A teaching battle that leads to the goal.
   int TriggerGuide = kInvalidInt32;   ///< A tutorial guide that leads to the goal.
 };
+FIELDS(TaskRow, index, ID, Name, Describe, Type, TargetID, TargetArg1, TargetArg2, Award,
+       TeachInstance, TriggerGuide);
 
 /// A chain of tasks.
 struct TaskLinkRow {
   int index = 0;
   TASK_LINK_TYPE LinkType = TASK_LINK_TYPE::MAIN;
 };
+FIELDS(TaskLinkRow, index, LinkType);
 
 /// One of the player's tasks.
 struct TaskInfo {
@@ -48,6 +52,7 @@ struct TaskInfo {
   int ProgressNumber = 0;
   int ProgressMaxNumber = 0;
 };
+FIELDS(TaskInfo, TaskId, TableId, LinkId, IsComplete, ProgressNumber, ProgressMaxNumber);
 
 using TaskInfoRef = std::shared_ptr<TaskInfo>;
 

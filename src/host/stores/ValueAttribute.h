@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/BoundValue.h"
+#include "host/Fields.h"
 
 namespace drossmere {
 
@@ -42,5 +43,9 @@ struct ValueAttribute {
   BoundValue TaskMainValue;
   BoundValue TaskDayValue;
 };
+FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
+       ChatValue, NoticeValue, LegionWar, GrowGuideValue, WorldChat, LegionChat, PrivateChat,
+       SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue, DefValue, MailValue,
+       TaskMainValue, TaskDayValue);
 
 }  // namespace drossmere

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Enum/PromptType.h"
+#include "host/Fields.h"
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
@@ -16,6 +17,7 @@ struct WantedRow {
   int openid = 0;    ///< The stage that unlocks it.
   int dropOut = 0;   ///< The list of its rewards.
 };
+FIELDS(WantedRow, index, head, fight, openid, dropOut);
 
 /// The bounty that the player has come to.
 struct WantedAttribute {
@@ -29,6 +31,7 @@ struct WantedAttribute {
   int CurIndex = 0;                 ///< 0 before the first.
   TimeCallBack WantedTimeCallBack;  ///< Until it may be fought.
 };
+FIELDS(WantedAttribute, CurIndex, WantedTimeCallBack);
 
 namespace Util {
 

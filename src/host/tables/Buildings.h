@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Enum/BUILDTYPE.h"
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -18,6 +19,7 @@ struct BuildingRow {
   std::string ImageName;
   int ShopType = 0;  ///< The shop's tab: 1 basic, 2 military, else none.
 };
+FIELDS(BuildingRow, index, Type, BuildText, ImageName, ShopType);
 
 /// The figures of a kind of building at one level, and the price of the step to the next.
 struct BuildingLevelRow {
@@ -47,12 +49,16 @@ struct BuildingLevelRow {
   std::vector<Int3> ModelSocal;  ///< One scale for each of `Corps`.
   std::vector<int> Tech;
 };
+FIELDS(BuildingLevelRow, index, Name, File, NeedBuild, NeedPlayerLv, NeedResource, UpgradeTimer,
+       LevelUpExp, Max, Timer, TimerType, Earnings, EarningsType, MaxStore, PeopleNum, WallHP,
+       WallLayout, Corps, ModelPos, ModelSocal, Tech);
 
 /// The defenders on a wall.
 struct WallLayoutRow {
   int index = 0;
   std::array<Int2, 6> Wall;  ///< A corps row's key in `field1`; unset for an empty post.
 };
+FIELDS(WallLayoutRow, index, Wall);
 
 namespace TableManager {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -15,6 +16,7 @@ struct BuildNumLimitRow {
   /// For the first building, the second and so on, its conditions; `field3` of each is a level.
   std::vector<std::vector<Int3>> Arrays;
 };
+FIELDS(BuildNumLimitRow, index, Arrays);
 
 /// Where the player stands with a kind's limit.
 struct BuildAllowance {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -12,6 +13,7 @@ struct DropOutRow {
   int index = 0;
   std::vector<Int2> Arrays;  ///< Items and amounts, up to the first unset entry.
 };
+FIELDS(DropOutRow, index, Arrays);
 
 namespace TableManager {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Enum/COMMODITY_TYPE.h"
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -31,6 +32,8 @@ struct CommodityRow {
   int num = kInvalidInt32;  ///< The length of the series.
   int maxNum = kInvalidInt32;
 };
+FIELDS(CommodityRow, index, Type, Name, Description, Image, quality, Sort, itemTableId, Attr,
+       buyNum, ratio, belong, num, maxNum);
 
 namespace TableManager {
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -21,6 +22,7 @@ struct LevelHintRow {
   int Level = kInvalidInt32;     ///< Unset when the hint names no level.
   int NewLevel = kInvalidInt32;  ///< The level that it names.
 };
+FIELDS(LevelHintRow, index, Type, Image, Name, Title, Level, NewLevel);
 
 /// A VIP level and its rights.
 struct VipRow {
@@ -33,6 +35,7 @@ struct VipRow {
   int Exp = kInvalidInt32;  ///< Unset at the top level.
   int DayExp = 0;           ///< The VIP points that each day brings.
 };
+FIELDS(VipRow, index, Level, RightsCount, Describe1, Describe2, Describe3, Exp, DayExp);
 
 struct LegionLevelRow {
   int Level = 0;
@@ -44,6 +47,7 @@ struct GrowGuideRow {
   std::string atlas;
   std::string image;
 };
+FIELDS(GrowGuideRow, text, atlas, image);
 
 namespace TableManager {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -16,6 +17,7 @@ struct HeroPathRow {
   std::string name;
   int dropOut = kInvalidInt32;  ///< A box's drop list; unset when it holds only coins.
 };
+FIELDS(HeroPathRow, index, type, name, dropOut);
 
 namespace TableManager {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Fields.h"
 #include "host/tables/ConfigTable.h"
 
 namespace drossmere {
@@ -22,6 +23,8 @@ struct HeroStarRow {
   int Atk = 0;
   int Def = 0;
 };
+FIELDS(HeroStarRow, index, star, hplimit, attacklimit, defenlimit, lvlitem, lvlmoney, lvlrate,
+       staritem, luckmax, Hp, Atk, Def);
 
 /// What a number of strengthen steps gives. Keyed hero table id x 10000 + steps.
 struct HeroStepRow {
@@ -30,6 +33,7 @@ struct HeroStepRow {
   double atk = 0;
   double def = 0;
 };
+FIELDS(HeroStepRow, index, hp, atk, def);
 
 /// The price of a recruit, keyed by how many heroes the player will then have.
 struct HeroCallRow {
@@ -37,6 +41,7 @@ struct HeroCallRow {
   int goldneed = 0;
   int levelneed = 0;
 };
+FIELDS(HeroCallRow, index, goldneed, levelneed);
 
 /// One strengthen level of equipment, from 0.
 struct ItemStrengthenRow {
@@ -45,6 +50,7 @@ struct ItemStrengthenRow {
   int item = 0;   ///< Material for a strengthening, for each grade of quality.
   int money = 0;  ///< Coins for it, for each grade of quality.
 };
+FIELDS(ItemStrengthenRow, index, exp, item, money);
 
 /// A hero's table id times this, plus a star or a number of steps, keys its growth rows.
 inline constexpr int kHeroRowStep = 10000;

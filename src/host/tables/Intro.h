@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -12,6 +13,7 @@ struct HeadRow {
   int index = 0;
   std::string Head;
 };
+FIELDS(HeadRow, index, Head);
 
 /// One frame of the intro story: a picture, or a text when `Image` is empty.
 struct StoryRow {
@@ -28,6 +30,7 @@ struct StoryRow {
   double Delay = 0;
   Ending Type = Ending::Nothing;  ///< What is over once this frame has faded in.
 };
+FIELDS(StoryRow, index, Page, Image, Text, Depth, StartPosition, EndPosition, Time, Delay, Type);
 
 namespace TableManager {
 

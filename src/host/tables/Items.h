@@ -7,6 +7,7 @@
 #include "Enum/EQUIPPART.h"
 #include "Enum/ITEMTYPE.h"
 #include "Enum/MEDAL_CARDCOLOR.h"
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -31,6 +32,8 @@ struct ItemRow {
   int exp = 0;  ///< Of a medal-type item: the experience that one unit feeds a medal.
   MEDAL_CARDCOLOR CardColor = MEDAL_CARDCOLOR::NONE;  ///< Of a medal-type item: its suit.
 };
+FIELDS(ItemRow, index, Name, Description, Image, Image3D, Quality, Type, ItemPart, HeroLimite, Attr,
+       SalesPrice, Debris, DropOut, exp, CardColor);
 
 namespace TableManager {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Fields.h"
 #include "host/Values.h"
 
 namespace drossmere {
@@ -10,5 +11,6 @@ struct LegionGoodsRow {
   int itemTableId = 0;
   Int2 needMoney;  ///< The price before any discount.
 };
+FIELDS(LegionGoodsRow, index, itemTableId, needMoney);
 
 }  // namespace drossmere

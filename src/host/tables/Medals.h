@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Enum/MEDAL_CARDCOLOR.h"
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -20,6 +21,7 @@ struct MedalAttributeRow {
   Int2 OpenNeedMoney;           ///< Unset when unlocking costs nothing.
   int needExp = kInvalidInt32;  ///< To the next level; unset on the top level.
 };
+FIELDS(MedalAttributeRow, index, name, Image, Quality, CardColor, openLev, OpenNeedMoney, needExp);
 
 /// A star grade of a kind of medal.
 struct MedalStarRow {
@@ -30,12 +32,14 @@ struct MedalStarRow {
   double growing = 0;
   int maxStar = 0;
 };
+FIELDS(MedalStarRow, index, kind, grade, needNum, growing, maxStar);
 
 /// The price of a lottery draw: row 1 or 2 for a single draw, 10 or 20 for ten.
 struct LuckDrawMedalRow {
   int index = 0;
   Int2 NeedMoney;
 };
+FIELDS(LuckDrawMedalRow, index, NeedMoney);
 
 /// A medal's kind, which its star grades belong to.
 constexpr int MedalKind(int medalId) { return medalId / 10000; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Enum/ATTACK_TYPE.h"
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -23,6 +24,8 @@ struct AirSupportRow {
   ATTACK_TYPE AttackType = ATTACK_TYPE::IMPALE;
   int Attack = 0;  ///< For `CUT_ATTACK`, hundredths of a percent.
 };
+FIELDS(AirSupportRow, index, Name, Describe, Image, Icon, Level, CoolDown, Price, UpgradeNeed,
+       Range, AttackType, Attack);
 
 namespace TableManager {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/Fields.h"
 #include "host/Widgets.h"
 #include "host/tables/ConfigTable.h"
 
@@ -13,6 +14,7 @@ struct ExpRow {
   int exp = kInvalidInt32;  ///< What the level takes; unset at the top.
   int cp_reward = 0;        ///< The stamina given on reaching it.
 };
+FIELDS(ExpRow, index, exp, cp_reward);
 
 /// A military rank.
 struct RankRow {
@@ -23,6 +25,7 @@ struct RankRow {
   int Exp = kInvalidInt32;  ///< The feat that the next rank takes; unset at the top.
   Int2 mybuff{0, 0};        ///< The refinery bonus in `field2`, in hundredths of a percent.
 };
+FIELDS(RankRow, index, Name, Icon, miaoshu, Exp, mybuff);
 
 namespace TableManager {
 

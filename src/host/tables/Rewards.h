@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -15,6 +16,7 @@ struct LoginRewardRow {
   int itemId = 0;  ///< The day's chest.
   int viplevel = 0;
 };
+FIELDS(LoginRewardRow, index, Id, gold, itemId, viplevel);
 
 /// What reaching a player level pays.
 struct LevelRewardRow {
@@ -23,6 +25,7 @@ struct LevelRewardRow {
   /// The numbered reward columns, in order; they end at the first unset one.
   std::vector<Int2> Rewards;
 };
+FIELDS(LevelRewardRow, index, lev, Rewards);
 
 /// What inviting players pays. Ids from 101 count invited players, from 201 invited players at
 /// level 20, and 300 is the gold from their purchases.
@@ -31,6 +34,7 @@ struct RecommendRewardRow {
   int condition = 0;  ///< How many players it needs.
   std::vector<Int2> rewardItem;
 };
+FIELDS(RecommendRewardRow, index, condition, rewardItem);
 
 namespace TableManager {
 

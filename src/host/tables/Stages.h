@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -26,6 +27,7 @@ struct InstanceRow {
   std::vector<Int2> Exp;         ///< What every win gives.
   int DropOut = kInvalidInt32;   ///< The list of what a win may give besides.
 };
+FIELDS(InstanceRow, index, Name, Pos, MaxCount, NeedCP, Exp, DropOut);
 
 /// What a chapter gives for a number of stars.
 struct StarRewardTier {
@@ -33,6 +35,7 @@ struct StarRewardTier {
   Int2 money{0, 0};
   Int2 power{0, 0};
 };
+FIELDS(StarRewardTier, stars, money, power);
 
 /// A chapter of the campaign.
 struct InstanceRewardRow {
@@ -41,6 +44,7 @@ struct InstanceRewardRow {
   std::string BgImage;
   std::array<StarRewardTier, 5> item;  ///< Requests count the tiers from 1.
 };
+FIELDS(InstanceRewardRow, index, Name, BgImage, item);
 
 namespace TableManager {
 

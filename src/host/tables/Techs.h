@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/Fields.h"
 #include "host/Values.h"
 
 namespace drossmere {
@@ -21,5 +22,7 @@ struct TechLevelRow {
   int UpgradeNeedRare = kInvalidInt32;
   int UpgradeNeedTime = 0;
 };
+FIELDS(TechLevelRow, index, Name, Image, Text, UpgradePlayerLv, UpgradeNeedMoney, UpgradeNeedRare,
+       UpgradeNeedTime);
 
 }  // namespace drossmere

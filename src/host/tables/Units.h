@@ -5,6 +5,7 @@
 
 #include "Enum/ARMOR_TYPE.h"
 #include "Enum/ATTACK_TYPE.h"
+#include "host/Fields.h"
 #include "host/Values.h"
 #include "host/tables/ConfigTable.h"
 
@@ -22,6 +23,7 @@ struct UnitRow {
   int AttackDistance = 0;
   Int2 Size{1, 1};  ///< Width and height on the battlefield, in cells.
 };
+FIELDS(UnitRow, index, Name, Size, AttackType, ArmorType, Attack, Armor, Hp, AttackDistance);
 
 /// A corps type is known by its base id, a multiple of this; its row at a level is base id + level.
 inline constexpr int kCorpsIdStep = 10000;
@@ -50,6 +52,10 @@ struct CorpsRow : UnitRow {
   int UpgradeNeedTime = 0;
   int Stage = kInvalidInt32;  ///< Set when the next step is an advance.
 };
+FIELDS(CorpsRow, Image, Property, Population, NeedResource, File, NewModel, colour, ShadowModel,
+       FactoryShadowScale, FactoryShadowPos, FactorySlidePos, AdvancePos, AdvanceScale,
+       UpgradePlayerLv, UpgradeNeedMoney, UpgradeNeedRare, UpgradeNeedCrystal, UpgradeNeedTime,
+       Stage);
 
 struct HeroRow : UnitRow {
   /// Null for a star grade that has no picture.
@@ -75,6 +81,8 @@ struct HeroRow : UnitRow {
   int AttackSpeed = 0;
   double MoveSpeed = 0;
 };
+FIELDS(HeroRow, Head, Text, Bone, needInstanceId, Critical, ImmuneCrit, Hit, Dodge, Vampire,
+       AttackSpeed, MoveSpeed);
 
 namespace TableManager {
 

@@ -60,15 +60,24 @@
 #include "UI/Pvp/PvpRes.h"
 #include "UI/Pvp/RankDescribe.h"
 #include "UI/Reward/LoginRewardInfo.h"
+#include "UI/Reward/LuckyReadMe.h"
 #include "UI/Reward/Reward.h"
 #include "UI/Reward/Reward_Level.h"
 #include "UI/Reward/Reward_Login.h"
 #include "UI/Reward/Reward_Recommend.h"
+#include "UI/Reward/Reward_Time.h"
+#include "UI/Reward/SecretBox.h"
+#include "UI/Reward/TimeResult.h"
+#include "UI/Reward/TimeResultTen.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
+#include "UI/UI_ACTIVITY/Activity.h"
+#include "UI/UI_ACTIVITY/ActivityZhuanpan.h"
+#include "UI/UI_ACTIVITY/Zhuanpan.h"
+#include "UI/UI_CHANGE/Change.h"
 
 namespace drossmere {
 
@@ -168,10 +177,20 @@ std::span<const RegistryList> Layer::Registry() {
       List<Pvp>(UI_PVP),
 
       // Rewards
-      List<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD),
+      List<Reward, Reward_Login, Reward_Level, Reward_Time, Reward_Recommend>(UI_REWARD),
       List<LoginRewardInfo>(UI_LOGINREWARDINFO),
       List<RecommendReadMe>(UI_RECOMMENDREADME),
       List<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW),
+      List<LuckyReadMe>(UI_LUCKYREADME),
+      List<SecretBox>(UI_SECRET_BOX),
+      List<TimeResult>(UI_TIME_RESULT),
+      List<TimeResultTen>(UI_TIME_RESULT_TEN),
+
+      // Activities and their wheels
+      List<Activity>(UI_ACTIVITY),
+      List<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN),
+      List<Zhuanpan>(UI_ZHUANPAN),
+      List<Change>(UI_CHANGE),
 
       // The bag, medals and the lottery
       List<ItemBag>(UI_ITEMBAG),

@@ -6,15 +6,17 @@
 
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
+#include "headless/state/Wheels.h"
 #include "host/stores/ChangeAttribute.h"
 #include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
+#include "host/tables/Activities.h"
 
 namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, ActivityInfo::Entry& entry) {
+void Describe(Fields& in, ActivityInfo::Entry& entry) {
   in("val1", entry.val1)("val2", entry.val2)("val3", entry.val3);
 }
 
@@ -30,6 +32,16 @@ static void Describe(Fields& in, ActivityInfo& activity) {
 static void Describe(Fields& in, ActiveAttribute& rebate) {
   in("TotalNum", rebate.TotalNum)("CurReward", rebate.CurReward);
   in("ActiveOverTimeCallBack", rebate.ActiveOverTimeCallBack);
+}
+
+static void Describe(Fields& in, RechargeActiveRow& row) {
+  in("index", row.index)("clac", row.clac)("worth", row.worth)("rewards", row.rewards);
+  in("rewardsbyhero", row.rewardsbyhero);
+}
+
+static void Describe(Fields& in, Wheels& wheels) {
+  in("pveStages", wheels.pveStages)("pvePrizes", wheels.pvePrizes)("pveStops", wheels.pveStops)("drawStops", wheels.drawStops);
+  in("luckyTurns", wheels.luckyTurns)("luckyWaitSeconds", wheels.luckyWaitSeconds);
 }
 
 static void Describe(Fields& in, Events& events) {
@@ -58,6 +70,9 @@ static void Describe(Fields& in, Neighbour& neighbour) {
 
 void LoadEvents(Loader& load) {
   load.Player<Events>("Events");
+  load.Table<RechargeActiveRow>("TableRechargeActive");
+  load.File<Wheels>("samples/Wheels.json");
+  load.Player<Wheels>("Wheels");
   load.Player<ValueAttribute>("ValueAttribute");
   load.File<Neighbour>("samples/Neighbour.json");
 }
@@ -99,6 +114,10 @@ std::vector<ActivityInfo> ActivityAttribute::SortInfo() {
 }
 
 ActiveAttribute& ActiveAttribute::Instance() { return Store<Events>().rebate; }
+
+const ConfigTable<RechargeActiveRow>& TableManager::TableRechargeActive() {
+  return Store<ConfigTable<RechargeActiveRow>>();
+}
 bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }

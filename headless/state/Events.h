@@ -15,6 +15,10 @@ struct Events {
   int helpRequests = 0;
 };
 
+class Fields;
+/// A prize or a sale's entry, as the data gives it.
+void Describe(Fields& in, ActivityInfo::Entry& entry);
+
 /// The player whose city can be visited.
 struct Neighbour : VisitAttribute {};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "headless/state/Events.h"
 #include "headless/state/Loader.h"
 #include "host/tables/Rewards.h"
 
@@ -20,6 +21,12 @@ static void Describe(Fields& in, Rewards& rewards) {
   in("Recommends", rewards.Recommends)("RecommendRechargeGold", rewards.RecommendRechargeGold);
   in("takenRecommendRewards", rewards.takenRecommendRewards);
   in("RewardOverTimeCallBack", rewards.RewardOverTimeCallBack);
+  in("TimeRewardIsOver", rewards.TimeRewardIsOver);
+  in("IsPveReward", rewards.IsPveReward)("PveReward", rewards.PveReward);
+}
+
+static void Describe(Fields& in, TimeRewardRow& row) {
+  in("index", row.index)("TableId", row.TableId);
 }
 
 static void Describe(Fields& in, LoginRewardRow& row) {
@@ -39,6 +46,7 @@ void LoadRewards(Loader& load) {
   load.Table<LoginRewardRow>("TableLoginReward");
   load.Table<LevelRewardRow>("TableLevelReward");
   load.Table<RecommendRewardRow>("TableRecommendReward");
+  load.Table<TimeRewardRow>("TableTimeReward");
   load.Player<Rewards>("DataReward");
 }
 
@@ -86,6 +94,14 @@ const ConfigTable<LoginRewardRow>& TableManager::TableLoginReward() {
 
 const ConfigTable<LevelRewardRow>& TableManager::TableLevelReward() {
   return Store<ConfigTable<LevelRewardRow>>();
+}
+
+bool DataReward::CanReward_Time() const {
+  return !TimeRewardIsOver && RewardOverTimeCallBack.IsOver();
+}
+
+const ConfigTable<TimeRewardRow>& TableManager::TableTimeReward() {
+  return Store<ConfigTable<TimeRewardRow>>();
 }
 
 const ConfigTable<RecommendRewardRow>& TableManager::TableRecommendReward() {

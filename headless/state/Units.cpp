@@ -118,6 +118,8 @@ int CorpsAttribute::GetAllPopulation() {
 
 DataHero& DataHero::Instance() { return Store<DataHero>(); }
 
+HeroRef DataHero::GetHeroInfo() const { return Heros.empty() ? nullptr : Heros.front(); }
+
 HeroRef DataHero::GetHeroByTableId(int tableId) const {
   for (const HeroRef& hero : Heros) {
     if (hero->TableId == tableId) return hero;

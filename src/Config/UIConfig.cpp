@@ -145,7 +145,12 @@ constexpr WindowConfig kWindows[]{
     Window(UI_TASK, "Prog/Reward/Task"),
     Window(UI_ACTIVITY, "Prog/Reward/Activity"),
     Window(UI_CHANGE, "Prog/Reward/Change"),
-    Window(UI_ZHUANPAN, "Prog/Reward/Zhuanpan"),
+    Fixed(UI_ZHUANPAN, "Prog/Reward/Zhuanpan"),
+    Fixed(UI_ACTIVITY_ZHUANPAN, "Prog/Reward/ActivityZhuanpan"),
+    Window(UI_LUCKYREADME, "Prog/Reward/LuckyReadMe"),
+    Window(UI_SECRET_BOX, "Prog/Reward/SecretBox"),
+    Window(UI_TIME_RESULT, "Prog/Reward/TimeResult"),
+    Window(UI_TIME_RESULT_TEN, "Prog/Reward/TimeResultTen"),
     Window(UI_FIRSTRECHARGE, "Prog/ShopUI/FirstRecharge"),
 };
 

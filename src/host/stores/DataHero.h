@@ -18,6 +18,8 @@ struct DataHero {
 
   /// Null when the player does not own that hero.
   HeroRef GetHeroByTableId(int tableId) const;
+  /// The player's own hero, the first that was taken; null before the player has one.
+  HeroRef GetHeroInfo() const;
 
   std::vector<HeroRef> Heros;
 };

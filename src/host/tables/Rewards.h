@@ -32,11 +32,18 @@ struct RecommendRewardRow {
   std::vector<Int2> rewardItem;
 };
 
+/// A slot of the lucky wheel.
+struct TimeRewardRow {
+  int index = 0;    ///< The slot, from 1 to 12.
+  int TableId = 0;  ///< The item won there.
+};
+
 namespace TableManager {
 
 const ConfigTable<LoginRewardRow>& TableLoginReward();
 const ConfigTable<LevelRewardRow>& TableLevelReward();
 const ConfigTable<RecommendRewardRow>& TableRecommendReward();
+const ConfigTable<TimeRewardRow>& TableTimeReward();
 
 }  // namespace TableManager
 

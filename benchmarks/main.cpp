@@ -240,8 +240,11 @@ std::int64_t GrowthBytes(const SharedAssets& assets) {
     CloseAll();
     return Heap::LiveBytes();
   };
-  const std::int64_t after10 = liveAfter(10);
-  return liveAfter(990) - after10;
+  // Destroyed objects leave their nodes to the next ones, so the heap holds as many nodes as were
+  // ever alive at once. That peak, and what the nodes keep, settle within the first hundred rounds,
+  // as deferred work falls differently on the frames of each.
+  const std::int64_t settled = liveAfter(100);
+  return liveAfter(900) - settled;
 }
 
 void ReportHeap(const SharedAssets& assets) {

@@ -5,6 +5,9 @@
 #include "Config/StartUp.h"
 #include "UI/Airbase/AirBase.h"
 #include "UI/Airbase/AirBaseInfo.h"
+#include "UI/Anchor/Anchor.h"
+#include "UI/Anchor/InjuredInfo.h"
+#include "UI/Anchor/Mail.h"
 #include "UI/Build/BuildInfo.h"
 #include "UI/Build/BuildOper.h"
 #include "UI/Build/BuildUpgrade.h"
@@ -12,6 +15,10 @@
 #include "UI/BuildShop/FirstRecharge.h"
 #include "UI/BuildShop/RechargeGift.h"
 #include "UI/BuildShop/ShopRecharge.h"
+#include "UI/CHAT/Chat.h"
+#include "UI/CHAT/ChatInfo.h"
+#include "UI/CHAT/ChatMaskList.h"
+#include "UI/CHAT/SelectPrivate.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
@@ -22,6 +29,12 @@
 #include "UI/Factory/Corpsfk.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Guide/Guide.h"
+#include "UI/Hero/Hero.h"
+#include "UI/Hero/HeroAttr.h"
+#include "UI/Hero/HeroRecruit.h"
+#include "UI/Hero/HeroUpgrade.h"
+#include "UI/Hero/HeroUpgradeInfo.h"
+#include "UI/Hero/SelHero.h"
 #include "UI/HeroPath/HeroPath.h"
 #include "UI/HeroPath/HeroPathCorps.h"
 #include "UI/HeroPath/HeroPathInfo.h"
@@ -32,6 +45,7 @@
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
+#include "UI/Legion/LegionMail.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -39,6 +53,7 @@
 #include "UI/LoginScene/Story.h"
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
 #include "UI/LuckyDraw/LuckyDrawInfo.h"
+#include "UI/Notice/Notice.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
 #include "UI/PlayerCard/LanguagesUI.h"
@@ -59,6 +74,11 @@
 #include "UI/Pvp/PvpPlayerInfo.h"
 #include "UI/Pvp/PvpRes.h"
 #include "UI/Pvp/RankDescribe.h"
+#include "UI/Ranking/RankHeroInfo.h"
+#include "UI/Ranking/RankLegion.h"
+#include "UI/Ranking/Ranking.h"
+#include "UI/Ranking/RankingPanel.h"
+#include "UI/RankingOld/RankingOld.h"
 #include "UI/Reward/LoginRewardInfo.h"
 #include "UI/Reward/LuckyReadMe.h"
 #include "UI/Reward/Reward.h"
@@ -78,126 +98,260 @@
 #include "UI/UI_ACTIVITY/ActivityZhuanpan.h"
 #include "UI/UI_ACTIVITY/Zhuanpan.h"
 #include "UI/UI_CHANGE/Change.h"
+#include "UI/UI_MONEY_BOX/MoneyBox.h"
+#include "UI/UI_TASK/Task.h"
+#include "UI/UI_VIP/Vip.h"
 
 namespace drossmere {
 
 namespace {
 
+/// On a backdrop, a tap on which closes it.
+constexpr WindowConfig Window(std::string_view layout) { return {.Resource = layout}; }
+
+/// On a backdrop, and left only through its own controls.
+constexpr WindowConfig Fixed(std::string_view layout) {
+  return {.Resource = layout, .CannotClose = true};
+}
+
+/// Without a backdrop: what lies below stays usable.
+constexpr WindowConfig Bare(std::string_view layout) {
+  return {.Resource = layout, .ShowEffect = 0, .BlackBack = false};
+}
+
+/// On a backdrop, with the hub kept still behind it.
+constexpr WindowConfig Still(std::string_view layout) {
+  return {.Resource = layout, .CanMainAnim = false};
+}
+
+WindowConfig Keyed(ScreenKey key, WindowConfig window) {
+  window.key = key;
+  return window;
+}
+
+/// A built screen: its window and the components bound to its root, in order.
 template <class... Components>
-RegistryList List(ScreenKey key) {
-  return {key, {{[]() -> std::shared_ptr<Component> { return Share<Components>(); }}...}};
+ScreenLine Screen(ScreenKey key, WindowConfig window) {
+  return {key, ScreenState::Built, Keyed(key, window), {{&ShareComponent<Components>}...}};
+}
+
+/// A built screen whose list names a component that does not exist.
+ScreenLine Misnamed(ScreenKey key, WindowConfig window, std::string_view component) {
+  return {key, ScreenState::Built, Keyed(key, window), {{.missingName = component}}};
+}
+
+/// A window of its layout alone, with no list.
+ScreenLine LayoutOnly(ScreenKey key, WindowConfig window) {
+  return {key, ScreenState::LayoutOnly, Keyed(key, window), {}};
+}
+
+/// A screen still to be built, without a window yet.
+ScreenLine Planned(ScreenKey key) { return {key, ScreenState::Planned, std::nullopt, {}}; }
+
+/// A screen still to be built, whose stand-in layout opens meanwhile.
+ScreenLine Planned(ScreenKey key, WindowConfig standIn) {
+  return {key, ScreenState::Planned, Keyed(key, standIn), {}};
 }
 
 }  // namespace
 
-Layer::Layer() { StartUp(); }
+Layer::Layer() : m_Screens(Registry()) { StartUp(); }
 
-std::span<const RegistryList> Layer::Registry() {
-  static const std::vector<RegistryList> kLists{
+std::span<const ScreenLine> Layer::Table() {
+  static const std::vector<ScreenLine> kLines{
+      // The window configuration begins with these, in this order.
+      Planned(UI_LEGIONBOSSREWARDTIPS, Window("Prog/Legion/LegionBossRewardTips")),
+      LayoutOnly(UI_LEGIONINFOTEXT, Window("Prog/Legion/LegionInfoText")),
+      Screen<AirBaseInfo>(UI_AIRBASEINFO, Window("Prog/Airbase/AirbaseInfo")),
+      LayoutOnly(UI_LEGIONBOSSINFO, Window("Prog/Legion/Boss/LegionBossInfo")),
+      Planned(UI_LEGIONTECHINFO, Window("Prog/Legion/LegionTechInfo")),
+      Screen<RechargeGift>(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
+      Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
+      Planned(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
+      Planned(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
+      Planned(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
+
       // The login scene and the hub
-      List<Login>(LOGIN),
-      List<LoginUI>(LOGINUI),
-      List<RegisterUI>(REGISTERUI),
-      List<CreatePlayer>(CREATE_PLAYER),
-      List<Story>(UI_STORY),
-      List<CityMain>(CITY_MAIN),
-      List<Exit>(UI_EXIT),
+      Screen<Login>(LOGIN, Bare("Prog/LoginScene/Login")),
+      Screen<LoginUI>(LOGINUI, Window("Prog/LoginScene/LoginUI")),
+      Screen<RegisterUI>(REGISTERUI, Window("Prog/LoginScene/RegisterUI")),
+      Screen<CreatePlayer>(CREATE_PLAYER, Fixed("Prog/LoginScene/CreatePlayer")),
+      Screen<Story>(UI_STORY, Fixed("Prog/LoginScene/Story")),
+      Screen<CityMain>(CITY_MAIN, Bare("Prog/CityMainUI/CityMain")),
+      Screen<Exit>(UI_EXIT, Window("Prog/CityMainUI/Exit")),
 
       // Tips
-      List<BuildTips>(UI_BUILDTIPS),
-      List<EquipTips>(UI_EQUIPTIPS),
-      List<ItemTips>(UI_ITEMTIPS),
+      Screen<BuildTips>(UI_BUILDTIPS, Window("Prog/Tips/BuildTips")),
+      Screen<EquipTips>(UI_EQUIPTIPS, Window("Prog/Tips/EquipTips")),
+      Screen<ItemTips>(UI_ITEMTIPS, Window("Prog/Tips/ItemTips")),
 
       // The tutorial, popups and the player card
-      List<Guide>(UI_GUIDE),
-      List<LevelUp>(UI_LEVEL_UP),
-      List<Information>(UI_INFORMATION),
-      List<PlayerInfoUI>(UI_PLAYER_INFO),
-      List<SettingUI>(UI_SETTING),
-      List<LanguagesUI>(UI_LANGUAGES),
-      List<Bug>(UI_BUG),
-      List<GrowGuide>(UI_GROWGUIDE),
+      Screen<Guide>(UI_GUIDE, Bare("Prog/Guide/Guide")),
+      Screen<LevelUp>(UI_LEVEL_UP, Window("Prog/Popups/LevelUp")),
+      Screen<Information>(UI_INFORMATION, Window("Prog/Popups/Information")),
+      Screen<PlayerInfoUI>(UI_PLAYER_INFO, Window("Prog/PlayerCard/PlayerInfoUI")),
+      Screen<SettingUI>(UI_SETTING, Window("Prog/PlayerCard/SettingUI")),
+      Screen<LanguagesUI>(UI_LANGUAGES, Window("Prog/PlayerCard/LanguagesUI")),
+      Screen<Bug>(UI_BUG, Window("Prog/PlayerCard/Bug")),
+      Screen<GrowGuide>(UI_GROWGUIDE, Window("Prog/PlayerCard/GrowGuide")),
 
       // Buildings
-      {UI_BUILDCREATE, {}},
-      List<BuildOper>(UI_WORKING),
-      List<BuildUpgrade>(UI_UPGRADE),
-      List<BuildInfo>(UI_BUILDINFO),
+      Screen<>(UI_BUILDCREATE, Window("Prog/Build/BuildCreate")),
+      Screen<BuildOper>(UI_WORKING, Bare("Prog/Build/BuildOper")),
+      Screen<BuildUpgrade>(UI_UPGRADE, Window("Prog/Build/BuildUpgrade")),
+      Screen<BuildInfo>(UI_BUILDINFO, Fixed("Prog/Build/BuildInfo")),
 
       // The shop
-      List<BuildShop>(UI_SHOP),
-      List<ShopRecharge>(UI_SHOPRECHARGE),
-      List<FirstRecharge>(UI_FIRSTRECHARGE),
-      List<RechargeGift>(UI_RECHARGEGIFT),
+      Screen<BuildShop>(UI_SHOP, Window("Prog/ShopUI/BuildShop")),
 
       // Troops
-      List<Factory>(UI_NEWFACTORY),
-      List<CorpsInfo>(UI_CORPSINFO),
-      List<Corpsfk>(UI_CORPSFK),
-      List<Institute>(UI_INSTITUTE),
-      List<InstituteTips>(UI_INSTITUTE_ITMEINFO),
-      List<CorpsAdvance>(UI_CORPSADVANCE),
+      Screen<Factory>(UI_NEWFACTORY, Window("Prog/Factory/Factory")),
+      Screen<CorpsInfo>(UI_CORPSINFO, Window("Prog/Factory/CorpsInfo")),
+      Screen<Corpsfk>(UI_CORPSFK, Window("Prog/Factory/Corpsfk")),
+      Screen<Institute>(UI_INSTITUTE, Window("Prog/Institute/Institute")),
+      Screen<InstituteTips>(UI_INSTITUTE_ITMEINFO, Window("Prog/Institute/InstituteTips")),
+      Screen<CorpsAdvance>(UI_CORPSADVANCE, Window("Prog/Institute/CorpsAdvance")),
 
       // Techs and planes
-      List<Tech>(UI_TECH),
-      List<TechTips>(UI_TECH_TIPS),
-      List<AirBase>(UI_AIRBASE),
-      List<AirBaseInfo>(UI_AIRBASEINFO),
+      Screen<Tech>(UI_TECH, Window("Prog/Tech/Tech")),
+      Screen<TechTips>(UI_TECH_TIPS, Window("Prog/Tech/TechTips")),
+      Screen<AirBase>(UI_AIRBASE, Window("Prog/Airbase/AirBase")),
 
       // Battles
-      List<FightMainCommon>(FIGHTING_MAINUI),
-      {FIGHTING_VIDEO_MAINUI, {{.missingName = "FIGHTING_MAINUI_VIDEO"}}},
-      List<FightResult>(FIGHTING_FIGHTRESULT),
-      List<FastFightingResult>(UI_FASTFIGHTING_RESULT),
-      List<FormationSave>(UI_FORMATIONSAVE),
+      Screen<FightMainCommon>(FIGHTING_MAINUI, Bare("Prog/Fighting/FightMain")),
+      Misnamed(FIGHTING_VIDEO_MAINUI, Window("Prog/Fighting/FightVideo"), "FIGHTING_MAINUI_VIDEO"),
+      Screen<FightResult>(FIGHTING_FIGHTRESULT, Fixed("Prog/Fighting/FightResult")),
+      Screen<FastFightingResult>(UI_FASTFIGHTING_RESULT, Fixed("Prog/Fighting/FastFightingResult")),
+      Screen<FormationSave>(UI_FORMATIONSAVE, Window("Prog/Fighting/FormationSave")),
 
       // The campaign
-      List<PveMap>(UI_PVEMAP),
-      List<PveAward>(UI_PVEAWARD),
-      List<InstanceInfo>(UI_INSTANCE_INFO),
-      List<Wanted>(UI_WANTED),
-      List<CoprsTips>(UI_COPYSTIPS),
-      List<BattleSel>(UI_BATTLESEL),
+      Screen<PveMap>(UI_PVEMAP, Fixed("Prog/PveMap/PveMap")),
+      Screen<PveAward>(UI_PVEAWARD, Window("Prog/PveMap/PveAward")),
+      Screen<InstanceInfo>(UI_INSTANCE_INFO, Bare("Prog/PveMap/InstanceInfo")),
+      Screen<Wanted>(UI_WANTED, Window("Prog/PveMap/Wanted")),
+      Screen<CoprsTips>(UI_COPYSTIPS, Bare("Prog/PveMap/CoprsTips")),
+      Screen<BattleSel>(UI_BATTLESEL, Window("Prog/PveMap/BattleSel")),
 
       // The hero ladder
-      List<HeroPath>(UI_HEROPATH),
-      List<HeroPathCorps>(UI_HEROPATHCORPS),
-      List<HeroPathInfo>(UI_HEROPATHINFO),
-      List<HeroPathList>(UI_HEROPATHLIST),
-      List<HeroPathReward>(UI_HEROPATHREWARD),
-      List<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM),
+      Screen<HeroPath>(UI_HEROPATH, Window("Prog/HeroPath/HeroPath")),
+      Screen<HeroPathCorps>(UI_HEROPATHCORPS, Window("Prog/HeroPath/HeroPathCorps")),
+      Screen<HeroPathInfo>(UI_HEROPATHINFO, Window("Prog/HeroPath/HeroPathInfo")),
+      Screen<HeroPathList>(UI_HEROPATHLIST, Window("Prog/HeroPath/HeroPathList")),
+      Screen<HeroPathReward>(UI_HEROPATHREWARD, Window("Prog/HeroPath/HeroPathReward")),
+      Screen<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM,
+                                 Window("Prog/HeroPath/HeroPathRewardItem")),
+      LayoutOnly(UI_HEROPATHRULE, Window("Prog/HeroPath/HeroPathRule")),
 
       // Raids
-      List<NewPvp>(UI_NEWPVP),
-      List<NewPvpPlayerInfo>(UI_NEWPVP_PLAYER_INFO),
-      List<PvpRes>(UI_PVPRES),
-      List<OutFire>(UI_OUTFIRE),
-      List<PvpPlayerInfo>(UI_PVP_PLAYER_INFO),
-      List<RankDescribe>(UI_RANKDESCRIBE),
-      List<Pvp>(UI_PVP),
+      Screen<NewPvp>(UI_NEWPVP, Bare("Prog/Pvp/NewPvp")),
+      Screen<NewPvpPlayerInfo>(UI_NEWPVP_PLAYER_INFO, Window("Prog/Pvp/NewPvpPlayerInfo")),
+      Screen<PvpRes>(UI_PVPRES, Window("Prog/Pvp/PvpRes")),
+      Screen<OutFire>(UI_OUTFIRE, Window("Prog/Pvp/OutFire")),
+      Screen<PvpPlayerInfo>(UI_PVP_PLAYER_INFO, Window("Prog/Pvp/PvpPlayerInfo")),
+      Screen<RankDescribe>(UI_RANKDESCRIBE, Window("Prog/Pvp/RankDescribe")),
+      Screen<Pvp>(UI_PVP, Window("Prog/Pvp/Pvp")),
 
-      // Rewards
-      List<Reward, Reward_Login, Reward_Level, Reward_Time, Reward_Recommend>(UI_REWARD),
-      List<LoginRewardInfo>(UI_LOGINREWARDINFO),
-      List<RecommendReadMe>(UI_RECOMMENDREADME),
-      List<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW),
-      List<LuckyReadMe>(UI_LUCKYREADME),
-      List<SecretBox>(UI_SECRET_BOX),
-      List<TimeResult>(UI_TIME_RESULT),
-      List<TimeResultTen>(UI_TIME_RESULT_TEN),
+      // Heroes and gear
+      Screen<Hero>(UI_HERO, Window("Prog/Hero/Hero")),
+      Screen<HeroAttr>(UI_HEROATTR, Window("Prog/Hero/HeroAttr")),
+      Screen<HeroUpgrade, HeroRecruit>(UI_HEROUPGRADE, Window("Prog/Hero/HeroUpgrade")),
+      Screen<HeroUpgradeInfo>(UI_HEROUPGRADEINFO, Fixed("Prog/Hero/HeroUpgradeInfo")),
+      LayoutOnly(UI_UPLVINFO, Window("Prog/Hero/UpLvInfo")),
+      LayoutOnly(UI_UPSTARINFO, Window("Prog/Hero/UpStarInfo")),
+      Screen<SelHero>(UI_SELHERO, Fixed("Prog/Hero/SelHero")),
+      Planned(UI_EQUIPINTENSIFY),
+      Planned(UI_MEDAL, Window("Prog/Medal/MedalUI")),
+      Planned(UI_MEDALINFO),
+      Planned(UI_MEDALOPEN),
+      LayoutOnly(UI_MEDALEXPLAIN, Window("Prog/Medal/MedalExplain")),
+      LayoutOnly(UI_LUCKYDRAW, Window("Prog/LuckyDraw/LuckyDraw")),
+      Screen<LuckyDrawAnim>(UI_LUCKYDRAWANIM, Fixed("Prog/LuckyDraw/LuckyDrawAnim")),
+      Screen<LuckyDrawInfo>(UI_LUCKYDRAW_INFO, Window("Prog/LuckyDraw/LuckyDrawInfo")),
+      Screen<ItemBag>(UI_ITEMBAG, Window("Prog/ItemBag/ItemBag")),
 
-      // Activities and their wheels
-      List<Activity>(UI_ACTIVITY),
-      List<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN),
-      List<Zhuanpan>(UI_ZHUANPAN),
-      List<Change>(UI_CHANGE),
+      // Mail, chat, notices and rankings
+      Screen<Anchor>(UI_ANCHOR, Window("Prog/Social/Anchor")),
+      Screen<Mail>(UI_MAIL, Window("Prog/Social/Mail")),
+      Screen<InjuredInfo>(UI_INJURED, Window("Prog/Social/InjuredInfo")),
+      Screen<Chat>(UI_CHAT, Window("Prog/Social/Chat")),
+      Screen<ChatInfo>(UI_CHATINFO, Window("Prog/Social/ChatInfo")),
+      Screen<ChatMaskList>(UI_CHAT_MASK_LIST, Window("Prog/Social/ChatMaskList")),
+      Screen<SelectPrivate>(UI_SELECT_PAIRVATE, Window("Prog/Social/SelectPrivate")),
+      Screen<Notice>(UI_NOTICE, Window("Prog/Social/Notice")),
+      Screen<Ranking, RankingPlay, RankingLegion, RankingHero, RankingOverall>(
+          UI_RANKING, Window("Prog/Social/Ranking")),
+      Screen<RankLegion>(UI_RANKLEGION, Window("Prog/Social/RankLegion")),
+      Screen<RankHeroInfo>(UI_RANKHEROINFO, Window("Prog/Social/RankHeroInfo")),
+      Screen<RankingOld, RankingOldPlay, RankingOldLegion, RankingOldHero>(
+          UI_OLD_RANKING, Window("Prog/Social/RankingOld")),
 
-      // The bag, medals and the lottery
-      List<ItemBag>(UI_ITEMBAG),
-      List<LuckyDrawAnim>(UI_LUCKYDRAWANIM),
-      List<LuckyDrawInfo>(UI_LUCKYDRAW_INFO),
+      // The legion
+      Planned(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
+      Planned(UI_LEGIONLIMITS),
+      Planned(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
+      Planned(UI_CREATELEGION),
+      Planned(UI_LEGIONCHECK),
+      Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
+      Planned(UI_LEGION_STAR_TIPS),
+      Planned(UI_LEGIONWELFARE),
+      Planned(UI_LEGIONBOSS),
+      Planned(UI_LEGIONASSIST),
+      Planned(UI_MONEYASSIST),
+      Planned(UI_CORPSASSIST),
+      Planned(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
+      Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
+      Planned(UI_DECLAREWAR),
+      Planned(UI_DECLAREWARBUILD),
+      Planned(UI_DECLAREWARBUILD_UPGRADE),
+      Planned(UI_LEGIONWARATTR),
+      Planned(UI_LEGIONWARREPORT),
+      Planned(UI_LEGIONWARSHOP, Window("Prog/Legion/War/LegionWarShop")),
+      LayoutOnly(UI_LEGIONWAR_INFO, Window("Prog/Legion/War/LegionWarInfo")),
+
+      // Rewards and purchases
+      Screen<Task>(UI_TASK, Window("Prog/UI_TASK/Task")),
+      Screen<Reward, Reward_Login, Reward_Level, Reward_Time, Reward_Recommend>(
+          UI_REWARD, Window("Prog/Reward/Reward")),
+      Screen<LoginRewardInfo>(UI_LOGINREWARDINFO, Window("Prog/Reward/LoginRewardInfo")),
+      Screen<RecommendReadMe>(UI_RECOMMENDREADME, Window("Prog/Reward/RecommendReadMe")),
+      Screen<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW,
+                                        Window("Prog/Reward/Reward_Recommend_Box_Show")),
+      Screen<SecretBox>(UI_SECRET_BOX, Window("Prog/Reward/SecretBox")),
+      Screen<LuckyReadMe>(UI_LUCKYREADME, Window("Prog/Reward/LuckyReadMe")),
+      Screen<TimeResult>(UI_TIME_RESULT, Window("Prog/Reward/TimeResult")),
+      Screen<TimeResultTen>(UI_TIME_RESULT_TEN, Window("Prog/Reward/TimeResultTen")),
+      Screen<Activity>(UI_ACTIVITY, Window("Prog/Reward/Activity")),
+      Screen<Change>(UI_CHANGE, Window("Prog/Reward/Change")),
+      Screen<Zhuanpan>(UI_ZHUANPAN, Fixed("Prog/Reward/Zhuanpan")),
+      Screen<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN, Fixed("Prog/Reward/ActivityZhuanpan")),
+      Screen<FirstRecharge>(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
+      Screen<MoneyBox>(UI_MONEY_BOX, Window("Prog/UI_MONEY_BOX/MoneyBox")),
+      Screen<Vip>(UI_VIP, Window("Prog/UI_VIP/Vip")),
+      Screen<VipBuy>(UI_VIP_BUY, Window("Prog/UI_VIP/VipBuy")),
   };
+  return kLines;
+}
+
+std::span<const RegistryList> Layer::Registry() {
+  static const std::vector<RegistryList> kLists = [] {
+    std::vector<RegistryList> lists;
+    for (const ScreenLine& line : Table()) {
+      if (line.state == ScreenState::Built) lists.push_back({line.key, line.components});
+    }
+    return lists;
+  }();
   return kLists;
+}
+
+std::span<const WindowConfig> UIConfig() {
+  static const std::vector<WindowConfig> kWindows = [] {
+    std::vector<WindowConfig> windows;
+    for (const ScreenLine& line : Layer::Table()) {
+      if (line.window) windows.push_back(*line.window);
+    }
+    return windows;
+  }();
+  return kWindows;
 }
 
 }  // namespace drossmere

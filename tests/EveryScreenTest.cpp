@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <set>
+#include <string_view>
 
 #include "headless/driver/Outline.h"
 #include "tests/GameTest.h"
 
-// Walks every key of UIConfig, so that a new screen is covered without a line being added here.
+// Walks every key of the screen table, so that a new screen is covered without a line being added
+// here.
 
 namespace drossmere::headless {
 
@@ -13,23 +17,37 @@ namespace {
 /// Longer than any one-shot timer or effect.
 constexpr int kSettleSeconds = 12;
 
-/// Whether a line of the log says that a key has no list, or lists an unknown component, and is
-/// true.
+const ScreenLine* LineOf(std::string_view key) {
+  const auto table = Layer::Table();
+  const auto line = std::find_if(table.begin(), table.end(),
+                                 [key](const ScreenLine& other) { return other.key.name == key; });
+  return line == table.end() ? nullptr : &*line;
+}
+
+/// Whether a line of the log is one that the screen table declares: a missing list of a key that
+/// is planned or a layout alone, or a component that a built list names and no module defines.
 bool IsDeclaredGap(const std::string& line) {
-  const auto registry = Layer::Registry();
-  return std::any_of(UIConfig().begin(), UIConfig().end(), [&](const WindowConfig& config) {
-    if (!line.starts_with(Join("registry: ", config.key.name, " "))) return false;
-    const auto list =
-        std::find_if(registry.begin(), registry.end(),
-                     [&](const RegistryList& other) { return other.key == config.key; });
-    return list == registry.end() ||
-           (list->components.size() == 1 && !list->components[0].component);
+  constexpr std::string_view kPrefix = "registry: ";
+  if (!line.starts_with(kPrefix)) return false;
+  const std::string_view rest = std::string_view(line).substr(kPrefix.size());
+  const ScreenLine* const screen = LineOf(rest.substr(0, rest.find(' ')));
+  if (!screen) return false;
+  const std::string_view said = rest.substr(screen->key.name.size());
+  if (said == " has no list") return screen->state != ScreenState::Built;
+  return std::any_of(screen->components.begin(), screen->components.end(), [&](const auto& entry) {
+    return !entry.component && said == Join(" lists the unknown component ", entry.missingName);
   });
 }
 
-void ExpectSoundScreens(Game& game) {
+/// A tap may be refused with a warning of the screen's own; showing a screen never warns.
+enum class Tapped : bool { No, Yes };
+
+void ExpectSoundScreens(Game& game, Tapped tapped = Tapped::No) {
   EXPECT_THAT(game.Faults(), IsEmpty());
   for (const std::string& line : game.Errors()) EXPECT_TRUE(IsDeclaredGap(line)) << line;
+  if (tapped == Tapped::No) {
+    EXPECT_THAT(game.Warnings(), IsEmpty());
+  }
 
   std::string seen;
   for (const Object root : Host().windows.VisibleRoots()) seen += Outline(root, {});
@@ -38,7 +56,7 @@ void ExpectSoundScreens(Game& game) {
   EXPECT_THAT(seen, Not(testing::ContainsRegex("2,?147,?483,?6"))) << "an unset cell is shown";
 }
 
-void ExpectNothingLeftOnceClosed(Game& game) {
+void ExpectNothingLeftOnceClosed(Game& game, Tapped tapped = Tapped::No) {
   Client& host = Host();
   // Twice, since a timer that outlives its screen may load a scene.
   for (int round = 0; round < 2; ++round) {
@@ -51,7 +69,7 @@ void ExpectNothingLeftOnceClosed(Game& game) {
   EXPECT_EQ(host.tweens.Count(), 0U) << "tweens";
   EXPECT_EQ(host.bindings.Count(), 0U) << "bindings";
   EXPECT_EQ(host.rowFills.Count(), 0U) << "queued rows";
-  ExpectSoundScreens(game);
+  ExpectSoundScreens(game, tapped);
 }
 
 /// The controls of one screen, leaving out those of the screens that stay usable around it.
@@ -93,8 +111,8 @@ TEST_P(EveryScreen, SurvivesATapOnEachControl) {
       game.Yes();
     }
     game.Wait(1);
-    ExpectSoundScreens(game);
-    ExpectNothingLeftOnceClosed(game);
+    ExpectSoundScreens(game, Tapped::Yes);
+    ExpectNothingLeftOnceClosed(game, Tapped::Yes);
   }
 }
 
@@ -107,6 +125,137 @@ TEST(AllScreens, ShowOneAfterAnotherInOneGame) {
     EXPECT_EQ(Host().windows.Stack().back().config->key.name, screen.key.name);
     ExpectSoundScreens(game);
   }
+}
+
+TEST(ScreenTable, DeclaresEachKeyOnceAndEachComponentUnderOneKey) {
+  std::set<std::string_view> keys;
+  std::map<std::shared_ptr<Component> (*)(), std::string_view> owners;
+  for (const ScreenLine& line : Layer::Table()) {
+    SCOPED_TRACE(line.key.name);
+    EXPECT_TRUE(keys.insert(line.key.name).second) << "declared twice";
+    if (line.window) {
+      EXPECT_EQ(line.window->key.name, line.key.name);
+    }
+    if (line.state == ScreenState::Built) {
+      EXPECT_TRUE(line.window) << "a built screen needs a window";
+    } else {
+      EXPECT_THAT(line.components, IsEmpty());
+    }
+    if (line.state == ScreenState::LayoutOnly) {
+      EXPECT_TRUE(line.window);
+    }
+    for (const RegistryList::Entry& entry : line.components) {
+      if (!entry.component) continue;
+      const auto [owner, first] = owners.emplace(entry.component, line.key.name);
+      EXPECT_TRUE(first) << "a component of " << owner->second << " too";
+    }
+  }
+}
+
+/// The keys that were still to be built when the table was made. The planned list only shrinks: a
+/// key leaves it when its screen is built, and none comes back.
+constexpr std::string_view kOncePlanned[]{"UI_LEGIONBOSSREWARDTIPS",
+                                          "UI_LEGIONTECHINFO",
+                                          "UI_RECHARGEGIFT",
+                                          "UI_SHOPRECHARGE",
+                                          "UI_NOTICEINVITE",
+                                          "UI_INVITEMAIL",
+                                          "UI_LEGIONBOSSDONATE",
+                                          "UI_HERO",
+                                          "UI_HEROATTR",
+                                          "UI_HEROUPGRADE",
+                                          "UI_HEROUPGRADEINFO",
+                                          "UI_SELHERO",
+                                          "UI_EQUIPINTENSIFY",
+                                          "UI_MEDAL",
+                                          "UI_MEDALINFO",
+                                          "UI_MEDALOPEN",
+                                          "UI_LUCKYDRAWANIM",
+                                          "UI_LUCKYDRAW_INFO",
+                                          "UI_ITEMBAG",
+                                          "UI_ANCHOR",
+                                          "UI_MAIL",
+                                          "UI_INJURED",
+                                          "UI_CHAT",
+                                          "UI_CHATINFO",
+                                          "UI_CHAT_MASK_LIST",
+                                          "UI_SELECT_PAIRVATE",
+                                          "UI_NOTICE",
+                                          "UI_RANKING",
+                                          "UI_RANKLEGION",
+                                          "UI_RANKHEROINFO",
+                                          "UI_OLD_RANKING",
+                                          "UI_LEGIONUI",
+                                          "UI_LEGIONLIMITS",
+                                          "UI_ADDLEGION",
+                                          "UI_CREATELEGION",
+                                          "UI_LEGIONCHECK",
+                                          "UI_LEGIONMAIL",
+                                          "UI_LEGION_STAR_TIPS",
+                                          "UI_LEGIONWELFARE",
+                                          "UI_LEGIONBOSS",
+                                          "UI_LEGIONASSIST",
+                                          "UI_MONEYASSIST",
+                                          "UI_CORPSASSIST",
+                                          "UI_SEEKHELP",
+                                          "UI_LEGIONWAR",
+                                          "UI_DECLAREWAR",
+                                          "UI_DECLAREWARBUILD",
+                                          "UI_DECLAREWARBUILD_UPGRADE",
+                                          "UI_LEGIONWARATTR",
+                                          "UI_LEGIONWARREPORT",
+                                          "UI_LEGIONWARSHOP",
+                                          "UI_TASK",
+                                          "UI_REWARD",
+                                          "UI_LOGINREWARDINFO",
+                                          "UI_RECOMMENDREADME",
+                                          "UI_REWARD_RECOMMEND_BOX_SHOW",
+                                          "UI_SECRET_BOX",
+                                          "UI_LUCKYREADME",
+                                          "UI_TIME_RESULT",
+                                          "UI_TIME_RESULT_TEN",
+                                          "UI_ACTIVITY",
+                                          "UI_CHANGE",
+                                          "UI_ZHUANPAN",
+                                          "UI_ACTIVITY_ZHUANPAN",
+                                          "UI_FIRSTRECHARGE",
+                                          "UI_MONEY_BOX",
+                                          "UI_VIP",
+                                          "UI_VIP_BUY"};
+
+TEST(ScreenTable, DeclaresAllKeysAndPlansNoneThatWasBuilt) {
+  EXPECT_EQ(Layer::Table().size(), 133U);
+  for (const ScreenLine& line : Layer::Table()) {
+    if (line.state != ScreenState::Planned) continue;
+    EXPECT_THAT(kOncePlanned, Contains(line.key.name)) << "built once, so never planned again";
+  }
+}
+
+TEST(ScreenTable, LeavesOnlyTheseKeysWithoutComponents) {
+  Strings layoutOnly;
+  Strings empty;
+  for (const ScreenLine& line : Layer::Table()) {
+    if (line.state == ScreenState::LayoutOnly) layoutOnly.emplace_back(line.key.name);
+    if (line.state == ScreenState::Built && line.components.empty()) {
+      empty.emplace_back(line.key.name);
+    }
+  }
+  EXPECT_THAT(layoutOnly, testing::UnorderedElementsAre("UI_HEROPATHRULE", "UI_LEGIONBOSSINFO",
+                                                        "UI_LEGIONINFOTEXT", "UI_LEGIONWAR_INFO",
+                                                        "UI_MEDALEXPLAIN", "UI_UPLVINFO",
+                                                        "UI_UPSTARINFO", "UI_LUCKYDRAW"));
+  EXPECT_THAT(empty, ElementsAre("UI_BUILDCREATE"));
+}
+
+TEST(ScreenTable, BeginsTheWindowConfigurationWithTheFixedTen) {
+  std::vector<std::string_view> windows;
+  for (const WindowConfig& config : UIConfig()) windows.push_back(config.key.name);
+  ASSERT_GE(windows.size(), 10U);
+  EXPECT_THAT(
+      std::vector(windows.begin(), windows.begin() + 10),
+      ElementsAre("UI_LEGIONBOSSREWARDTIPS", "UI_LEGIONINFOTEXT", "UI_AIRBASEINFO",
+                  "UI_LEGIONBOSSINFO", "UI_LEGIONTECHINFO", "UI_RECHARGEGIFT", "UI_SHOPRECHARGE",
+                  "UI_NOTICEINVITE", "UI_INVITEMAIL", "UI_LEGIONBOSSDONATE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(UIConfig, EveryScreen,

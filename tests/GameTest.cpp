@@ -30,6 +30,7 @@ GameTest::GameTest(std::shared_ptr<const Assets> assets, std::span<const WindowC
 GameTest::~GameTest() {
   EXPECT_THAT(game.Faults(), IsEmpty());
   EXPECT_THAT(game.Errors(), IsEmpty());
+  EXPECT_THAT(game.Warnings(), IsEmpty());
 }
 
 void GameTest::HoldAnswers(bool hold) {

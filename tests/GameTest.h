@@ -35,7 +35,7 @@ using Strings = std::vector<std::string>;
 std::shared_ptr<const Assets> SampleAssets();
 
 /// A fresh game with a sample player. A test sets the rows and the state that its figures come
-/// from, and fails on any fault or logged error that it has not taken from the journal.
+/// from, and fails on any fault, logged error or warning that it has not taken from the journal.
 class GameTest : public testing::Test {
  protected:
   explicit GameTest(std::string_view player = "veteran");

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Config/UIConfig.h"
 #include "Layer.h"
 #include "headless/Client.h"
 #include "headless/server/Catalogue.h"

@@ -20,6 +20,7 @@ struct LabelState {
   std::string text;
   std::string authored;  ///< The template that `SetLabel` fills.
   LabelEffect effect = LabelEffect::None;
+  Pivot pivot = Pivot::Center;
 };
 
 struct SpriteState {
@@ -64,6 +65,7 @@ struct SliderState {
 struct ScrollState {
   double amount = 0;
   bool scrolls = true;
+  double height = 0;  ///< Of what it shows at once.
 };
 
 struct CameraState {

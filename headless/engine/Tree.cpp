@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <utility>
 
 namespace drossmere::headless {
@@ -196,6 +197,7 @@ void Tree::Release(std::uint32_t slot) {
   const std::unique_ptr<Attachments> attached = std::move(node.attachments);
   held.live = false;
   if (++held.generation == 0) held.generation = 1;
+  ++m_Destroyed;
   std::uint32_t child = node.firstChild;
   node.parent = {};
   node.firstChild = node.lastChild = node.previous = node.next = kNoSlot;
@@ -203,7 +205,9 @@ void Tree::Release(std::uint32_t slot) {
   if (HeldBytes(node.look.name) +
           std::visit([](const auto& state) { return HeldBytes(state); }, node.look.widget) >
       kKeptBytes) {
-    node.look = {};
+    // Assigning an empty look would keep the buffers.
+    std::destroy_at(&node.look);
+    std::construct_at(&node.look);
   }
   m_Free.push_back(slot);
   // What a child's attachments do as they end may take this slot: the node is not read again.

@@ -100,6 +100,9 @@ class Tree {
   std::string PathOf(Object object) const;
   bool IsVisible(Object object) const;
   std::size_t Count() const { return m_Slots.size() - m_Free.size(); }
+  /// How many objects have been destroyed so far, so that what refers to objects can tell when it
+  /// may refer to one that is gone.
+  std::uint64_t Destroyed() const { return m_Destroyed; }
 
   /// Calls `visit(object, node)` from `root` down, in tree order, and goes below where it says
   /// true. It must not run listeners or change the tree's shape.
@@ -130,6 +133,7 @@ class Tree {
   std::vector<Slot> m_Slots;
   std::vector<std::uint32_t> m_Free;
   std::vector<std::uint32_t> m_Order;  ///< Room for sorting children.
+  std::uint64_t m_Destroyed = 0;
 };
 
 }  // namespace drossmere::headless

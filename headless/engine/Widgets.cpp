@@ -72,6 +72,10 @@ void Label::SetLabelEffect(LabelEffect effect) const {
   if (auto* label = StateOf<LabelState>(*this)) label->effect = effect;
 }
 
+void Label::SetPivot(Pivot pivot) const {
+  if (auto* label = StateOf<LabelState>(*this)) label->pivot = pivot;
+}
+
 void Sprite::SetSpriteName(std::string_view name) const {
   if (auto* sprite = StateOf<SpriteState>(*this)) sprite->sprite = name;
 }
@@ -176,11 +180,25 @@ void ScrollPanel::DragWith(Object content) const {
   });
 }
 
+void ScrollPanel::SetDragEnabled(bool enabled) const {
+  if (auto* panel = StateOf<ScrollState>(*this)) panel->scrolls = enabled;
+}
+
+bool ScrollPanel::IsDragEnabled() const {
+  const auto* panel = StateOf<ScrollState>(*this);
+  return panel && panel->scrolls;
+}
+
+double ScrollPanel::GetClipHeight() const {
+  const auto* panel = StateOf<ScrollState>(*this);
+  return panel ? panel->height : 0;
+}
+
 void Camera::SetCameraDepth(int depth) const {
   if (auto* camera = StateOf<CameraState>(*this)) camera->depth = depth;
 }
 
-void Anchor::SetCamera(Camera camera) const {
+void UIAnchor::SetCamera(Camera camera) const {
   if (auto* anchor = StateOf<AnchorState>(*this)) anchor->camera = camera;
 }
 

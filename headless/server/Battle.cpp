@@ -9,6 +9,7 @@
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
 #include "UI/FIGHTING_MAINUI/FormationSave.h"
 #include "headless/server/Battlefield.h"
+#include "headless/server/Chat.h"
 #include "headless/server/Server.h"
 #include "headless/state/Battle.h"
 #include "headless/state/Events.h"
@@ -77,7 +78,7 @@ void EnterBattle(BattleSetup setup) {
   }
   Muster(setup);
 
-  auto& screen = Open<FightMainCommon>(FIGHTING_MAINUI);
+  auto& screen = Open<FightMainCommon>();
   LuaManager::AddComponent<BattleScene>(screen.Root());
   if (setup.type == PVP) {
     const RaidPrize prize = PrizeForBeating(setup.enemy);
@@ -101,7 +102,7 @@ void AnswerSweep(int rounds) {
   for (const SweepResultInfo::Round& round : answer.result) {
     for (const auto& [itemId, count] : round.item) AddItem(itemId, count);
   }
-  Open<FastFightingResult>(UI_FASTFIGHTING_RESULT).Initialize(answer);
+  Open<FastFightingResult>().Initialize(answer);
 }
 
 // Samples
@@ -110,7 +111,7 @@ constexpr int kSampleStage = 1;
 constexpr int kSampleGuide = 1;
 constexpr int kSampleFeat = 520;
 constexpr int kSampleInvitedHero = 3;
-constexpr AnchorInfo kSampleReport{.id = 31, .video_id = 7};
+const AnchorInfo kSampleReport{.id = 31, .video_id = 7};
 
 BattleSetup SampleBattle(FIGHTING_TYPE type) {
   BattleSetup setup{.type = type, .rewards = {{ITEM_ID::MONEY, 600}, {ITEM_ID::RARE, 2}}};
@@ -156,7 +157,8 @@ void ShowSampleSweep() {
 void LoadBattle(BattleSetup setup) {
   const std::string call =
       Join("LoadLevel(FIGHTING, ", kBattleNames.begin()[static_cast<int>(setup.type)],
-           setup.instanceId ? Join(", ", setup.instanceId) : "", ")");
+           setup.instanceId ? Join(", ", setup.instanceId) : "",
+           setup.sharerId ? Join(", ", *setup.sharerId) : "", ")");
   LoadScene(call, [setup = std::move(setup)] { EnterBattle(setup); });
 }
 
@@ -175,7 +177,7 @@ void AddBattle(Catalogue& catalogue) {
   catalogue.Sample(UI_FASTFIGHTING_RESULT, ShowSampleSweep);
   catalogue.Sample(UI_FORMATIONSAVE, [] {
     EnterBattle(SampleBattle(PVE));
-    Open<FormationSave>(UI_FORMATIONSAVE).SetType(FormationSave::Type::Load);
+    Open<FormationSave>().SetType(FormationSave::Type::Load);
   });
 }
 
@@ -194,10 +196,13 @@ void World::LoadLevelAsync_lua(Teach battle) {
   LoadBattle({.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId});
 }
 
-void VideoManager::PlayVideo(int videoId) {
+void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> sharerId) {
+  Host().journal.Add(Journal::Kind::Platform,
+                     sharerId ? Call("PlayVideo", videoId, *sharerId) : Call("PlayVideo", videoId));
   m_AnchorInfo = nullptr;
   BattleSetup setup = SampleBattle(FIGHTING_TYPE::VIDEO);
   setup.instanceId = videoId;
+  setup.sharerId = sharerId;
   LoadBattle(setup);
 }
 
@@ -214,7 +219,9 @@ void GGameClientMessages::OnLegionCancelAttack() { Send(Call("OnLegionCancelAtta
 void GGameClientMessages::OnLeaveLegionDefen() { Send(Call("OnLeaveLegionDefen")); }
 
 void GGameClientMessages::ChatMessageVideo(const AnchorInfo& report) {
-  Send(Call("ChatMessageVideo", report.id));
+  Send(Call("ChatMessageVideo", report.id), [videoId = report.video_id] {
+    ShareReplay(videoId, Store<Neighbour>().VisitPlayerInfo.Name);
+  });
 }
 
 }  // namespace drossmere

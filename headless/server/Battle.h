@@ -21,6 +21,8 @@ struct BattleSetup {
   /// `kPvpWithoutLoot` for a raid that takes none.
   int pvpType = 0;
   std::optional<int> invitedHero{};
+  /// Of a replay shared in chat.
+  std::optional<std::int64_t> sharerId{};
   /// Given to the player on a win. A raid's come from the formulas instead.
   std::vector<Int2> rewards{};
   /// Records the outcome in the area's stores, before the result shows.
@@ -28,7 +30,7 @@ struct BattleSetup {
 };
 
 /// Loads the battle scene. The journal reads "LoadLevel(FIGHTING, PVE, 10002)", without the id if
-/// it is 0.
+/// it is 0, and with the sharer of a replay after it.
 void LoadBattle(BattleSetup setup);
 
 /// What a won raid brings.

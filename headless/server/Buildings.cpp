@@ -97,7 +97,7 @@ void OnSelect(const Arguments& arguments) {
 
 void SelectBuilding(const BuildingRef& building) {
   Store<BuildingWork>().selected = building;
-  Open<BuildOper>(UI_WORKING).Initialize(building);
+  Open<BuildOper>().Initialize(building);
 }
 
 void RefreshActionBar(const BuildingRef& building) {
@@ -151,11 +151,11 @@ void AddBuildings(Catalogue& catalogue) {
   catalogue.Sample(UI_WORKING, [] { SelectSampleBuilding(BUILDTYPE::Factory); });
   catalogue.Sample(UI_UPGRADE, [] {
     const BuildingRef wall = SelectSampleBuilding(BUILDTYPE::Wall);
-    Open<BuildUpgrade>(UI_UPGRADE).Initialize(wall->BuildId);
+    Open<BuildUpgrade>().Initialize(wall->BuildId);
   });
   catalogue.Sample(UI_BUILDINFO, [] {
     const BuildingRef headquarters = SelectSampleBuilding(BUILDTYPE::MainCity);
-    Open<BuildInfo>(UI_BUILDINFO).Init(headquarters);
+    Open<BuildInfo>().Init(headquarters);
   });
 }
 

@@ -151,7 +151,7 @@ void OnInspect(const Arguments& arguments) {
   if (!unit) throw CommandError("the table has no such unit");
   const int hp = arguments.Has(2) ? arguments.Whole(2) : unit->Hp;
 
-  CoprsTips& tips = Open<CoprsTips>(UI_COPYSTIPS);
+  CoprsTips& tips = Open<CoprsTips>();
   tips.InitData(id, isHero, hp, unit->Attack, unit->Armor);
   tips.SetPos(kTouchedUnit);
 }
@@ -160,12 +160,12 @@ void AddSamples(Catalogue& catalogue) {
   catalogue.Sample(UI_PVEMAP, [] { OpenMap(kHighestChapter); });
   catalogue.Sample(UI_PVEAWARD, [] {
     OpenMap(kHighestChapter);
-    Open<PveAward>(UI_PVEAWARD).Instantiate(DataPveMap::Instance().CurSuperiorId);
+    Open<PveAward>().Instantiate(DataPveMap::Instance().CurSuperiorId);
   });
   catalogue.Sample(UI_INSTANCE_INFO, [] {
     OpenMap(kHighestChapter);
     const PveStageInfo stage = ReachStage(FirstStageOf(DataPveMap::Instance().CurSuperiorId));
-    Open<InstanceInfo>(UI_INSTANCE_INFO).Init(stage.count, stage.Id);
+    Open<InstanceInfo>().Init(stage.count, stage.Id);
   });
   catalogue.Sample(UI_WANTED, [] {
     WantedAttribute& wanted = WantedAttribute::Instance();
@@ -174,7 +174,7 @@ void AddSamples(Catalogue& catalogue) {
     GameUI::openUI(UI_WANTED);
   });
   catalogue.Sample(UI_COPYSTIPS, [] {
-    CoprsTips& tips = Open<CoprsTips>(UI_COPYSTIPS);
+    CoprsTips& tips = Open<CoprsTips>();
     tips.Init(kCorpsIdStep + 1, false);
     tips.SetPos(kTouchedUnit);
   });

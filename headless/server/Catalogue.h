@@ -78,7 +78,13 @@ void AddBattle(Catalogue& catalogue);
 void AddCampaign(Catalogue& catalogue);
 void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
+void AddInbox(Catalogue& catalogue);
+void AddHeroes(Catalogue& catalogue);
+void AddChat(Catalogue& catalogue);
+void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
+void AddTasks(Catalogue& catalogue);
+void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
 

@@ -60,8 +60,7 @@ void PlayFrom(std::size_t index) {
   const Object target = step.target.empty() ? Object() : hub.FindChild(step.target);
   // A forced click reaches the window only when it has no box, and must not strand the player then.
   const bool endsOnClick = step.Type != GuideStepRow::Kind::Drag;
-  Open<Guide>(UI_GUIDE).SetInfo(std::make_shared<RunningStep>(index, endsOnClick, target), step,
-                                target);
+  Open<Guide>().SetInfo(std::make_shared<RunningStep>(index, endsOnClick, target), step, target);
   if (step.Type == GuideStepRow::Kind::Dialog) {
     // While the adviser speaks, a tap anywhere is the overlay's.
     const Object dialog = Get<Guide>().Root().FindChild("Bottom/Panel/Dialog");
@@ -78,6 +77,12 @@ void AddGuide(Catalogue& catalogue) {
 }  // namespace headless
 
 using namespace headless;
+
+// There is one sample guide, which stands for every guide.
+void GuideManager::InsertTaskGuide(int guideId) {
+  Remark(Join("Guide ", guideId));
+  PlayFrom(0);
+}
 
 // Any drag on the hint will do, so the target is not needed.
 void GuideDrag::Initialize(const GuideStepRef& step, Object hint, const GuideStepRow& row, Object) {

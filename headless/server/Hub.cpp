@@ -22,20 +22,22 @@ HubFigures PresentFigures() {
   return {PlayerInfo::Instance().TotalFight, CorpsAttribute::GetAllPopulation()};
 }
 
-void EnterNeighboursCity() {
-  VisitAttribute::Instance() = Store<Neighbour>();
-  VisitAttribute::Instance().IsVisit = true;
-  auto& hub = Open<CityMain>(CITY_MAIN);
-  hub.InitalizeTargetInfo();
-  hub.OnUpdatePower(Store<Neighbour>().VisitPlayerInfo.TotalFight);
-}
-
 void OnVisit(const Arguments&) {
   if (!IsOpen(CITY_MAIN)) throw CommandError("a visit can start only from the city");
-  LoadScene("LoadLevel(CITY)", EnterNeighboursCity);
+  VisitCity(Store<Neighbour>());
 }
 
 }  // namespace
+
+void VisitCity(VisitAttribute city) {
+  LoadScene("LoadLevel(CITY)", [city = std::move(city)] {
+    VisitAttribute::Instance() = city;
+    VisitAttribute::Instance().IsVisit = true;
+    auto& hub = Open<CityMain>();
+    hub.InitalizeTargetInfo();
+    hub.OnUpdatePower(city.VisitPlayerInfo.TotalFight);
+  });
+}
 
 void EnterCity() {
   Host().windows.CloseAll();
@@ -43,10 +45,11 @@ void EnterCity() {
   VisitAttribute::Instance().IsVisit = false;
   Store<HubFigures>() = PresentFigures();
 
-  auto& hub = Open<CityMain>(CITY_MAIN);
+  auto& hub = Open<CityMain>();
   hub.InitializeInfo();
   hub.OnUpdatePower(PlayerInfo::Instance().TotalFight);
   RefreshHub();
+  ShowUnseenAttacks();
 }
 
 void RefreshHub() {

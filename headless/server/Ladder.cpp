@@ -120,7 +120,7 @@ void ShowNextBattle() {
   const HeroPathRow* battle = TableManager::TableHeroPath().GetElement(Store<LadderRun>().step);
   if (!battle) throw CommandError("every battle of the ladder is won");
   ShowLadder();
-  Open<HeroPathInfo>(UI_HEROPATHINFO).Init(*battle);
+  Open<HeroPathInfo>().Init(*battle);
 }
 
 /// Shows the ladder and gives its first closed box with, or without, a drop list.
@@ -151,11 +151,11 @@ void AddLadder(Catalogue& catalogue) {
   });
   catalogue.Sample(UI_HEROPATHREWARD, [] {
     const HeroPathRow& box = ShowLadderWithBox(false);
-    Open<HeroPathReward>(UI_HEROPATHREWARD).Init(box);
+    Open<HeroPathReward>().Init(box);
   });
   catalogue.Sample(UI_HEROPATHREWARD_ITEM, [] {
     const HeroPathRow& box = ShowLadderWithBox(true);
-    Open<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM).Init(box);
+    Open<HeroPathRewardItem>().Init(box);
   });
 }
 

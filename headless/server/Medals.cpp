@@ -60,7 +60,7 @@ void OnLottery(const Arguments& arguments) {
   if (!IsOpen(UI_LUCKYDRAW)) throw CommandError("a lottery is chosen on the lucky draw window");
   const auto lottery =
       arguments.Choice(0, {"diamonds", "coins"}) == 0 ? Lottery::Diamonds : Lottery::Coins;
-  Open<LuckyDrawAnim>(UI_LUCKYDRAWANIM).UpdateBtnMoney(lottery);
+  Open<LuckyDrawAnim>().UpdateBtnMoney(lottery);
 }
 
 }  // namespace
@@ -68,9 +68,8 @@ void OnLottery(const Arguments& arguments) {
 void AddMedals(Catalogue& catalogue) {
   catalogue.Event("lottery diamonds|coins", "choose a lottery on the lucky draw window", OnLottery);
   catalogue.Sample(UI_LUCKYDRAWANIM,
-                   [] { Open<LuckyDrawAnim>(UI_LUCKYDRAWANIM).UpdateBtnMoney(Lottery::Diamonds); });
-  catalogue.Sample(UI_LUCKYDRAW_INFO,
-                   [] { Open<LuckyDrawInfo>(UI_LUCKYDRAW_INFO).Init(Lottery::Diamonds); });
+                   [] { Open<LuckyDrawAnim>().UpdateBtnMoney(Lottery::Diamonds); });
+  catalogue.Sample(UI_LUCKYDRAW_INFO, [] { Open<LuckyDrawInfo>().Init(Lottery::Diamonds); });
 }
 
 }  // namespace headless

@@ -15,6 +15,7 @@
 #include "host/FightingManager.h"
 #include "host/GGameClientMessages.h"
 #include "host/World.h"
+#include "host/stores/AnchorAttribute.h"
 
 namespace drossmere {
 
@@ -129,6 +130,22 @@ void MatchOpponent() {
   const PvpPlayerView& rival = NextRival();
   Get<Pvp>().SetTarget(
       {.player_name = rival.name, .player_level = rival.level, .player_feat = rival.feat});
+}
+
+/// Strikes back at whoever the report names, on the player's side or the other.
+void Avenge(std::int64_t reportId) {
+  const AnchorAttribute& anchors = AnchorAttribute::Instance();
+  for (const auto* reports : {&anchors.Anchors_Def, &anchors.Anchors_Atk}) {
+    for (const AnchorRef& report : *reports) {
+      if (!report || report->id != reportId) continue;
+      PvpPlayerView enemy;
+      enemy.name = report->name;
+      enemy.level = report->level;
+      enemy.feat = report->rankNum;
+      return LoadBattle(RaidOn(enemy));
+    }
+  }
+  Remark(Join("The server knows no report ", reportId));
 }
 
 void SellAttacks() {
@@ -289,8 +306,12 @@ void GGameClientMessages::AttackPvpFactoryReq(std::int64_t ownerId) {
   Send(Call("AttackPvpFactoryReq", ownerId), [=] { AttackRefinery(ownerId); });
 }
 
-void GGameClientMessages::Pvp_StartMatching(int matchCount, std::int64_t previousOpponent) {
-  Send(Call("Pvp_StartMatching", matchCount, previousOpponent), MatchOpponent);
+void GGameClientMessages::Pvp_StartMatching(int matchCount, std::int64_t previousOpponent,
+                                            std::optional<std::int64_t> reportId) {
+  if (!reportId)
+    return Send(Call("Pvp_StartMatching", matchCount, previousOpponent), MatchOpponent);
+  Send(Call("Pvp_StartMatching", matchCount, previousOpponent, *reportId),
+       [id = *reportId] { Avenge(id); });
 }
 
 void GGameClientMessages::BuyPvpCount() { Send(Call("BuyPvpCount"), SellAttacks); }

@@ -67,6 +67,7 @@ void RaiseCorps(int buildId, int baseId) {
                      Util::GetBuyNeedMoney(ITEM_ID::CRYSTAL_ID, StepCrystals(*now) - crystals)};
   if (!PayAll(costs)) return;
 
+  institute->CurrentOperateID = baseId;
   StartOperation(institute, StepSeconds(*now, *institute), [baseId, now, next] {
     Troop& troop = Store<Army>().troops[baseId];
     troop.level = next->index - baseId;
@@ -86,6 +87,7 @@ void ResearchTech(int buildId, int techId) {
   const Int2 costs[]{{ITEM_ID::MONEY, needs.coins}, {ITEM_ID::RARE, needs.rare}};
   if (!PayAll(costs)) return;
 
+  building->CurrentOperateID = techId;
   StartOperation(building, TechSeconds(*now, *building), [techId, next] {
     const int level = Store<Techs>().levels[techId] = next->index - techId;
     Remark(Join("Finished: ", next->Name, ", level ", level));
@@ -122,9 +124,9 @@ void SendPlaneOut(int baseId, bool out) {
 
 /// Opens a building's list, as its action bar does.
 template <class List>
-BuildingRef ShowList(BUILDTYPE type, ScreenKey key) {
+BuildingRef ShowList(BUILDTYPE type) {
   BuildingRef building = SelectSampleBuilding(type);
-  Open<List>(key).Instantiate(building);
+  Open<List>().Instantiate(building);
   return building;
 }
 
@@ -139,14 +141,13 @@ int FirstListed(const BuildingInfo& building, std::vector<int> BuildingLevelRow:
 }
 
 void ShowLevelUp() {
-  const BuildingRef institute = ShowList<Institute>(BUILDTYPE::Institute, UI_INSTITUTE);
+  const BuildingRef institute = ShowList<Institute>(BUILDTYPE::Institute);
   const int baseId = FirstListed(*institute, &BuildingLevelRow::Corps, [](int id) {
     const CorpsRow* const row = CorpsAttribute::GetCorpsData(id);
     return row && !IsAdvanceStep(*row);
   });
-  Open<InstituteTips>(UI_INSTITUTE_ITMEINFO)
-      .Initialize(baseId, *CorpsAttribute::GetCorpsData(baseId),
-                  CorpsAttribute::GetCorpsLevel(baseId), institute);
+  Open<InstituteTips>().Initialize(baseId, *CorpsAttribute::GetCorpsData(baseId),
+                                   CorpsAttribute::GetCorpsLevel(baseId), institute);
 }
 
 /// The row of a type's next advance, from the player's level on; null when none lies ahead.
@@ -161,37 +162,36 @@ void ShowAdvance() {
   const BuildingRef institute = SelectSampleBuilding(BUILDTYPE::Institute);
   const int baseId = FirstListed(*institute, &BuildingLevelRow::Corps, NextAdvance);
   Store<Army>().troops[baseId].level = NextAdvance(baseId)->index - baseId;
-  Open<Institute>(UI_INSTITUTE).Instantiate(institute);
-  Open<CorpsAdvance>(UI_CORPSADVANCE).Init(baseId, institute);
+  Open<Institute>().Instantiate(institute);
+  Open<CorpsAdvance>().Init(baseId, institute);
 }
 
 void ShowTechTips() {
-  const BuildingRef building = ShowList<Tech>(BUILDTYPE::Tech, UI_TECH);
+  const BuildingRef building = ShowList<Tech>(BUILDTYPE::Tech);
   const int techId = FirstListed(*building, &BuildingLevelRow::Tech, TechAttribute::GetTechData);
-  Open<TechTips>(UI_TECH_TIPS)
-      .Initialize(techId, *TechAttribute::GetTechData(techId), TechAttribute::GetTechLevel(techId),
-                  building);
+  Open<TechTips>().Initialize(techId, *TechAttribute::GetTechData(techId),
+                              TechAttribute::GetTechLevel(techId), building);
 }
 
 void ShowAirBase() {
   SelectSampleBuilding(BUILDTYPE::AirSupport);
-  Open<AirBase>(UI_AIRBASE).UpdateInfo();
+  Open<AirBase>().UpdateInfo();
 }
 
 void ShowAirBaseInfo() {
   const auto& planes = TableManager::TableAirSupport().Datas();
   if (planes.empty()) throw CommandError("the tables have no plane");
   ShowAirBase();
-  Open<AirBaseInfo>(UI_AIRBASEINFO).Init(planes.front().index);
+  Open<AirBaseInfo>().Init(planes.front().index);
 }
 
 }  // namespace
 
 void AddResearch(Catalogue& catalogue) {
-  catalogue.Sample(UI_INSTITUTE, [] { ShowList<Institute>(BUILDTYPE::Institute, UI_INSTITUTE); });
+  catalogue.Sample(UI_INSTITUTE, [] { ShowList<Institute>(BUILDTYPE::Institute); });
   catalogue.Sample(UI_INSTITUTE_ITMEINFO, ShowLevelUp);
   catalogue.Sample(UI_CORPSADVANCE, ShowAdvance);
-  catalogue.Sample(UI_TECH, [] { ShowList<Tech>(BUILDTYPE::Tech, UI_TECH); });
+  catalogue.Sample(UI_TECH, [] { ShowList<Tech>(BUILDTYPE::Tech); });
   catalogue.Sample(UI_TECH_TIPS, ShowTechTips);
   catalogue.Sample(UI_AIRBASE, ShowAirBase);
   catalogue.Sample(UI_AIRBASEINFO, ShowAirBaseInfo);

@@ -11,6 +11,7 @@
 #include "headless/server/Server.h"
 #include "headless/services/Device.h"
 #include "headless/state/Items.h"
+#include "headless/state/Privileges.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -118,18 +119,19 @@ void OnNewDay(const Arguments&) {
   RecountBadges();
   Remark(Join("Login day ", rewards.LoginDay));
   Get<Reward_Login>().Initialize();
+  TurnMonthCardDay();
 }
 
 void OpenFirstLoginDay() {
   const auto& days = TableManager::TableLoginReward().Datas();
   if (days.empty()) return;
-  Open<LoginRewardInfo>(UI_LOGINREWARDINFO).Init(days.front());
+  Open<LoginRewardInfo>().Init(days.front());
 }
 
 void OpenFirstRecommendBox() {
   const Rewards& rewards = Ledger();
   const int id = rewards.isCompleteRecommend(1) ? kGoldBoxId : rewards.getCurRecommendRewardId(1);
-  Open<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW).Init(id);
+  Open<Reward_Recommend_Box_Show>().Init(id);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Config/Screens.h"
 #include "headless/Client.h"
 #include "headless/server/Catalogue.h"
+#include "host/stores/VisitAttribute.h"
 
 // What the areas of the stand-in server share. An answer follows the simplest rule that gives the
 // screens what they rely on: it changes the stores, then calls the screen.
@@ -30,8 +31,13 @@ void StartLayer();
 void EnterLoginScene();
 void EnterCity();
 void EnterPvpMap();
+/// Loads another player's city in visit mode.
+void VisitCity(VisitAttribute city);
 
 /// Makes the hub's calls for what has changed in the stores, if it is open.
 void RefreshHub();
+
+/// Sums up the attacks on the city that the player has not seen, if there are any.
+void ShowUnseenAttacks();
 
 }  // namespace drossmere::headless

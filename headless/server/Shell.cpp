@@ -27,7 +27,7 @@ void OnLevelUp(const Arguments&) {
   player.Level = next->index;
   player.Exp = 0;
   CounterOf(Counter::Stamina).count += TABLE::ValueOr(next->cp_reward, 0);
-  Open<LevelUp>(UI_LEVEL_UP).Initialize(player.Level);
+  Open<LevelUp>().Initialize(player.Level);
 }
 
 void OnRank(const Arguments& arguments) {
@@ -39,7 +39,7 @@ void OnRank(const Arguments& arguments) {
   const RankRow* const below = TableManager::TableRank().GetElement(rank->index - 1);
   player.Rank = rank->index;
   player.Feat = below ? TABLE::ValueOr(below->Exp, 0) : 0;
-  Open<Information>(UI_INFORMATION).InitRankLevel(*rank, up);
+  Open<Information>().InitRankLevel(*rank, up);
 }
 
 void OnVipUp(const Arguments& arguments) {
@@ -60,12 +60,12 @@ void OnLegionUp(const Arguments&) {
   RequireWorld();
   DataLegion& legion = DataLegion::Instance();
   if (!legion.InLegion()) throw CommandError("the player is in no legion");
-  Open<Information>(UI_INFORMATION).InitLegionLevel({++legion.Level});
+  Open<Information>().InitLegionLevel({++legion.Level});
 }
 
 void OnBountiesOpen(const Arguments&) {
   RequireWorld();
-  Open<Information>(UI_INFORMATION).InitOpenWanted();
+  Open<Information>().InitOpenWanted();
 }
 
 }  // namespace
@@ -78,12 +78,11 @@ void AddShell(Catalogue& catalogue) {
   catalogue.Event("legion-up", "raise the legion's level", OnLegionUp);
   catalogue.Event("bounties-open", "announce the bounty stages", OnBountiesOpen);
 
-  catalogue.Sample(UI_LEVEL_UP,
-                   [] { Open<LevelUp>(UI_LEVEL_UP).Initialize(PlayerInfo::Instance().Level); });
+  catalogue.Sample(UI_LEVEL_UP, [] { Open<LevelUp>().Initialize(PlayerInfo::Instance().Level); });
   catalogue.Sample(UI_INFORMATION, [] {
     const RankRow* const rank = PlayerInfo::Instance().RankData();
     if (!rank) throw CommandError("the tables have no rank for this screen");
-    Open<Information>(UI_INFORMATION).InitRankLevel(*rank, true);
+    Open<Information>().InitRankLevel(*rank, true);
   });
 }
 
@@ -94,7 +93,7 @@ using namespace headless;
 void ChangeAttribute::OpenVipLevel() {
   IsVipLevel = false;
   if (const auto* vip = Store<ConfigTable<VipRow>>().GetElement(PlayerInfo::Instance().VipLevel)) {
-    Open<Information>(UI_INFORMATION).InitVipLevel(*vip);
+    Open<Information>().InitVipLevel(*vip);
   }
 }
 

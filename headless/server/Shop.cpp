@@ -15,6 +15,7 @@
 #include "headless/state/Events.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Privileges.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -108,6 +109,7 @@ void SellProduct(const std::string& productId) {
       AddItem(item, bought);
       if (item == ITEM_ID::GOLD) CountInRebate(bought);
     }
+    if (product.index.find(Common::MONTH_CARD_NAME) != std::string::npos) StartMonthCard();
     RefreshHub();
   }
 }
@@ -157,9 +159,8 @@ void PlaceBuilding(int tableId) {
 // The shop's opener only calls `openUI`, and the host never acts on it unasked. Its cards open the
 // offers.
 void AddShop(Catalogue& catalogue) {
-  catalogue.Sample(UI_FIRSTRECHARGE,
-                   [] { Open<FirstRecharge>(UI_FIRSTRECHARGE).Init(SampleProduct()); });
-  catalogue.Sample(UI_RECHARGEGIFT, [] { Open<RechargeGift>(UI_RECHARGEGIFT).Init(SampleGift()); });
+  catalogue.Sample(UI_FIRSTRECHARGE, [] { Open<FirstRecharge>().Init(SampleProduct()); });
+  catalogue.Sample(UI_RECHARGEGIFT, [] { Open<RechargeGift>().Init(SampleGift()); });
 }
 
 }  // namespace headless

@@ -1,10 +1,12 @@
 #include <array>
+#include <map>
 
 #include "Config/Amounts.h"
 #include "UI/Hero/Hero.h"
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
+#include "headless/server/Heroes.h"
 #include "headless/server/Server.h"
 #include "headless/state/Equipment.h"
 #include "headless/state/Items.h"
@@ -22,6 +24,7 @@ namespace headless {
 namespace {
 
 constexpr int kCoinsInGiftPack = 1000;
+constexpr int kRingSlots = 3;
 
 /// Spends an item, and one of the day's purchases, on a full measure of a counter.
 void Refill(const ItemRef& item, Counter purchasesLeft, Counter refilled) {
@@ -51,18 +54,32 @@ void Sell(int itemId, int number) {
   AddItem(row->SalesPrice.field1, TABLE::ValueOr(row->SalesPrice.field2, 0) * number);
 }
 
+/// A ring takes the first free ring slot, or the first slot when all three are taken; any other
+/// piece takes the place of the one that the hero wears in its part.
 void Dress(int heroId, int itemId) {
   const ItemRef piece = FindItem(itemId);
   const ItemRow* const row = piece ? piece->Data() : nullptr;
-  if (!row || !DataHero::Instance().GetHeroByTableId(heroId)) {
-    return Remark("Refused: there is no hero to wear it");
+  const HeroRef hero = DataHero::Instance().GetHeroByTableId(heroId);
+  if (!row || !hero) return Remark("Refused: there is no hero to wear it");
+  const std::map<int, ItemRef> worn = hero->Equips();
+  int slot = 0;
+  if (row->ItemPart == EQUIPPART::Accessories) {
+    while (slot < kRingSlots && worn.contains(slot * 10 + static_cast<int>(row->ItemPart))) ++slot;
+    if (slot == kRingSlots) slot = 0;
   }
-  auto& wearers = Store<Equipment>().wearers;
-  std::erase_if(wearers, [&](const auto& worn) {
-    const ItemRef other = worn.second == heroId ? FindItem(worn.first) : nullptr;
-    return other && other->Data() && other->Data()->ItemPart == row->ItemPart;
-  });
-  wearers[itemId] = heroId;
+  Equipment& equipment = Store<Equipment>();
+  if (const auto taken = worn.find(slot * 10 + static_cast<int>(row->ItemPart));
+      taken != worn.end()) {
+    equipment.wearers.erase(taken->second->ItemId);
+    equipment.ringSlots.erase(taken->second->ItemId);
+  }
+  equipment.wearers[itemId] = heroId;
+  if (slot > 0) equipment.ringSlots[itemId] = slot;
+}
+
+void Undress(int itemId) {
+  Store<Equipment>().wearers.erase(itemId);
+  Store<Equipment>().ringSlots.erase(itemId);
 }
 
 void Combine(int itemId) {
@@ -84,7 +101,7 @@ void Buy(int goodsId, double percent) {
 /// Opens the tips of something owned, as a cell of the bag or of the hero screen does.
 void Inspect(const ItemRef& item, const ItemRow& row) {
   if (!TABLE::IsEquip(row.Type) && !TABLE::IsEquipDebris(row.Type)) {
-    return Open<ItemTips>(UI_ITEMTIPS).Init(item);
+    return Open<ItemTips>().Init(item);
   }
   const auto& heroes = DataHero::Instance().Heros;
   const auto& wearers = Store<Equipment>().wearers;
@@ -94,7 +111,7 @@ void Inspect(const ItemRef& item, const ItemRow& row) {
   } else if (!heroes.empty()) {
     Get<Hero>().m_CurPage = heroes.front()->TableId;
   }
-  Open<EquipTips>(UI_EQUIPTIPS).Init(item, isWorn ? EquipTips::Place::Worn : EquipTips::Place::Bag);
+  Open<EquipTips>().Init(item, isWorn ? EquipTips::Place::Worn : EquipTips::Place::Bag);
 }
 
 void OnBag(const Arguments& arguments) {
@@ -129,7 +146,7 @@ void OnLegionGoods(const Arguments& arguments, EquipTips::BuyType shop) {
   const Row* const goods = table.GetElement(arguments.Whole(0));
   const ItemRow* item = goods ? TableManager::TableItem().GetElement(goods->itemTableId) : nullptr;
   if (!item) throw CommandError("there are no such goods; leave the number out to list them");
-  Open<EquipTips>(UI_EQUIPTIPS).InitByLegionShop(*item, *goods, shop);
+  Open<EquipTips>().InitByLegionShop(*item, *goods, shop);
 }
 
 /// Inspects the first item of a type in the table, granting one if the player has none.
@@ -147,7 +164,7 @@ void InspectSample(ITEMTYPE type) {
 void ShowSampleBuilding() {
   for (const BuildingRow& building : TableManager::TableBuilding().Datas()) {
     const BuildingLevelRow* const level = TableManager::GetDataBaseByData(building, 1);
-    if (level && building.ShopType > 0) return Open<BuildTips>(UI_BUILDTIPS).Init(building, *level);
+    if (level && building.ShopType > 0) return Open<BuildTips>().Init(building, *level);
   }
   throw CommandError("the tables have no building for this screen");
 }
@@ -179,19 +196,31 @@ void GGameClientMessages::UseItem(int itemId) {
 }
 
 void GGameClientMessages::SellItem(int itemId, int number) {
-  Send(Call("SellItem", itemId, number), [=] { Sell(itemId, number); });
+  Send(Call("SellItem", itemId, number), [=] {
+    Sell(itemId, number);
+    RefreshHeroes();
+  });
 }
 
 void GGameClientMessages::DressEquip(int heroId, int itemId) {
-  Send(Call("DressEquip", heroId, itemId), [=] { Dress(heroId, itemId); });
+  Send(Call("DressEquip", heroId, itemId), [=] {
+    Dress(heroId, itemId);
+    RefreshHeroes();
+  });
 }
 
 void GGameClientMessages::UndressEquip(int heroId, int itemId) {
-  Send(Call("UndressEquip", heroId, itemId), [=] { Store<Equipment>().wearers.erase(itemId); });
+  Send(Call("UndressEquip", heroId, itemId), [=] {
+    Undress(itemId);
+    RefreshHeroes();
+  });
 }
 
 void GGameClientMessages::CombineDebris(int itemId) {
-  Send(Call("CombineDebris", itemId), [=] { Combine(itemId); });
+  Send(Call("CombineDebris", itemId), [=] {
+    Combine(itemId);
+    RefreshHeroes();
+  });
 }
 
 void GGameClientMessages::BuyLegionShop(int goodsId) {

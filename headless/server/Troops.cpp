@@ -110,7 +110,7 @@ std::optional<PromptType> Refusal(const BuildingInfo& factory, const CorpsRow* c
 
 BuildingRef OpenSampleFactory() {
   BuildingRef factory = SelectSampleBuilding(BUILDTYPE::Factory);
-  Open<Factory>(UI_NEWFACTORY).Instantiate(factory);
+  Open<Factory>().Instantiate(factory);
   return factory;
 }
 
@@ -120,7 +120,7 @@ void AddTroops(Catalogue& catalogue) {
   catalogue.Sample(UI_NEWFACTORY, OpenSampleFactory);
   catalogue.Sample(UI_CORPSINFO, [] {
     const BuildingLevelRow* const level = OpenSampleFactory()->DataBase();
-    CorpsInfo& info = Open<CorpsInfo>(UI_CORPSINFO);
+    CorpsInfo& info = Open<CorpsInfo>();
     if (level && !level->Corps.empty()) info.Init(level->Corps.front());
   });
 }

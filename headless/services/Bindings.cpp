@@ -83,16 +83,6 @@ void Bindings::Places::Set(Object owner, std::size_t place) {
   m_Places[slot] = static_cast<std::uint32_t>(place);
 }
 
-template <class Binding>
-void Bindings::Prune(std::vector<Binding>& list, std::size_t& live, Places* places) {
-  constexpr std::size_t kFewest = 64;
-  if (list.size() < std::max(2 * live, kFewest)) return;
-  std::erase_if(list, [](const Binding& binding) { return !binding.owner; });
-  live = list.size();
-  if (!places) return;
-  for (std::size_t place = 0; place < list.size(); ++place) places->Set(list[place].owner, place);
-}
-
 void Bindings::Add(Countdown binding) {
   if (!binding.owner) return;
   const Object owner = binding.owner;
@@ -111,14 +101,12 @@ void Bindings::Add(Value binding) {
     Draw(m_Values[*place] = std::move(binding));
     return;
   }
-  Prune(m_Values, m_LiveValues, &m_ValuePlaces);
   m_ValuePlaces.Set(binding.owner, m_Values.size());
   Draw(m_Values.emplace_back(std::move(binding)));
 }
 
 void Bindings::Add(Subscription subscription) {
   if (!subscription.owner) return;
-  Prune(m_Subscriptions, m_LiveSubscriptions);
   m_Subscriptions.push_back(subscription);
   subscription.listener();
 }
@@ -147,6 +135,15 @@ void Bindings::ItemChanged(int itemId) const {
 }
 
 void Bindings::Step() {
+  if (const std::uint64_t destroyed = Host().tree.Destroyed(); destroyed != m_SweptAt) {
+    m_SweptAt = destroyed;
+    const auto isOrphan = [](const auto& binding) { return !binding.owner; };
+    std::erase_if(m_Values, isOrphan);
+    for (std::size_t place = 0; place < m_Values.size(); ++place) {
+      m_ValuePlaces.Set(m_Values[place].owner, place);
+    }
+    std::erase_if(m_Subscriptions, isOrphan);
+  }
   for (std::size_t place = 0; place < m_Countdowns.size();) {
     if (Draw(m_Countdowns[place])) {
       ++place;

@@ -49,7 +49,8 @@ class Bindings {
 
   void ValueChanged(const BoundValue& value) const;
   void ItemChanged(int itemId) const;
-  /// Redraws the countdowns whose text has changed, and forgets those whose object is gone.
+  /// Redraws the countdowns whose text has changed. Once objects have been destroyed, forgets the
+  /// bindings of those.
   void Step();
   /// Those whose object still exists.
   std::size_t Count() const;
@@ -83,18 +84,12 @@ class Bindings {
     std::vector<std::uint32_t> m_Places;
   };
 
-  /// Forgets the bindings whose object is gone once they are as many as the rest, so that an event
-  /// never finds more of them than it must, and no frame looks for them.
-  template <class Binding>
-  static void Prune(std::vector<Binding>& list, std::size_t& live, Places* places = nullptr);
-
   std::vector<Countdown> m_Countdowns;
   Places m_CountdownPlaces;
   std::vector<Value> m_Values;
   Places m_ValuePlaces;
-  std::size_t m_LiveValues = 0;  ///< At the last pruning.
   std::vector<Subscription> m_Subscriptions;
-  std::size_t m_LiveSubscriptions = 0;
+  std::uint64_t m_SweptAt = 0;  ///< The tree's count of destroyed objects at the last sweep.
 };
 
 }  // namespace drossmere::headless

@@ -81,6 +81,8 @@ bool Util::CheckVersion(std::string_view version) {
 
 void Util::OpenURL(std::string_view url) { CallPlatform(Call("OpenURL", url)); }
 
+bool Util::IsEditor() { return Store<Settings>().isEditor; }
+
 void Util::exit() {
   CallPlatform(Call("exit"));
   Store<Device>().exited = true;

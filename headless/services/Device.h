@@ -17,6 +17,7 @@ struct Settings {
   CHANNEL_TYPE channel = CHANNEL_TYPE::GooglePlayDrossmere;
   bool isAppStore = false;
   bool enableConfig = true;
+  bool isEditor = false;  ///< The client runs in the development editor.
   RuntimeConfig runtime;
   Pages pages;
 };

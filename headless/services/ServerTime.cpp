@@ -45,4 +45,15 @@ std::string TimeUtil::GetTime(std::string_view pattern) {
   return text;
 }
 
+std::string TimeUtil::GetDateString(std::int64_t time) {
+  using namespace std::chrono;
+  const sys_seconds moment{seconds(time)};
+  const year_month_day date{floor<days>(moment)};
+  const hh_mm_ss clock{moment - floor<days>(moment)};
+  return Join(static_cast<int>(date.year()), "-",
+              ZeroPadded(static_cast<unsigned>(date.month()), 2), "-",
+              ZeroPadded(static_cast<unsigned>(date.day()), 2), " ",
+              ZeroPadded(clock.hours().count(), 2), ":", ZeroPadded(clock.minutes().count(), 2));
+}
+
 }  // namespace drossmere

@@ -19,7 +19,9 @@ struct LegionStoreRow : LegionGoodsRow {};
 struct LegionWShopRow : LegionGoodsRow {};
 
 struct Equipment {
-  std::map<int, int> wearers;  ///< The hero's table id, by the `ItemId` of each worn piece.
+  std::map<int, int> wearers;    ///< The hero's table id, by the `ItemId` of each worn piece.
+  std::map<int, int> ringSlots;  ///< Of a worn ring, by its `ItemId`: 0, 1 or 2. 0 if not given.
+  int bagCount = 60;             ///< The most entries that the equipment bag holds.
 };
 
 struct LegionShop {

@@ -8,7 +8,6 @@
 #include "headless/state/Player.h"
 #include "headless/state/Wheels.h"
 #include "host/stores/ChangeAttribute.h"
-#include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
 #include "host/tables/Activities.h"
 
@@ -54,13 +53,19 @@ static void Describe(Fields& in, ValueAttribute& values) {
   in("CityRewardValue", values.CityRewardValue)("CityTaskValue", values.CityTaskValue);
   in("MoneyBox", values.MoneyBox)("ChatValue", values.ChatValue);
   in("NoticeValue", values.NoticeValue)("LegionWar", values.LegionWar);
-  in("GrowGuideValue", values.GrowGuideValue);
+  in("GrowGuideValue", values.GrowGuideValue)("WorldChat", values.WorldChat);
+  in("LegionChat", values.LegionChat)("PrivateChat", values.PrivateChat);
+  in("SystemChat", values.SystemChat);
   in("LoginValue", values.LoginValue)("LevelValue", values.LevelValue);
   in("TimeValue", values.TimeValue)("RecommendValue", values.RecommendValue);
+  in("AtkValue", values.AtkValue)("DefValue", values.DefValue)("MailValue", values.MailValue);
+  in("TaskMainValue", values.TaskMainValue)("TaskDayValue", values.TaskDayValue);
 }
 
-static void Describe(Fields& in, VisitHeroInfo& hero) {
-  in("heroTableId", hero.heroTableId)("star", hero.star);
+void Describe(Fields& in, HeroDetailInfo& hero) {
+  in("playerName", hero.playerName)("heroTableId", hero.heroTableId)("star", hero.star);
+  in("hp", hero.hp)("atk", hero.atk)("def", hero.def);
+  in("intensify", hero.intensify)("equip", hero.equip)("medal", hero.medal);
 }
 
 static void Describe(Fields& in, Neighbour& neighbour) {
@@ -123,7 +128,5 @@ bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
 ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
 VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
-
-void NoticeAttribute::UpdateCheckTime() { ValueAttribute::Instance().NoticeValue.Set(0); }
 
 }  // namespace drossmere

@@ -22,4 +22,7 @@ void Describe(Fields& in, ActivityInfo::Entry& entry);
 /// The player whose city can be visited.
 struct Neighbour : VisitAttribute {};
 
+class Fields;
+void Describe(Fields& in, HeroDetailInfo& hero);
+
 }  // namespace drossmere::headless

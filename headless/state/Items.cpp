@@ -24,7 +24,7 @@ static void Describe(Fields& in, ItemRow& row) {
 
 static void Describe(Fields& in, ItemInfo& item) {
   in("ItemId", item.ItemId)("TableId", item.TableId)("Number", item.Number);
-  in("Level", item.Level)("IsMaxLevel", item.IsMaxLevel)("color", item.color);
+  in("Level", item.Level)("Exp", item.Exp)("IsMaxLevel", item.IsMaxLevel)("color", item.color);
 }
 
 static void Describe(Fields& in, Inventory& inventory) {

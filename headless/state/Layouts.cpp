@@ -139,7 +139,7 @@ void ReadWidget(std::string_view kind, Attributes& in, WidgetState& widget) {
     in("value", slider.value);
     in.RequireShare("value", slider.value);
   } else if (kind == "ScrollPanel") {
-    widget.emplace<ScrollState>();
+    in("height", widget.emplace<ScrollState>().height);
   } else if (kind == "Camera") {
     widget.emplace<CameraState>();
   } else if (kind == "Anchor") {

@@ -67,6 +67,7 @@ void LoadPlayer(Loader& load);
 void LoadItems(Loader& load);
 void LoadEquipment(Loader& load);
 void LoadUnits(Loader& load);
+void LoadHeroes(Loader& load);
 void LoadPlanes(Loader& load);
 void LoadDrops(Loader& load);
 void LoadCity(Loader& load);
@@ -78,7 +79,12 @@ void LoadBattle(Loader& load);
 void LoadCampaign(Loader& load);
 void LoadLadder(Loader& load);
 void LoadRaids(Loader& load);
+void LoadInbox(Loader& load);
+void LoadChat(Loader& load);
+void LoadRankings(Loader& load);
 void LoadRewards(Loader& load);
+void LoadTasks(Loader& load);
+void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
 
 }  // namespace drossmere::headless

@@ -40,6 +40,8 @@ static void Describe(Fields& in, PlayerInfo& player) {
   in("VipLevel", player.VipLevel)("Feat", player.Feat);
   in("FightingCount", player.FightingCount)("VictoryCount", player.VictoryCount);
   in("ShieldOverTimeCallBack", player.ShieldOverTimeCallBack);
+  in("ExpandLandNumber", player.ExpandLandNumber);
+  in("CurVipExp", player.CurVipExp)("MaxVipExp", player.MaxVipExp);
 }
 
 static void Describe(Fields& in, CounterState& counter) {
@@ -51,7 +53,7 @@ static void Describe(Fields& in, Standing& standing) {
 }
 
 static void Describe(Fields& in, DataLegion& legion) {
-  in("LegionId", legion.LegionId)("Level", legion.Level);
+  in("LegionId", legion.LegionId)("Level", legion.Level)("LegionName", legion.LegionName);
 }
 
 void LoadPlayer(Loader& load) {

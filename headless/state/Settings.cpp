@@ -16,6 +16,7 @@ const int Common::RECOMMEND_LEVEL = 10;
 const int Common::REWARD_LEVEL_LEVEL = 4;
 const int Common::REWARD_LOGIN_LEVEL = 4;
 const int Common::WANTED_OPEN_LEVEL = 11;
+const int Common::WORLD_CHAR_OPEN_LEVEL = 5;
 const int Common::NO_DIE_CORPS = 8;
 const int Common::PLAYER_MAX_LEVEL = 30;
 const int Common::max_money_free_luck_draw = 5;
@@ -34,6 +35,8 @@ const int ITEM_ID::CP_DRINK = 101;
 const int ITEM_ID::PVP_TOKEN = 102;
 const int ITEM_ID::ITEM_STRENGTHEN = 103;
 const int ITEM_ID::LUCK_KRY = 782;
+const int ITEM_ID::HERO_YINGJI = 107;
+const int ITEM_ID::HERO_HUN = 108;
 
 namespace headless {
 
@@ -54,7 +57,7 @@ static void Describe(Fields& in, Settings& settings) {
   in("packageName", settings.packageName);
   in("channel", settings.channel);
   in("isAppStore", settings.isAppStore);
-  in("enableConfig", settings.enableConfig);
+  in("enableConfig", settings.enableConfig)("isEditor", settings.isEditor);
   in("useDynamicAssembly", settings.runtime.UseDynamicAssembly);
   in("assemblyName", settings.runtime.AssemblyName);
   in("pages", settings.pages);

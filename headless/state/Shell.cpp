@@ -4,6 +4,7 @@
 
 #include "headless/state/Loader.h"
 #include "host/stores/AccountInfo.h"
+#include "host/stores/PlayerInfo.h"
 
 namespace drossmere {
 
@@ -30,6 +31,8 @@ static void Describe(Fields& in, LevelHintRow& row) {
 
 static void Describe(Fields& in, VipRow& row) {
   in("index", row.index)("Level", row.Level)("RightsCount", row.RightsCount);
+  in("Describe1", row.Describe1)("Describe2", row.Describe2)("Describe3", row.Describe3);
+  in("Exp", row.Exp)("DayExp", row.DayExp);
 }
 
 static void Describe(Fields& in, GrowGuideRow& row) {
@@ -68,6 +71,10 @@ std::span<const int> TableManager::GetLevelHint(int level) {
 }
 
 std::span<const GrowGuideRow> TableManager::GetGrowGuideDatas() { return Store<Growth>().advice; }
+
+const ConfigTable<VipRow>& TableManager::TableVip() { return Store<ConfigTable<VipRow>>(); }
+
+const VipRow* PlayerInfo::VipData() const { return TableManager::TableVip().GetElement(VipLevel); }
 
 AccountInfo& AccountInfo::Instance() { return Store<AccountInfo>(); }
 

@@ -29,7 +29,9 @@ static void Describe(Fields& in, CorpsRow& row) {
 
 static void Describe(Fields& in, HeroRow& row) {
   Describe(in, static_cast<UnitRow&>(row));
-  in("Head", row.Head);
+  in("Head", row.Head)("Text", row.Text)("Bone", row.Bone)("needInstanceId", row.needInstanceId);
+  in("Critical", row.Critical)("ImmuneCrit", row.ImmuneCrit)("Hit", row.Hit)("Dodge", row.Dodge);
+  in("Vampire", row.Vampire)("AttackSpeed", row.AttackSpeed)("MoveSpeed", row.MoveSpeed);
 }
 
 static void Describe(Fields& in, Troop& troop) {
@@ -39,7 +41,10 @@ static void Describe(Fields& in, Troop& troop) {
 static void Describe(Fields& in, Army& army) { in("troops", army.troops); }
 
 static void Describe(Fields& in, PlayerHeroInfo& hero) {
-  in("TableId", hero.TableId)("Star", hero.Star);
+  in("HeroId", hero.HeroId)("TableId", hero.TableId)("Star", hero.Star);
+  in("LuckValue", hero.LuckValue)("HpLevel", hero.HpLevel)("AtkLevel", hero.AtkLevel);
+  in("DefLevel", hero.DefLevel)("HpValue", hero.HpValue)("AtkValue", hero.AtkValue);
+  in("DefValue", hero.DefValue);
 }
 
 static void Describe(Fields& in, DataHero& heroes) {
@@ -114,17 +119,6 @@ int CorpsAttribute::GetAllPopulation() {
     }
   }
   return population;
-}
-
-DataHero& DataHero::Instance() { return Store<DataHero>(); }
-
-HeroRef DataHero::GetHeroInfo() const { return Heros.empty() ? nullptr : Heros.front(); }
-
-HeroRef DataHero::GetHeroByTableId(int tableId) const {
-  for (const HeroRef& hero : Heros) {
-    if (hero->TableId == tableId) return hero;
-  }
-  return nullptr;
 }
 
 }  // namespace drossmere

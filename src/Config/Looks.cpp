@@ -1,6 +1,7 @@
 #include "Config/Looks.h"
 
 #include "host/ResourceManager.h"
+#include "host/Tween.h"
 #include "host/Util.h"
 
 namespace drossmere {
@@ -11,6 +12,22 @@ Object AddModel(Object parent, std::string_view resource) {
   const Object model = ResourceManager::InstantiateGameObjectFromResource(resource, parent);
   model.SetLayer(LayerDefine::UI);
   return model;
+}
+
+void PlayEffect(Object at, std::string_view effect) {
+  const Object played = AddModel(at, effect);
+  Util::PlayAnimation(played).OnFinished([played] { played.Destroy(); });
+}
+
+void FloatText(Object from, std::string_view text, double seconds) {
+  constexpr double kRise = 60;
+  const Label label = ResourceManager::InstantiateLabel(from);
+  label.SetName("Float");
+  label.SetLabelText(text);
+  const Vector3 start = label.GetLocalPosition();
+  Util::TweenPositionBegin(label, seconds, {start.x, start.y + kRise, start.z}).OnFinished([label] {
+    label.Destroy();
+  });
 }
 
 }  // namespace drossmere

@@ -19,4 +19,10 @@ Color QualityColor(int quality);
 /// empty handle, through which nothing happens.
 Object AddModel(Object parent, std::string_view resource);
 
+/// Plays an effect once at an object, and then takes it away.
+void PlayEffect(Object at, std::string_view effect);
+
+/// A text that rises from an object for that long and is then gone.
+void FloatText(Object from, std::string_view text, double seconds);
+
 }  // namespace drossmere

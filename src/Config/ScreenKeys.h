@@ -4,6 +4,9 @@
 
 namespace drossmere {
 
+// Every key of the layer, built or still to be built. What each one is stands in the screen table,
+// `Layer::Table()`.
+
 // The login scene and the hub
 inline constexpr ScreenKey LOGIN{"LOGIN"};
 inline constexpr ScreenKey LOGINUI{"LOGINUI"};
@@ -88,10 +91,17 @@ inline constexpr ScreenKey UI_PVP{"UI_PVP"};
 inline constexpr ScreenKey UI_HERO{"UI_HERO"};
 inline constexpr ScreenKey UI_ITEMBAG{"UI_ITEMBAG"};
 inline constexpr ScreenKey UI_MEDAL{"UI_MEDAL"};
-inline constexpr ScreenKey UI_MEDALOPEN{"UI_MEDALOPEN"};
-inline constexpr ScreenKey UI_MEDALINFO{"UI_MEDALINFO"};
-inline constexpr ScreenKey UI_MEDALEXPLAIN{"UI_MEDALEXPLAIN"};
 inline constexpr ScreenKey UI_LUCKYDRAW{"UI_LUCKYDRAW"};
+inline constexpr ScreenKey UI_HEROATTR{"UI_HEROATTR"};
+inline constexpr ScreenKey UI_HEROUPGRADE{"UI_HEROUPGRADE"};
+inline constexpr ScreenKey UI_HEROUPGRADEINFO{"UI_HEROUPGRADEINFO"};
+inline constexpr ScreenKey UI_UPLVINFO{"UI_UPLVINFO"};
+inline constexpr ScreenKey UI_UPSTARINFO{"UI_UPSTARINFO"};
+inline constexpr ScreenKey UI_SELHERO{"UI_SELHERO"};
+inline constexpr ScreenKey UI_EQUIPINTENSIFY{"UI_EQUIPINTENSIFY"};
+inline constexpr ScreenKey UI_MEDALINFO{"UI_MEDALINFO"};
+inline constexpr ScreenKey UI_MEDALOPEN{"UI_MEDALOPEN"};
+inline constexpr ScreenKey UI_MEDALEXPLAIN{"UI_MEDALEXPLAIN"};
 inline constexpr ScreenKey UI_LUCKYDRAWANIM{"UI_LUCKYDRAWANIM"};
 inline constexpr ScreenKey UI_LUCKYDRAW_INFO{"UI_LUCKYDRAW_INFO"};
 
@@ -101,6 +111,13 @@ inline constexpr ScreenKey UI_CHAT{"UI_CHAT"};
 inline constexpr ScreenKey UI_NOTICE{"UI_NOTICE"};
 inline constexpr ScreenKey UI_RANKING{"UI_RANKING"};
 inline constexpr ScreenKey UI_RANKHEROINFO{"UI_RANKHEROINFO"};
+inline constexpr ScreenKey UI_MAIL{"UI_MAIL"};
+inline constexpr ScreenKey UI_INJURED{"UI_INJURED"};
+inline constexpr ScreenKey UI_CHATINFO{"UI_CHATINFO"};
+inline constexpr ScreenKey UI_CHAT_MASK_LIST{"UI_CHAT_MASK_LIST"};
+inline constexpr ScreenKey UI_SELECT_PAIRVATE{"UI_SELECT_PAIRVATE"};
+inline constexpr ScreenKey UI_RANKLEGION{"UI_RANKLEGION"};
+inline constexpr ScreenKey UI_OLD_RANKING{"UI_OLD_RANKING"};
 
 // The legion
 inline constexpr ScreenKey UI_LEGIONUI{"UI_LEGIONUI"};
@@ -115,6 +132,22 @@ inline constexpr ScreenKey UI_LEGIONTECHINFO{"UI_LEGIONTECHINFO"};
 inline constexpr ScreenKey UI_NOTICEINVITE{"UI_NOTICEINVITE"};
 inline constexpr ScreenKey UI_INVITEMAIL{"UI_INVITEMAIL"};
 inline constexpr ScreenKey UI_LEGIONBOSSDONATE{"UI_LEGIONBOSSDONATE"};
+inline constexpr ScreenKey UI_LEGIONLIMITS{"UI_LEGIONLIMITS"};
+inline constexpr ScreenKey UI_CREATELEGION{"UI_CREATELEGION"};
+inline constexpr ScreenKey UI_LEGIONCHECK{"UI_LEGIONCHECK"};
+inline constexpr ScreenKey UI_LEGIONMAIL{"UI_LEGIONMAIL"};
+inline constexpr ScreenKey UI_LEGION_STAR_TIPS{"UI_LEGION_STAR_TIPS"};
+inline constexpr ScreenKey UI_LEGIONWELFARE{"UI_LEGIONWELFARE"};
+inline constexpr ScreenKey UI_LEGIONBOSS{"UI_LEGIONBOSS"};
+inline constexpr ScreenKey UI_LEGIONASSIST{"UI_LEGIONASSIST"};
+inline constexpr ScreenKey UI_MONEYASSIST{"UI_MONEYASSIST"};
+inline constexpr ScreenKey UI_CORPSASSIST{"UI_CORPSASSIST"};
+inline constexpr ScreenKey UI_DECLAREWAR{"UI_DECLAREWAR"};
+inline constexpr ScreenKey UI_DECLAREWARBUILD{"UI_DECLAREWARBUILD"};
+inline constexpr ScreenKey UI_DECLAREWARBUILD_UPGRADE{"UI_DECLAREWARBUILD_UPGRADE"};
+inline constexpr ScreenKey UI_LEGIONWARATTR{"UI_LEGIONWARATTR"};
+inline constexpr ScreenKey UI_LEGIONWARREPORT{"UI_LEGIONWARREPORT"};
+inline constexpr ScreenKey UI_LEGIONWAR_INFO{"UI_LEGIONWAR_INFO"};
 
 // Rewards and purchases
 inline constexpr ScreenKey UI_REWARD{"UI_REWARD"};
@@ -127,13 +160,14 @@ inline constexpr ScreenKey UI_TASK{"UI_TASK"};
 inline constexpr ScreenKey UI_ACTIVITY{"UI_ACTIVITY"};
 inline constexpr ScreenKey UI_CHANGE{"UI_CHANGE"};
 inline constexpr ScreenKey UI_ZHUANPAN{"UI_ZHUANPAN"};
-inline constexpr ScreenKey UI_ACTIVITY_ZHUANPAN{"UI_ACTIVITY_ZHUANPAN"};
-inline constexpr ScreenKey UI_LUCKYREADME{"UI_LUCKYREADME"};
-inline constexpr ScreenKey UI_SECRET_BOX{"UI_SECRET_BOX"};
-inline constexpr ScreenKey UI_TIME_RESULT{"UI_TIME_RESULT"};
-inline constexpr ScreenKey UI_TIME_RESULT_TEN{"UI_TIME_RESULT_TEN"};
 inline constexpr ScreenKey UI_FIRSTRECHARGE{"UI_FIRSTRECHARGE"};
 inline constexpr ScreenKey UI_RECHARGEGIFT{"UI_RECHARGEGIFT"};
 inline constexpr ScreenKey UI_SHOPRECHARGE{"UI_SHOPRECHARGE"};
+inline constexpr ScreenKey UI_SECRET_BOX{"UI_SECRET_BOX"};
+inline constexpr ScreenKey UI_LUCKYREADME{"UI_LUCKYREADME"};
+inline constexpr ScreenKey UI_TIME_RESULT{"UI_TIME_RESULT"};
+inline constexpr ScreenKey UI_TIME_RESULT_TEN{"UI_TIME_RESULT_TEN"};
+inline constexpr ScreenKey UI_ACTIVITY_ZHUANPAN{"UI_ACTIVITY_ZHUANPAN"};
+inline constexpr ScreenKey UI_VIP_BUY{"UI_VIP_BUY"};
 
 }  // namespace drossmere

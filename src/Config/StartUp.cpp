@@ -53,7 +53,7 @@ void ShowUpdateMessage() {
 
   const Object box =
       ResourceManager::InstantiateGameObjectFromResource("Prog/Prompt/MessageBox", camera);
-  box.GetComponent<Anchor>().SetCamera(camera);
+  box.GetComponent<UIAnchor>().SetCamera(camera);
   LuaManager::AddComponent(Share<UpdateMessageBox>(), box);
 }
 

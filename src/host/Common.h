@@ -38,6 +38,7 @@ extern const int RECOMMEND_LEVEL;
 extern const int REWARD_LEVEL_LEVEL;
 extern const int REWARD_LOGIN_LEVEL;
 extern const int WANTED_OPEN_LEVEL;
+extern const int WORLD_CHAR_OPEN_LEVEL;  ///< For writing to the world's chat.
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
 extern const int PLAYER_MAX_LEVEL;
@@ -64,6 +65,8 @@ extern const int CP_DRINK;         ///< Pays for stamina.
 extern const int PVP_TOKEN;        ///< Pays for attacks on other players.
 extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
 extern const int LUCK_KRY;         ///< Opens the lucky wheel's secret chest with luck.
+extern const int HERO_YINGJI;      ///< Strengthens heroes.
+extern const int HERO_HUN;         ///< Raises a hero's star.
 
 }  // namespace ITEM_ID
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "Enum/RANKING_FORM.h"
+#include "Enum/RANKING_TYPE.h"
 #include "host/stores/AnchorInfo.h"
+#include "host/stores/DataItem.h"
 #include "host/stores/Formations.h"
 #include "host/stores/PvpAttribute.h"
 
@@ -28,6 +32,19 @@ void UndressEquip(int heroId, int itemId);
 void CombineDebris(int itemId);
 void BuyLegionShop(int goodsId);
 void OnLegionWarShopBuy(int goodsId);
+/// Answered through `IntensifyResult` and `UpdateLeftItem` of `EquipIntensify`.
+void EquipIntensify(int itemId);
+/// Breaks up to eight entries into strengthen material; a unit of debris is one entry.
+void EquipSplit(std::span<const ItemRef> entries);
+
+// Heroes. Growth takes the hero's `HeroId`, a choice its table id.
+
+/// One strengthen step, answered through `UpLevelResult` and the refreshers of `HeroUpgrade`.
+void HeroUpgrade(int heroId);
+/// Answered through `UpgradeResult` and the refreshers of `HeroUpgrade`.
+void HeroUpStar(int heroId);
+/// Takes a hero: the first for free, later ones as recruits.
+void SelHero(int heroTableId);
 
 // Medals and the medal lotteries
 
@@ -143,14 +160,52 @@ void GetFactoryDetailReq(PvpFactoryKind kind, std::int64_t ownerId);
 void ChangePvpFactoryReq();
 /// Answered by loading the battle against whoever holds that player's refinery.
 void AttackPvpFactoryReq(std::int64_t ownerId);
-/// Asks for a random opponent; answered through `Pvp::SetTarget`.
-void Pvp_StartMatching(int matchCount, std::int64_t previousOpponent);
+/// Asks for a random opponent; answered through `Pvp::SetTarget`. With a report it avenges that
+/// report instead, and is answered by loading the battle against its attacker.
+void Pvp_StartMatching(int matchCount, std::int64_t previousOpponent,
+                       std::optional<std::int64_t> reportId = std::nullopt);
 /// Buys more attacks with a token.
 void BuyPvpCount();
 /// Puts out the fire in the player's city; `way` 1 pays with items.
 void OutfirePvpCity(int way);
 
+// Mail
+
+/// These three are answered by a refreshed inbox.
+void ReadMail(std::int64_t mailId);
+void DeleteMail(std::int64_t mailId);
+/// Takes a mail's attachments.
+void GetMailItem(std::int64_t mailId);
+
+// Chat, other players and rankings
+
+/// A line to the world (0) or the legion (1). Delivered back through `Chat::AddChat`.
+void ChatMessage(int channel, std::string_view text);
+/// Delivered back through `Chat::AddChat`.
+void ChatPrivateMessage(std::int64_t playerId, std::string_view text);
+/// Answered by loading that player's city in visit mode.
+void VisitPlayer(std::int64_t playerId);
+/// These three change the host's block list, or report a player; nothing is shown.
+void MaskPlayer(std::int64_t playerId);
+void CancelMaskPlayer(std::int64_t playerId);
+void ReportPlayer(std::int64_t playerId);
+/// Stores the list, then calls `Init` of the kind's ranking panel.
+void AskRankingData(RANKING_TYPE kind, RANKING_FORM scope);
+/// Answered by opening a legion's detail, `RankLegion::Init`.
+void AskLegionData(std::int64_t legionId);
+/// Answered by opening the hero's card, `RankHeroInfo::Init`.
+void AskHeroInfo(std::int64_t heroId, std::int64_t ownerId,
+                 std::optional<std::string_view> ownerName = std::nullopt);
+
 // The legion
+
+/// Asks to join a legion.
+void AddLegion(int legionId);
+
+/// Accepts an invitation into the legion of the player who sent it.
+void OnInviteAccept(std::int64_t senderId);
+/// Sends a mail to a player, or with 0 to every member of the player's legion.
+void OnLegionMail(std::int64_t playerId, std::string_view title, std::string_view text);
 
 /// Asks legion mates to shorten a building's upgrade or research.
 void OnSeekHelp(int buildId);
@@ -183,5 +238,18 @@ void EndActiveReward();
 void AskStartPveReward();
 /// Takes a tier of the recharge rebate; answered through `Change::Init`.
 void GetReward(int tier);
+
+// Tasks
+/// Takes a completed task's award; answered through `Task::UpdateInfo`.
+void CompleteTask(std::int64_t taskId);
+/// Reports that the app was rated or shared; answered through `Task::UpdateInfo`.
+void FinishAppShareTask(int targetId);
+
+// Month card and VIP
+/// Takes the month card's reward of the day; answered through `MoneyBox::UpdateInfo`.
+void GetMoneyBoxRecharge();
+/// Buys VIP time: code 0 for a day, 1 for 7 days, 2 for 30; answered through
+/// `Vip::UpdatePlayerInfo`.
+void OpenVip(int periodCode);
 
 }  // namespace drossmere::GGameClientMessages

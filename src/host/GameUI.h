@@ -20,7 +20,7 @@ struct ScreenKey {
 
 /// How the window manager builds a screen.
 struct WindowConfig {
-  ScreenKey key;
+  ScreenKey key = {};
   std::string_view Resource;  ///< The layout.
   bool Cover = true;          ///< Drawn over the screens opened before it.
   int Space = 50;             ///< The drawing depth kept free in front of it.

@@ -37,6 +37,11 @@ class GuideStepInfo {
 
 using GuideStepRef = std::shared_ptr<GuideStepInfo>;
 
+namespace GuideManager {
+/// Runs a tutorial guide that leads to a task's goal.
+void InsertTaskGuide(int guideId);
+}  // namespace GuideManager
+
 namespace GuideDrag {
 
 /// Draws a drag step on the overlay's `hint`, and follows the drag.

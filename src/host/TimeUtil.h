@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace drossmere::TimeUtil {
 std::string GetTime(std::string_view pattern);
 /// Milliseconds until the server's next midnight.
 double GetZeroTime();
+
+/// The day and the minute of a time stamp in seconds since 1970: "2024-03-09 14:05".
+std::string GetDateString(std::int64_t time);
 
 }  // namespace drossmere::TimeUtil

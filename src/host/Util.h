@@ -121,6 +121,8 @@ bool CheckPlayerLv(int level);
 /// Whether the installed client is at least that version, compared number by number.
 bool CheckVersion(std::string_view version);
 void OpenURL(std::string_view url);
+/// Whether the client runs in the development editor.
+bool IsEditor();
 void exit();
 
 }  // namespace Util

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "host/FightingManager.h"
 #include "host/stores/AnchorInfo.h"
 
@@ -9,8 +12,8 @@ namespace drossmere {
 struct VideoManager {
   static VideoManager& Instance();
 
-  /// Clears `m_AnchorInfo` and loads the replay's scene.
-  void PlayVideo(int videoId);
+  /// Clears `m_AnchorInfo` and loads the replay's scene. A replay shared in chat names its sharer.
+  void PlayVideo(int videoId, std::optional<std::int64_t> sharerId = std::nullopt);
 
   AnchorRef m_AnchorInfo;     ///< The report whose replay is shown, if it came from one.
   SoldierCounts DieSoliders;  ///< What the replayed battle cost the attacker.

@@ -15,6 +15,9 @@ namespace drossmere {
 
 enum class LabelEffect { None = 0, Shadow = 1, Outline = 2 };
 
+/// The point of a label that its position places.
+enum class Pivot { Center, TopLeft };
+
 /// A text. "[ff0000]" in it starts a colour and "[-]" ends it.
 class Label : public Object {
  public:
@@ -34,6 +37,7 @@ class Label : public Object {
   /// The width and height of the text as drawn.
   Vector3 GetLabelSize() const;
   void SetLabelEffect(LabelEffect effect) const;
+  void SetPivot(Pivot pivot) const;
 };
 
 /// A picture out of an atlas.
@@ -137,6 +141,11 @@ class ScrollPanel : public Object {
   void SetDragAmount(double amount) const;
   /// Makes a drag on `content` scroll this panel.
   void DragWith(Object content) const;
+  /// Lets drags scroll the panel, or stops them from doing so.
+  void SetDragEnabled(bool enabled) const;
+  bool IsDragEnabled() const;
+  /// The height of what the panel shows at once.
+  double GetClipHeight() const;
 };
 
 class Camera : public Object {
@@ -150,7 +159,7 @@ class Camera : public Object {
 };
 
 /// Keeps its object in place in a camera's picture.
-class Anchor : public Object {
+class UIAnchor : public Object {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Anchor;
   using Object::Object;

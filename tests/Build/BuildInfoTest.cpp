@@ -31,7 +31,7 @@ class BuildInfoTest : public GameTest {
 
   void OpenAs(BUILDTYPE type) {
     EditRow<BuildingRow>(building->TableId).Type = type;
-    Open<BuildInfo>(UI_BUILDINFO).Init(building);
+    Open<BuildInfo>().Init(building);
     game.Settle();
   }
 

@@ -33,7 +33,7 @@ class BuildUpgradeTest : public GameTest {
   void OpenAs(BUILDTYPE type = BUILDTYPE::Decorate) {
     EditRow<BuildingRow>(kKind).Type = type;
     GameUI::closeUI(UI_UPGRADE);
-    Open<BuildUpgrade>(UI_UPGRADE).Initialize(building->BuildId);
+    Open<BuildUpgrade>().Initialize(building->BuildId);
     game.Settle();
   }
 

@@ -35,7 +35,7 @@ class RechargeTest : public ShopTest {
   }
 
   void Offer(const StoreProductInfo& product) {
-    Open<FirstRecharge>(UI_FIRSTRECHARGE).Init(product);
+    Open<FirstRecharge>().Init(product);
     game.Settle();
   }
 };
@@ -133,7 +133,7 @@ TEST_F(RechargeTest, ThePackWindowShowsItsWorthAndContentsAndClosesOnBuying) {
   EditRow<ItemRow>(103).Image3D = "crate_large";
   const std::pair<double, const char*> worths[]{{5, "1500"}, {19.99, "5997"}, {0.29, "87"}};
   for (const auto& [price, worth] : worths) {
-    Open<RechargeGift>(UI_RECHARGEGIFT).Init(Gift(8, price, 300));
+    Open<RechargeGift>().Init(Gift(8, price, 300));
     EXPECT_EQ(game.Text("Panel/Value/Label"), worth) << price;
   }
   EXPECT_EQ(game.Text("Panel/Title"), "Starter pack");
@@ -142,7 +142,7 @@ TEST_F(RechargeTest, ThePackWindowShowsItsWorthAndContentsAndClosesOnBuying) {
   EXPECT_THAT(game.Column("Panel/Contents/Grid", "Icon"), ElementsAre("", "crate_large"));
 
   // A pack without an item row keeps what the window showed, and still buys the kept pack.
-  Open<RechargeGift>(UI_RECHARGEGIFT).Init({.tableId = 901, .activityId = 9, .price = 2});
+  Open<RechargeGift>().Init({.tableId = 901, .activityId = 9, .price = 2});
   EXPECT_EQ(game.Text("Panel/Value/Label"), "87");
   game.Tap("Panel/Button");
   EXPECT_THAT(game.Requests(), ElementsAre("OnRechargeGift(9, 2)"));

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "Config/Looks.h"
 #include "Config/Rows.h"
 #include "headless/services/Device.h"
@@ -208,6 +210,23 @@ TEST_F(ShopGoodsTest, TheQueueCardShowsTheSalesAndTheCurrencyOfTheQueueThatItCha
   EXPECT_EQ(shown("Huodong/Dazhe/Image"), TableManager::GetItemImageString(ITEM_ID::MONEY));
   Buy();
   EXPECT_EQ(player.Money(), 300);
+}
+
+TEST(SaleEntriesTest, TheFirstEntryOfTheGoodsCountsAndChangesAreFollowed) {
+  ActivityInfo sale;
+  sale.Values = {{.val1 = 7, .val2 = 80}, {.val1 = 9, .val2 = 50}, {.val1 = 7, .val2 = 10}};
+  EXPECT_EQ(sale.GetValue(7)->val2, 80);
+  EXPECT_EQ(sale.GetValue(8), nullptr);
+
+  sale.Values.Edit()[0].val1 = 8;
+  EXPECT_EQ(sale.GetValue(7)->val2, 10);
+  EXPECT_EQ(sale.GetValue(8)->val2, 80);
+
+  ActivityInfo copy = sale;
+  copy.Values.Edit().pop_back();
+  EXPECT_EQ(copy.GetValue(7), nullptr);
+  EXPECT_EQ(copy.GetValue(9), &*std::next(copy.Values.begin()));
+  EXPECT_EQ(sale.GetValue(7)->val2, 10);
 }
 
 TEST_F(ShopGoodsTest, ASaleLowersThePriceLimitsPurchasesAndLeavesItsMarks) {

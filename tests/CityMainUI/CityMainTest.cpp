@@ -187,7 +187,7 @@ TEST_F(CityMainTest, BindingsOfAnEarlierHubEndWithIt) {
 TEST_F(CityMainTest, AVisitShowsTheOtherPlayersCardUntilThePlayerGoesHome) {
   Neighbour& neighbour = Store<Neighbour>();
   neighbour.VisitiLegionLv = 0;
-  neighbour.HeroDatas = {{1, 2}, {1, 9}, {404, 0}};
+  neighbour.HeroDatas = {{"Brannock", 1, 2}, {"Brannock", 1, 9}, {"Brannock", 404, 0, 1500}};
   game.Cause("visit");
   EXPECT_THROW(game.Cause("select 1"), CommandError);
   game.Tap("PlayerInfo/Panel/Head");
@@ -199,7 +199,10 @@ TEST_F(CityMainTest, AVisitShowsTheOtherPlayersCardUntilThePlayerGoesHome) {
   EXPECT_THAT(game.Column("VisitHero/Panel/Grid", "Icon"),
               ElementsAre("hero_orlen_2", "hero_unknown", "hero_unknown"));
   game.Tap("VisitHero/Panel/Grid/CopyItem[3]");
-  ExpectOpened(UI_RANKHEROINFO);
+  EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Title"), "Brannock");
+  EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Hp"), "1500");
+  EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Name"), "") << "the hero has no row";
+  game.Tap("UI_RANKHEROINFO:Panel/Close");
 
   game.Tap("GoHome/Button");
   EXPECT_EQ(game.Text("PlayerInfo/Panel/Name"), "Halloran");

@@ -183,7 +183,7 @@ TEST_F(FightResultTest, ASweepListsItsRoundsAndAddsUpTheLosses) {
                         .result = {{true, {{ITEM_ID::MONEY, 70}}, {{kTanks, 1}}},
                                    {true, {}, {{kTanks, 2}, {kRiflemen, 4}}},
                                    {false, {}, {{kTanks, 3}}}}};
-  auto& window = Open<FastFightingResult>(UI_FASTFIGHTING_RESULT);
+  auto& window = Open<FastFightingResult>();
   window.Initialize(sweep);
   EXPECT_THAT(game.Column(rounds, "Result/Win"), ElementsAre("Round 1: won", "Round 2: won", ""));
   EXPECT_THAT(game.Column(rounds, "Result/Fail"), ElementsAre("", "", "Round 3: lost"));

@@ -24,7 +24,7 @@ class CorpsInfoTest : public GameTest {
     row.Hp = 128;
     row.AttackDistance = 2;
     row.File = "Art/Model/Corps/Sappers";
-    Open<CorpsInfo>(UI_CORPSINFO).Init(kSappers);
+    Open<CorpsInfo>().Init(kSappers);
     game.Settle();
   }
 

@@ -35,7 +35,7 @@ class GuideTest : public GameTest {
 
   std::shared_ptr<RecordedStep> Draw(const GuideStepRow& row, Object pointedAt) {
     auto step = std::make_shared<RecordedStep>();
-    Open<Guide>(UI_GUIDE).SetInfo(step, row, pointedAt);
+    Open<Guide>().SetInfo(step, row, pointedAt);
     game.Settle();
     return step;
   }

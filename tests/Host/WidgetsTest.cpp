@@ -1,6 +1,9 @@
+#include <vector>
+
 #include "Config/Globals.h"
 #include "Config/Rows.h"
 #include "host/ChangeItemInfo.h"
+#include "host/ResourceManager.h"
 #include "host/Tween.h"
 #include "tests/Host/ProbeTest.h"
 
@@ -177,6 +180,27 @@ TEST_F(WidgetsTest, CountdownsRunUntilReboundOrCleared) {
   game.Wait(3);
   EXPECT_EQ(game.Text("Label"), "over");
   EXPECT_DOUBLE_EQ(game.Fill("Bar"), 0.25);
+}
+
+TEST_F(WidgetsTest, EachCountdownGoesOnWhenAnotherIsClearedOrEndsWithItsObject) {
+  const TimeCallBack countdown;
+  countdown.Start(100);
+  std::vector<Label> labels;
+  for (int label = 0; label < 5; ++label) {
+    labels.push_back(ResourceManager::InstantiateLabel(probe.Find("OtherGrid")));
+    Util::SetCountDown(labels.back(), countdown, COUNT_DOWN_TYPE::CHAR);
+  }
+  Util::ClearCountDown(labels[1]);
+  labels[1].SetLabelText("cleared");
+  labels[3].DestroyImmediate();
+  const Label fresh = ResourceManager::InstantiateLabel(probe.Find("OtherGrid"));
+  ASSERT_EQ(fresh.GetId().slot, labels[3].GetId().slot);
+  fresh.SetLabelText("fresh");
+  Util::SetCountDown(labels[0], countdown, COUNT_DOWN_TYPE::FULL_CHAR);  // In place of its own.
+
+  game.Wait(1);
+  EXPECT_THAT(game.Column("OtherGrid", ""),
+              ElementsAre("0h 1m 39s", "cleared", "1m 39s", "1m 39s", "fresh"));
 }
 
 TEST_F(WidgetsTest, LabelsFollowValuesAndAmounts) {

@@ -1,5 +1,7 @@
 #include "Config/Globals.h"
 #include "Config/Rows.h"
+#include "UI/Tech/TechItem.h"
+#include "UI/Tech/TechTips.h"
 #include "host/QFGame.h"
 #include "host/World.h"
 #include "tests/Host/ProbeTest.h"
@@ -97,6 +99,16 @@ TEST_F(WindowsTest, GapsInTheRegistryAreLoggedAndTheLayoutStillOpens) {
                           "registry: PROBE_UNLISTED has no list"));
   EXPECT_THROW(game.Back(), CommandError);
   EXPECT_TRUE(game.IsOpen(PROBE_UNLISTED));
+}
+
+TEST_F(WindowsTest, AComponentOpensTheOneScreenThatItsListBeginsWith) {
+  Open<TechTips>();
+  EXPECT_TRUE(game.IsOpen(UI_TECH_TIPS));
+
+  const std::size_t open = Host().windows.Stack().size();
+  Open<TechItem>();
+  EXPECT_EQ(Host().windows.Stack().size(), open);
+  EXPECT_THAT(game.Errors(), ElementsAre("Open: the component heads no screen's list"));
 }
 
 TEST_F(WindowsTest, FaultsNameTheScreenAndThePath) {

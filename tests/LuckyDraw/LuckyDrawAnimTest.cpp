@@ -44,7 +44,7 @@ class LuckyDrawAnimTest : public GameTest {
   }
 
   void OpenLottery(Lottery lottery) {
-    Open<LuckyDrawAnim>(UI_LUCKYDRAWANIM).UpdateBtnMoney(lottery);
+    Open<LuckyDrawAnim>().UpdateBtnMoney(lottery);
     game.Settle();
   }
 

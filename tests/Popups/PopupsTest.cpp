@@ -51,7 +51,7 @@ TEST_F(PopupsTest, LevelUpShowsItsStaminaAndARowOfTheRightKindForEachHint) {
 TEST_F(PopupsTest, LevelUpPassesOverMissingRows) {
   SetHints(99, {1});
   Store<Growth>().hintsByLevel[99] = {999, 101};
-  Open<LevelUp>(UI_LEVEL_UP).Initialize(99);
+  Open<LevelUp>().Initialize(99);
   EXPECT_EQ(game.Text("Panel/Label"), "Your reward: 0 stamina");
   EXPECT_THAT(game.Rows(kHints), ElementsAre("CorpsItem"));
 }

@@ -14,7 +14,7 @@ TEST_F(CoprsTipsTest, ShowsAUnitUntilTheNextTouch) {
   EditRow<HeroRow>(kUnit).Name = "Ash";
   const auto lines = [this] { return game.Column("Panel/Grid", "Label"); };
 
-  CoprsTips& tips = Open<CoprsTips>(UI_COPYSTIPS);
+  CoprsTips& tips = Open<CoprsTips>();
   tips.Init(kUnit + 1, false);
   EXPECT_EQ(game.Text("Panel/Name"), "");
   tips.Init(kUnit, false);

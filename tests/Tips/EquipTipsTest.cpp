@@ -43,7 +43,7 @@ class EquipTipsTest : public GameTest {
   }
 
   static void OpenOwned(const ItemRef& item, Place place = Place::Bag) {
-    Open<EquipTips>(UI_EQUIPTIPS).Init(item, place);
+    Open<EquipTips>().Init(item, place);
   }
 
   template <class Row>
@@ -51,7 +51,7 @@ class EquipTipsTest : public GameTest {
     Row& goods = EditRow<Row>(goodsId);
     goods.itemTableId = item.index;
     goods.needMoney = {kTokens, 150};
-    Open<EquipTips>(UI_EQUIPTIPS).InitByLegionShop(item, goods, shop);
+    Open<EquipTips>().InitByLegionShop(item, goods, shop);
   }
 
   ItemRow& sabre = EditRow<ItemRow>(kSabre);
@@ -71,7 +71,7 @@ TEST_F(EquipTipsTest, OwnedPieceShowsItsStrengtheningOnlyUntilTheWindowCloses) {
   EXPECT_THAT(game.Column(kButtons, "Sell/Label"), ElementsAre("250", ""));
 
   game.Back();
-  Open<EquipTips>(UI_EQUIPTIPS).InitByData(sabre);
+  Open<EquipTips>().InitByData(sabre);
   EXPECT_EQ(game.Text(kTitle), "[ffffff]Sabre");
   EXPECT_EQ(game.Text(kAttributes), "Attack +100");
   EXPECT_FALSE(game.IsShown("Panel/Item/Glow"));
@@ -83,7 +83,7 @@ TEST_F(EquipTipsTest, NamesTheWearerOnlyWhenTheLimitIsAKnownHero) {
   EditRow<HeroRow>(40).Name = "Ada";
   for (const int limit : {40, kInvalidInt32, 0, 41}) {
     sabre.HeroLimite = limit;
-    Open<EquipTips>(UI_EQUIPTIPS).InitByData(sabre);
+    Open<EquipTips>().InitByData(sabre);
     EXPECT_EQ(game.Text("Panel/Info/Job"), limit == 40 ? "For: Ada" : "For: any hero") << limit;
   }
 }

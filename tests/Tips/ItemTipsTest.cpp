@@ -18,7 +18,7 @@ class ItemTipsTest : public GameTest {
     SetItem(tableId, 0);
     SetItem(tableId, amount);
     const ItemRef item = Store<Inventory>().items.back();
-    Open<ItemTips>(UI_ITEMTIPS).Init(item);
+    Open<ItemTips>().Init(item);
     game.Settle();
     return Call("UseItem", item->ItemId);
   }
@@ -58,7 +58,7 @@ TEST_F(ItemTipsTest, RowsGoodsAndBuildingsAreOnlyDescribed) {
 
   BuildingLevelRow level;
   level.Name = "Tower";
-  Open<BuildTips>(UI_BUILDTIPS).Init({.BuildText = "Keeps watch.", .ImageName = "tower"}, level);
+  Open<BuildTips>().Init({.BuildText = "Keeps watch.", .ImageName = "tower"}, level);
   EXPECT_THAT(Shown(), ElementsAre("Tower", "Keeps watch.", "tower"));
 }
 

@@ -163,7 +163,7 @@ void AirBase::OnClickArrow(int step) {
   m_CheckBoxList.begin()[place].SetChecked(true);
 }
 
-void AirBase::OnClickHint() { Open<AirBaseInfo>(UI_AIRBASEINFO).Init(m_TableId); }
+void AirBase::OnClickHint() { Open<AirBaseInfo>().Init(m_TableId); }
 
 void AirBase::OnClickBuy() {
   if (!m_TableData || !Util::CheckPlayerLv(m_TableData->Level)) return;

@@ -106,19 +106,19 @@ void BuildOper::Initialize(const BuildingRef& building) {
   });
 }
 
-void BuildOper::OnClickInfo() { Open<BuildInfo>(UI_BUILDINFO).Init(m_buildInfo); }
+void BuildOper::OnClickInfo() { Open<BuildInfo>().Init(m_buildInfo); }
 
-void BuildOper::OnCickUpgrade() { Open<BuildUpgrade>(UI_UPGRADE).Initialize(m_buildInfo->BuildId); }
+void BuildOper::OnCickUpgrade() { Open<BuildUpgrade>().Initialize(m_buildInfo->BuildId); }
 
-void BuildOper::OnCickTrain() { Open<Factory>(UI_NEWFACTORY).Instantiate(m_buildInfo); }
+void BuildOper::OnCickTrain() { Open<Factory>().Instantiate(m_buildInfo); }
 
 void BuildOper::OnCickMedal() { GameUI::openUI(UI_MEDAL); }
 
-void BuildOper::OnCickStudy() { Open<Institute>(UI_INSTITUTE).Instantiate(m_buildInfo); }
+void BuildOper::OnCickStudy() { Open<Institute>().Instantiate(m_buildInfo); }
 
-void BuildOper::OnCickScience() { Open<Tech>(UI_TECH).Instantiate(m_buildInfo); }
+void BuildOper::OnCickScience() { Open<Tech>().Instantiate(m_buildInfo); }
 
-void BuildOper::OnCickAirSupport() { Open<AirBase>(UI_AIRBASE).UpdateInfo(); }
+void BuildOper::OnCickAirSupport() { Open<AirBase>().UpdateInfo(); }
 
 void BuildOper::OnCickLuckyDraw() { GameUI::openUI(UI_LUCKYDRAW); }
 

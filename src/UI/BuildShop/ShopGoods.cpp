@@ -225,12 +225,12 @@ void ShopGoods::OnClickBuy() {
     confirm([offer = goods->offer] { BuyGoods(offer); });
   } else if (const auto* product = std::get_if<StoreProductInfo>(&m_Data)) {
     if (DataCountInfo::getCount(Counter::RechargesMade) == 0) {
-      Open<FirstRecharge>(UI_FIRSTRECHARGE).Init(*product);
+      Open<FirstRecharge>().Init(*product);
     } else {
       confirm([id = product->index] { GGameClientMessages::OnRecharge(id); });
     }
   } else if (const auto* gift = std::get_if<RechargeGiftInfo>(&m_Data)) {
-    Open<RechargeGift>(UI_RECHARGEGIFT).Init(*gift);
+    Open<RechargeGift>().Init(*gift);
   }
 }
 
@@ -242,7 +242,7 @@ void ShopGoods::OnYes(PromptButton button, const Action& purchase) {
 
 void ShopGoods::OnClickIcon() {
   const auto* goods = std::get_if<Goods>(&m_Data);
-  if (goods && goods->item) Open<ItemTips>(UI_ITEMTIPS).InitByData(*goods->item);
+  if (goods && goods->item) Open<ItemTips>().InitByData(*goods->item);
 }
 
 void ShopGoods::OnClickHint() {
@@ -251,11 +251,11 @@ void ShopGoods::OnClickHint() {
   const ItemRow* item = goods->item;
   if (!item || item->index == ITEM_ID::MONEY) {
     const CommodityRow& row = *goods->row;
-    Open<ItemTips>(UI_ITEMTIPS).InitByCommodity({row.Name, row.Description, row.Image});
+    Open<ItemTips>().InitByCommodity({row.Name, row.Description, row.Image});
   } else if (TABLE::IsEquip(item->Type) || TABLE::IsEquipDebris(item->Type)) {
-    Open<EquipTips>(UI_EQUIPTIPS).InitByData(*item);
+    Open<EquipTips>().InitByData(*item);
   } else {
-    Open<ItemTips>(UI_ITEMTIPS).InitByData(*item);
+    Open<ItemTips>().InitByData(*item);
   }
 }
 

@@ -116,7 +116,7 @@ void ShopItem::StartBuilding() {
 }
 
 void ShopItem::OnClickHint() {
-  if (buildDataBase) Open<BuildTips>(UI_BUILDTIPS).Init(*building, *buildDataBase);
+  if (buildDataBase) Open<BuildTips>().Init(*building, *buildDataBase);
 }
 
 }  // namespace drossmere

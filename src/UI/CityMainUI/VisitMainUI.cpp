@@ -2,7 +2,9 @@
 
 #include "Config/Rows.h"
 #include "Config/ScreenKeys.h"
+#include "Config/Screens.h"
 #include "UI/CityMainUI/PlayerPanel.h"
+#include "UI/Ranking/RankHeroInfo.h"
 #include "host/World.h"
 #include "host/stores/VisitAttribute.h"
 #include "host/tables/Units.h"
@@ -33,15 +35,15 @@ void VisitMainUI::ShowLegion() {
 void VisitMainUI::ShowHeroes() {
   Find("VisitHero").SetActive(true);
   FillGrid(Find<Grid>("VisitHero/Panel/Grid"), Find("VisitHero/Panel/CopyItem"),
-           VisitAttribute::Instance().HeroDatas, [this](Object cell, const VisitHeroInfo& hero) {
-             BindClick(cell, &VisitMainUI::OnClickHero);
+           VisitAttribute::Instance().HeroDatas, [this](Object cell, const HeroDetailInfo& hero) {
+             BindClick(cell, &VisitMainUI::OnClickHero, hero);
              const HeroRow* row = TableManager::TableHero().GetElement(hero.heroTableId);
              const std::string* picture = row ? row->FindHeadPicture(hero.star) : nullptr;
              if (picture) cell.FindChild<Sprite>("Icon").SetSpriteName(*picture);
            });
 }
 
-void VisitMainUI::OnClickHero() { GameUI::openUI(UI_RANKHEROINFO); }
+void VisitMainUI::OnClickHero(const HeroDetailInfo& hero) { Open<RankHeroInfo>().Init(hero); }
 
 void VisitMainUI::OnClickHome() {
   VisitAttribute::Instance().IsVisit = false;

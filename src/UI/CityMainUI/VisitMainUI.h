@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Component.h"
+#include "host/stores/HeroDetailInfo.h"
 
 namespace drossmere {
 
@@ -10,7 +11,7 @@ class VisitMainUI final : public Component {
   void OnStart() override;
   void ShowLegion();
   void ShowHeroes();
-  void OnClickHero();
+  void OnClickHero(const HeroDetailInfo& hero);
   void OnClickHome();
 };
 

@@ -85,7 +85,7 @@ void FightMainCommon::BindLineup() {
   const Object panel = Find(FightPaths::kLineupPanel);
   const auto bindPresets = [panel](std::string_view button, FormationSave::Type type) {
     LuaUIEventListener::onClick(panel.FindChild(button),
-                                [type] { Open<FormationSave>(UI_FORMATIONSAVE).SetType(type); });
+                                [type] { Open<FormationSave>().SetType(type); });
   };
   bindPresets("save", FormationSave::Type::Save);
   bindPresets("load", FormationSave::Type::Load);
@@ -341,7 +341,7 @@ bool FightMainCommon::MaySwitchAutoAir(bool on) const {
 
 void FightMainCommon::OverFighting(bool win) {
   OnChangeHp(win ? CAMP_ENUM::RIGHT : CAMP_ENUM::LEFT, 0);
-  Open<FightResult>(FIGHTING_FIGHTRESULT).SetValue(win);
+  Open<FightResult>().SetValue(win);
 }
 
 }  // namespace drossmere

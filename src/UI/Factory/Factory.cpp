@@ -154,7 +154,7 @@ void Factory::UpdateCountDown() {
   if (unit) m_Marker.SetLocalPosition(Vector3(unit->FactorySlidePos));
 }
 
-void Factory::OnClickModel(int corpsId) { Open<CorpsInfo>(UI_CORPSINFO).Init(corpsId); }
+void Factory::OnClickModel(int corpsId) { Open<CorpsInfo>().Init(corpsId); }
 
 void Factory::OnClickSpeedUp() {
   if (!m_BuildInfo || !m_BuildInfo->IsOperate) return;

@@ -106,7 +106,7 @@ void HeroPathItem::OnClickBattle(const HeroPathRow& battle) {
   } else if (!IsWayClear(battle.index)) {
     logger::warn("关卡前的宝箱还没开启");
   } else {
-    Open<HeroPathInfo>(UI_HEROPATHINFO).Init(battle);
+    Open<HeroPathInfo>().Init(battle);
   }
 }
 
@@ -114,9 +114,9 @@ void HeroPathItem::OnClickBox(const HeroPathRow& box) {
   if (HeroPathAttribute::Instance().IsOpenBox(box.index)) {
     logger::warn("宝箱以开启, 直接return");
   } else if (TABLE::IsInvalidInt32(box.dropOut)) {
-    Open<HeroPathReward>(UI_HEROPATHREWARD).Init(box);
+    Open<HeroPathReward>().Init(box);
   } else {
-    Open<HeroPathRewardItem>(UI_HEROPATHREWARD_ITEM).Init(box);
+    Open<HeroPathRewardItem>().Init(box);
   }
 }
 

@@ -58,9 +58,9 @@ void InstituteItem::ShowCosts(const CorpsRow& corps) {
 
 void InstituteItem::OnClickSelf() {
   if (IsAdvanceStep(*m_Data)) {
-    Open<CorpsAdvance>(UI_CORPSADVANCE).Init(m_TableId, m_BuildInfo);
+    Open<CorpsAdvance>().Init(m_TableId, m_BuildInfo);
   } else {
-    Open<InstituteTips>(UI_INSTITUTE_ITMEINFO).Initialize(m_TableId, *m_Data, m_Level, m_BuildInfo);
+    Open<InstituteTips>().Initialize(m_TableId, *m_Data, m_Level, m_BuildInfo);
   }
 }
 

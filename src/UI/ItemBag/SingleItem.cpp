@@ -30,7 +30,7 @@ void SingleItem::Init(ItemRef info) {
 }
 
 void SingleItem::OnClickSelf() {
-  if (m_ItemInfo) Open<ItemTips>(UI_ITEMTIPS).Init(m_ItemInfo);
+  if (m_ItemInfo) Open<ItemTips>().Init(m_ItemInfo);
 }
 
 }  // namespace drossmere

@@ -172,7 +172,7 @@ void LuckyDrawAnim::OnClickOk() {
   UpdateBtnMoney(m_LuckyType);
 }
 
-void LuckyDrawAnim::OnClickHint() { Open<LuckyDrawInfo>(UI_LUCKYDRAW_INFO).Init(m_LuckyType); }
+void LuckyDrawAnim::OnClickHint() { Open<LuckyDrawInfo>().Init(m_LuckyType); }
 
 void LuckyDrawAnim::OnClickExit() {
   if (!m_Anim) GameUI::closeUI(UI_LUCKYDRAWANIM);

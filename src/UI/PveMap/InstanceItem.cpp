@@ -87,7 +87,7 @@ void InstanceItem::ShowNumber() {
 
 void InstanceItem::OnClickStage() {
   GameUI::closeUIImmediate(UI_INSTANCE_INFO);
-  Open<InstanceInfo>(UI_INSTANCE_INFO).Init(m_Count, m_InstanceId);
+  Open<InstanceInfo>().Init(m_Count, m_InstanceId);
   LevelInfo::SetTypeOutInfo(Get<PveMap>().ShownPage(), false);
 }
 

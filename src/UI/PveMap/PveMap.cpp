@@ -180,7 +180,7 @@ void PveMap::OnConfirmBuyCP(PromptButton button) {
   if (Util::CheckItem(ITEM_ID::CP_DRINK, 1)) GGameClientMessages::BuyCpCount();
 }
 
-void PveMap::OnClickStar() { Open<PveAward>(UI_PVEAWARD).Instantiate(m_Index); }
+void PveMap::OnClickStar() { Open<PveAward>().Instantiate(m_Index); }
 
 void PveMap::OnClickWanted() {
   if (WantedAttribute::Instance().CurIndex == 0) return ShowPrompt(kNoBountyYet);

@@ -55,8 +55,6 @@ void Reward_Login::Initialize() {
   grid.Reposition();
 }
 
-void Reward_Login::OnClickDay(const LoginRewardRow* day) {
-  Open<LoginRewardInfo>(UI_LOGINREWARDINFO).Init(*day);
-}
+void Reward_Login::OnClickDay(const LoginRewardRow* day) { Open<LoginRewardInfo>().Init(*day); }
 
 }  // namespace drossmere

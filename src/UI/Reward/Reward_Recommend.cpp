@@ -152,7 +152,7 @@ void Reward_Recommend_Reward::OnClickClaim() {
 }
 
 void Reward_Recommend_Reward::OnClickPicture() {
-  if (m_Data) Open<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW).Init(m_Data->index);
+  if (m_Data) Open<Reward_Recommend_Box_Show>().Init(m_Data->index);
 }
 
 void Reward_Recommend_Box_Show::OnStart() {

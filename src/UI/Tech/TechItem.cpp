@@ -37,7 +37,7 @@ void TechItem::Initialize(int tableId, BuildingRef buildInfo) {
 }
 
 void TechItem::OnClickSelf() {
-  Open<TechTips>(UI_TECH_TIPS).Initialize(m_TableId, *m_Data, m_Level, m_BuildInfo);
+  Open<TechTips>().Initialize(m_TableId, *m_Data, m_Level, m_BuildInfo);
 }
 
 }  // namespace drossmere

@@ -23,6 +23,8 @@ AirSupportRef GetInfoByTableId(int baseId);
 /// The row of the owned level, else the base row; null when the table has none.
 const AirSupportRow* GetDataByTableId(int baseId);
 int GetOutFightingCount();
+/// The level of the plane; 0 until it is bought.
+int GetAirSupportLevel(int baseId);
 
 }  // namespace AirSupportAttribute
 

@@ -45,9 +45,10 @@ struct BuildingInfo {
   int TableId = 0;
   int Level = 1;
   bool IsUpgrading = false;
-  bool IsOperate = false;    ///< It is training or researching.
-  bool IsSeekHelp = false;   ///< The legion may still be asked to help with what is running.
-  int CurrentOperateID = 0;  ///< The corps row of the unit in production.
+  bool IsOperate = false;   ///< It is training or researching.
+  bool IsSeekHelp = false;  ///< The legion may still be asked to help with what is running.
+  /// The corps row of the unit in production; in a tech or institute, what is researched.
+  int CurrentOperateID = 0;
   TimeCallBack UpgradeTimeCallBack;
   TimeCallBack GatherTimeCallBack;    ///< Until a resource building is full.
   TimeCallBack OperateTimeCallBack;   ///< Until the unit in production is done.
@@ -66,6 +67,11 @@ int GetBuildNumByBuildType(BUILDTYPE type);
 BuildingRef GetNextBuildInfo(bool forward, int buildId, BUILDTYPE type);
 /// The highest level among the player's buildings of a kind; 0 without one.
 int GetBuildMaxLevel(int tableId);
+/// How many buildings of a kind stand at that level or above.
+int GetBuildNumber(int tableId, int level);
+/// Whether a tech, or a corps type, is being researched.
+bool isTechUping(int techId);
+bool isCorpUping(int baseId);
 /// The highest level that a kind of building may reach now.
 int GetBuildOpenMaxLevel(int tableId);
 /// False while the building that the next level needs is missing or too low.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
@@ -14,6 +16,7 @@ struct DataLegion {
 
   int LegionId = 0;
   int Level = 0;
+  std::string LegionName;
 };
 
 struct LegionWarAttribute {

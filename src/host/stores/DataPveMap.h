@@ -44,6 +44,8 @@ struct DataPveMap {
   static int GetMaxStarCount(int chapter);
   /// The claimed tiers of those rewards, to be read with `Util::getIntegerSomeBit`.
   static int GetAwardTypeByIndex(int chapter);
+  /// Whether that tier of a chapter's star rewards has been claimed.
+  static bool GetAwardState(int chapter, int tier);
   /// Points the badge `ValueAttribute::RewardValue` at that chapter.
   static void SetRewardValue(int chapter);
 

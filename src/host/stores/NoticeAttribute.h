@@ -1,9 +1,26 @@
 #pragma once
 
-/// The server's notices.
-namespace drossmere::NoticeAttribute {
+#include <string>
+#include <vector>
 
-/// Marks all notices as seen.
-void UpdateCheckTime();
+namespace drossmere {
 
-}  // namespace drossmere::NoticeAttribute
+/// An announcement of the server.
+struct NoticeInfo {
+  int id = 0;
+  std::string title;
+  std::string context;  ///< The body, of any length.
+};
+
+/// The server's announcements.
+struct NoticeAttribute {
+  static NoticeAttribute& Instance();
+
+  /// Marks all notices as seen.
+  static void UpdateCheckTime();
+
+  /// In the order in which they are shown.
+  std::vector<NoticeInfo> Notices;
+};
+
+}  // namespace drossmere

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/TimeCallBack.h"
+#include "host/tables/Growth.h"
 #include "host/tables/Progress.h"
 
 namespace drossmere {
@@ -30,6 +31,8 @@ struct PlayerProfile {
 struct PlayerInfo : PlayerProfile {
   static PlayerInfo& Instance();
 
+  /// The row of the VIP level; null without one.
+  const VipRow* VipData() const;
   int Money() const;
   int Gold() const;
   int Rare() const;
@@ -37,6 +40,9 @@ struct PlayerInfo : PlayerProfile {
   int Cp() const;
 
   int VipLevel = 0;
+  int ExpandLandNumber = 0;  ///< How often the city's land has been expanded.
+  int CurVipExp = 0;         ///< The VIP points gathered towards the next level.
+  int MaxVipExp = 0;         ///< The VIP points that the next level needs.
   int Feat = 0;
   int FightingCount = 0;
   int VictoryCount = 0;

@@ -8,24 +8,39 @@ namespace drossmere {
 struct ValueAttribute {
   static ValueAttribute& Instance();
 
+  /// Sets the hub's mail badge to the inbox's three tabs together.
+  void UpdateAnchorValue() const;
+  /// Sums the channels' badges into `ChatValue`.
+  void UpdateChatValue();
+
   BoundValue CityShopValue;
   BoundValue CityMailValue;
   BoundValue CityRewardValue;
   BoundValue CityTaskValue;
   BoundValue HeroEquip;
   BoundValue MoneyBox;
-  BoundValue ChatValue;
+  BoundValue ChatValue;  ///< The four channels' together.
+  BoundValue WorldChat;
+  BoundValue LegionChat;
+  BoundValue PrivateChat;
+  BoundValue SystemChat;
   BoundValue NoticeValue;
   BoundValue LegionWar;
   BoundValue GrowGuideValue;
   BoundValue BasecValue;     ///< The shop's tab of basic buildings.
   BoundValue MilitaryValue;  ///< The shop's tab of military buildings.
   BoundValue RewardValue;    ///< The star rewards of the chapter shown.
+  BoundValue AtkValue;       ///< The inbox's unread reports of the player's attacks.
+  BoundValue DefValue;       ///< The inbox's unread reports of attacks on the player.
+  BoundValue MailValue;      ///< The inbox's unread mail.
   // The tabs of the reward window.
   BoundValue LoginValue;
   BoundValue LevelValue;
   BoundValue TimeValue;
   BoundValue RecommendValue;
+  // The tabs of the task list.
+  BoundValue TaskMainValue;
+  BoundValue TaskDayValue;
 };
 
 }  // namespace drossmere

@@ -3,15 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "host/stores/HeroDetailInfo.h"
 #include "host/stores/PlayerInfo.h"
 
 namespace drossmere {
-
-/// A hero of another player.
-struct VisitHeroInfo {
-  int heroTableId = 0;
-  int star = 0;
-};
 
 /// The city of another player, while it is being visited.
 struct VisitAttribute {
@@ -21,7 +16,7 @@ struct VisitAttribute {
   PlayerProfile VisitPlayerInfo;
   std::string VisitLegion;
   int VisitiLegionLv = 0;  ///< 0 without a legion.
-  std::vector<VisitHeroInfo> HeroDatas;
+  std::vector<HeroDetailInfo> HeroDatas;
 };
 
 }  // namespace drossmere

@@ -22,10 +22,16 @@ struct LevelHintRow {
   int NewLevel = kInvalidInt32;  ///< The level that it names.
 };
 
+/// A VIP level and its rights.
 struct VipRow {
   int index = 0;
   int Level = 0;
   int RightsCount = 0;
+  std::string Describe1;
+  std::string Describe2;
+  std::string Describe3;
+  int Exp = kInvalidInt32;  ///< Unset at the top level.
+  int DayExp = 0;           ///< The VIP points that each day brings.
 };
 
 struct LegionLevelRow {
@@ -45,6 +51,7 @@ const ConfigTable<LevelHintRow>& TableLevelHint();
 /// The ids of a player level's hints, in the order to show them.
 std::span<const int> GetLevelHint(int level);
 std::span<const GrowGuideRow> GetGrowGuideDatas();
+const ConfigTable<VipRow>& TableVip();
 
 }  // namespace TableManager
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 
 #include "Enum/EQUIPPART.h"
@@ -9,6 +11,8 @@
 #include "host/tables/ConfigTable.h"
 
 namespace drossmere {
+
+struct ItemInfo;
 
 struct ItemRow {
   int index = 0;
@@ -48,6 +52,21 @@ std::string getEquipAttr(int itemId);
 std::string getEquipAttrByTableId(int tableId);
 /// The name of a slot.
 std::string getEquipPart(EQUIPPART part);
+
+// Equipment strengthen and split. The pieces are the player's.
+
+/// Strengthen material for a piece's next strengthening.
+int GetIntensifyCostByTableId(const ItemInfo& piece);
+/// Coins for it.
+int GetIntensifyCostMoneyByTableId(const ItemInfo& piece);
+/// The experience that a piece needs for its next level.
+int GetIntensifyMaxExp(const ItemInfo& piece);
+/// The attributes of a kind of piece at a strengthen level.
+std::string getEquipIntensifyAttr(int tableId, int level);
+/// The attributes of an owned piece at a level.
+std::string getEquipAttr(int itemId, int level);
+/// The strengthen material that splitting these entries gives.
+int GetSplitCount(std::span<const std::shared_ptr<ItemInfo>> entries);
 
 }  // namespace Util
 

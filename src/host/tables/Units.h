@@ -57,7 +57,23 @@ struct HeroRow : UnitRow {
     return star >= 0 && star < std::ssize(Head) ? &Head.begin()[star] : nullptr;
   }
 
-  std::vector<std::string> Head;  ///< One picture for each star grade, from 0.
+  /// Null for a star grade that has no model.
+  const std::string* FindModel(int star) const {
+    return star >= 0 && star < std::ssize(Bone) ? &Bone.begin()[star] : nullptr;
+  }
+
+  std::vector<std::string> Head;    ///< One picture for each star grade, from 0.
+  std::string Text;                 ///< The description.
+  std::vector<std::string> Bone;    ///< One model for each star grade, from 0.
+  std::vector<int> needInstanceId;  ///< Empty for a hero that is not offered as the first.
+  // Figures in hundredths of a percent, but for the move speed.
+  int Critical = 0;
+  int ImmuneCrit = 0;
+  int Hit = 0;
+  int Dodge = 0;
+  Int3 Vampire;  ///< The third number is the share of damage healed.
+  int AttackSpeed = 0;
+  double MoveSpeed = 0;
 };
 
 namespace TableManager {

@@ -1,0 +1,197 @@
+#include "headless/server/Heroes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "UI/Hero/Hero.h"
+#include "UI/Hero/HeroAttr.h"
+#include "UI/Hero/HeroUpgrade.h"
+#include "UI/Hero/HeroUpgradeInfo.h"
+#include "UI/Hero/SelHero.h"
+#include "headless/server/Server.h"
+#include "headless/state/Heroes.h"
+#include "headless/state/Items.h"
+#include "host/Common.h"
+#include "host/GGameClientMessages.h"
+#include "host/RandomUtil.h"
+#include "host/Util.h"
+#include "host/stores/DataHero.h"
+#include "host/stores/PlayerInfo.h"
+
+namespace drossmere {
+
+namespace headless {
+
+namespace {
+
+/// Luck that a failed step gathers, in tenths of the bar.
+constexpr int kLuckTenthsForAFailure = 1;
+
+int FirstHeroId() {
+  const auto& heroes = DataHero::Instance().Heros;
+  return heroes.empty() ? -1 : heroes.front()->TableId;
+}
+
+HeroRef HeroWithId(int heroId) {
+  for (const HeroRef& hero : DataHero::Instance().Heros) {
+    if (hero->HeroId == heroId) return hero;
+  }
+  return nullptr;
+}
+
+/// Takes an amount of material, the part that the player lacks at its price in gold.
+bool PayMaterial(int material, int need) {
+  const int held = std::min(need, DataItem::GetItemCount(material));
+  const Int2 price =
+      need > held ? Util::GetBuyNeedMoney(material, need - held) : Int2{ITEM_ID::GOLD, 0};
+  if (!Util::CheckItemNotNotify(price.field1, price.field2)) return false;
+  Pay(price);
+  Pay({material, held});
+  return true;
+}
+
+struct Step {
+  int HeroStarRow::*limit;
+  int PlayerHeroInfo::*level;
+  double PlayerHeroInfo::*value;
+  double HeroStepRow::*bonus;
+};
+
+constexpr std::array kSteps{
+    Step{&HeroStarRow::hplimit, &PlayerHeroInfo::HpLevel, &PlayerHeroInfo::HpValue,
+         &HeroStepRow::hp},
+    Step{&HeroStarRow::attacklimit, &PlayerHeroInfo::AtkLevel, &PlayerHeroInfo::AtkValue,
+         &HeroStepRow::atk},
+    Step{&HeroStarRow::defenlimit, &PlayerHeroInfo::DefLevel, &PlayerHeroInfo::DefValue,
+         &HeroStepRow::def},
+};
+
+/// A step that works raises every attribute below its limit by one; one that fails adds luck.
+void Strengthen(int heroId) {
+  const HeroRef hero = HeroWithId(heroId);
+  const HeroStarRow* const star = hero ? hero->StarData() : nullptr;
+  if (!star) return Remark("Refused: this hero cannot be strengthened");
+  if (!Util::CheckItemNotNotify(ITEM_ID::MONEY, star->lvlmoney) ||
+      !PayMaterial(ITEM_ID::HERO_YINGJI, star->lvlitem)) {
+    return Remark("Refused: the price is not paid");
+  }
+  Pay({ITEM_ID::MONEY, star->lvlmoney});
+
+  const bool works = RandomUtil::RangeRandom(1, 10000) <= star->lvlrate;
+  std::array<bool, 3> rose{};
+  std::array<double, 3> gains{};
+  if (works) {
+    for (std::size_t place = 0; place < kSteps.size(); ++place) {
+      const Step& step = kSteps[place];
+      int& level = (*hero).*step.level;
+      if (level >= star->*step.limit) continue;
+      ++level;
+      const HeroStepRow* const row =
+          TableManager::TableHeroInforceLv().GetElement(hero->TableId * kHeroRowStep + level);
+      const double value = row ? row->*step.bonus : 0;
+      gains[place] = value - (*hero).*step.value;
+      rose[place] = gains[place] > 0;
+      (*hero).*step.value = value;
+    }
+  } else {
+    hero->LuckValue =
+        std::min(star->luckmax, hero->LuckValue + star->luckmax * kLuckTenthsForAFailure / 10);
+  }
+  RefreshFighting(*hero);
+
+  if (!IsOpen(UI_HEROUPGRADE)) return;
+  HeroUpgrade& window = Get<HeroUpgrade>();
+  window.UpLevelResult(works);
+  window.InitUpgradeNeed();
+  window.InitHeroAttr(hero->TableId, rose[0], rose[1], rose[2], gains[0], gains[1], gains[2]);
+}
+
+void RaiseStar(int heroId) {
+  const HeroRef hero = HeroWithId(heroId);
+  const HeroStarRow* const star = hero ? hero->StarData() : nullptr;
+  if (!star) return Remark("Refused: this hero is at the top star");
+  if (hero->HpLevel + hero->AtkLevel + hero->DefLevel <
+      star->hplimit + star->attacklimit + star->defenlimit) {
+    return Remark("Refused: the hero is not fully strengthened");
+  }
+  if (!PayMaterial(ITEM_ID::HERO_HUN, star->staritem)) {
+    return Remark("Refused: the price is not paid");
+  }
+  ++hero->Star;
+  hero->LuckValue = 0;
+  for (const Step& step : kSteps) {
+    (*hero).*step.level = 0;
+    (*hero).*step.value = 0;
+  }
+  RefreshFighting(*hero);
+
+  if (!IsOpen(UI_HEROUPGRADE)) return;
+  HeroUpgrade& window = Get<HeroUpgrade>();
+  window.UpgradeResult(true);
+  window.InitUpgradeNeed();
+  window.InitHeroAttr(hero->TableId, false, false, false, 0, 0, 0);
+  window.InitHeroModel(hero->TableId);
+}
+
+/// The first hero is free; later ones are recruits, paid in gold once the player's level allows.
+void TakeHero(int tableId) {
+  const HeroRow* const row = TableManager::TableHero().GetElement(tableId);
+  if (!row || DataHero::Instance().GetHeroByTableId(tableId)) {
+    return Remark("Refused: that hero cannot be taken");
+  }
+  const int owned = static_cast<int>(DataHero::Instance().Heros.size());
+  if (owned > 0) {
+    const HeroCallRow* const call = TableManager::TableHeroCall().GetElement(owned + 1);
+    if (!call || call->levelneed > PlayerInfo::Instance().Level ||
+        !Pay({ITEM_ID::GOLD, call->goldneed})) {
+      return Remark("Refused: the recruit is not paid for");
+    }
+  }
+  AddHero(tableId);
+  Remark(Join(row->Name, " joins you"));
+  GameUI::closeUI(UI_SELHERO);
+}
+
+}  // namespace
+
+void RefreshHeroes() {
+  for (const HeroRef& hero : DataHero::Instance().Heros) RefreshFighting(*hero);
+  if (IsOpen(UI_HERO)) Get<Hero>().OnCheckHero(true, Get<Hero>().m_CurPage);
+}
+
+void AddHeroes(Catalogue& catalogue) {
+  catalogue.Sample(UI_HEROATTR, [] { Open<HeroAttr>().Init(FirstHeroId()); });
+  catalogue.Sample(UI_HEROUPGRADEINFO, [] { Open<HeroUpgradeInfo>().Init(FirstHeroId()); });
+  catalogue.Event("growth", "open the hero growth window, as the host does for the hero home",
+                  [](const Arguments&) {
+                    if (!IsOpen(CITY_MAIN)) throw CommandError("heroes grow only in the city");
+                    GameUI::openUI(UI_HEROUPGRADE);
+                  });
+  catalogue.Event("first-hero", "offer the choice of a first hero", [](const Arguments&) {
+    if (!IsOpen(CITY_MAIN)) throw CommandError("the first hero is chosen in the city");
+    GameUI::openUI(UI_SELHERO);
+  });
+  catalogue.Event("dismiss", "close the first-hero choice, which has no close control",
+                  [](const Arguments&) {
+                    if (!IsOpen(UI_SELHERO)) throw CommandError("no such window is open");
+                    GameUI::closeUI(UI_SELHERO);
+                  });
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::HeroUpgrade(int heroId) {
+  Send(Call("HeroUpgrade", heroId), [=] { Strengthen(heroId); });
+}
+
+void GGameClientMessages::HeroUpStar(int heroId) {
+  Send(Call("HeroUpStar", heroId), [=] { RaiseStar(heroId); });
+}
+
+void GGameClientMessages::SelHero(int heroTableId) {
+  Send(Call("SelHero", heroTableId), [=] { TakeHero(heroTableId); });
+}
+
+}  // namespace drossmere

@@ -1,0 +1,115 @@
+#include "headless/state/Privileges.h"
+
+#include "Config/Globals.h"
+#include "UI/UI_MONEY_BOX/MoneyBox.h"
+#include "UI/UI_VIP/Vip.h"
+#include "headless/server/Server.h"
+#include "headless/state/Items.h"
+#include "headless/state/Loader.h"
+#include "host/Common.h"
+#include "host/GGameClientMessages.h"
+#include "host/TABLE.h"
+#include "host/stores/MoneyBoxAttribute.h"
+#include "host/stores/PlayerInfo.h"
+#include "host/stores/ValueAttribute.h"
+
+namespace drossmere {
+
+namespace headless {
+namespace {
+
+constexpr int kMonthCardDays = 30;
+constexpr int kMonthCardDailyGold = 100;
+
+/// What VIP time costs in gold, and the VIP points that it brings, by period code.
+struct VipPeriod {
+  int days;
+  int gold;
+};
+constexpr VipPeriod kVipPeriods[]{{1, 50}, {7, 300}, {30, 1000}};
+constexpr int kVipPointsPerDay = 100;
+
+void SetMonthCardBadge() {
+  const MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
+  ValueAttribute::Instance().MoneyBox.Set(card.IsOpen && card.TodayState ? 1 : 0);
+}
+
+void PayMonthCardDay() {
+  MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
+  if (!card.IsOpen || !card.TodayState) return;
+  card.TodayState = false;
+  AddItem(ITEM_ID::GOLD, kMonthCardDailyGold);
+  SetMonthCardBadge();
+  Get<MoneyBox>().UpdateInfo();
+}
+
+/// VIP points beyond a level's need carry on into the next level.
+void AddVipPoints(int points) {
+  PlayerInfo& player = PlayerInfo::Instance();
+  player.IsVip = true;
+  player.CurVipExp += points;
+  while (player.MaxVipExp > 0 && player.CurVipExp >= player.MaxVipExp) {
+    const VipRow* const next = TableManager::TableVip().GetElement(player.VipLevel + 1);
+    if (!next) break;
+    player.CurVipExp -= player.MaxVipExp;
+    ++player.VipLevel;
+    player.MaxVipExp = TABLE::IsInvalidInt32(next->Exp) ? 0 : next->Exp;
+  }
+}
+
+void SellVipTime(int code) {
+  if (code < 0 || code >= static_cast<int>(std::size(kVipPeriods))) return;
+  const VipPeriod period = kVipPeriods[code];
+  if (!Pay({ITEM_ID::GOLD, period.gold})) return ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  AddVipPoints(period.days * kVipPointsPerDay);
+  Remark(Join("VIP time: ", period.days, period.days == 1 ? " day" : " days"));
+  Get<Vip>().UpdatePlayerInfo();
+  RefreshHub();
+}
+
+}  // namespace
+
+void StartMonthCard() {
+  MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
+  card.IsOpen = true;
+  card.SurplusDays += kMonthCardDays;
+  card.TodayState = true;
+  SetMonthCardBadge();
+  Get<MoneyBox>().UpdateInfo();
+}
+
+void TurnMonthCardDay() {
+  MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
+  if (!card.IsOpen) return;
+  card.IsOpen = --card.SurplusDays > 0;
+  card.TodayState = card.IsOpen;
+  SetMonthCardBadge();
+  Get<MoneyBox>().UpdateInfo();
+}
+
+void AddPrivileges(Catalogue& catalogue) {
+  catalogue.Event("vipbuy", "offer VIP time for sale",
+                  [](const Arguments&) { GameUI::openUI(UI_VIP_BUY); });
+}
+
+static void Describe(Fields& in, MoneyBoxAttribute& card) {
+  in("IsOpen", card.IsOpen)("SurplusDays", card.SurplusDays)("TodayState", card.TodayState);
+}
+
+void LoadPrivileges(Loader& load) { load.Player<MoneyBoxAttribute>("MoneyBoxAttribute"); }
+
+}  // namespace headless
+
+using namespace headless;
+
+MoneyBoxAttribute& MoneyBoxAttribute::Instance() { return Store<MoneyBoxAttribute>(); }
+
+void GGameClientMessages::GetMoneyBoxRecharge() {
+  Send(Call("GetMoneyBoxRecharge"), PayMonthCardDay);
+}
+
+void GGameClientMessages::OpenVip(int periodCode) {
+  Send(Call("OpenVip", periodCode), [=] { SellVipTime(periodCode); });
+}
+
+}  // namespace drossmere

@@ -1,0 +1,66 @@
+#include "headless/state/Rankings.h"
+
+#include <algorithm>
+
+#include "Config/Screens.h"
+#include "UI/Ranking/RankHeroInfo.h"
+#include "UI/Ranking/RankLegion.h"
+#include "UI/Ranking/Ranking.h"
+#include "UI/Ranking/RankingPanel.h"
+#include "UI/RankingOld/RankingOld.h"
+#include "headless/server/Server.h"
+#include "host/GGameClientMessages.h"
+
+namespace drossmere {
+
+namespace headless {
+
+void AddRankings(Catalogue& catalogue) {
+  catalogue.Event("oldrankings", "open the earlier rankings window, which no screen offers",
+                  [](const Arguments&) { GameUI::openUI(UI_OLD_RANKING); });
+  catalogue.Sample(UI_RANKLEGION, [] {
+    GameUI::openUI(UI_RANKING);
+    const LegionDetail& legion = Store<RankingSamples>().legions.at(0);
+    Open<RankLegion>().Init(legion.name, legion.level, legion.members, legion.maxCount);
+  });
+  catalogue.Sample(UI_RANKHEROINFO, [] {
+    GameUI::openUI(UI_RANKING);
+    Open<RankHeroInfo>().Init(Store<RankingSamples>().heroes.at(0).hero);
+  });
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::AskRankingData(RANKING_TYPE kind, RANKING_FORM scope) {
+  Send(Call("AskRankingData", kind, scope), [kind, scope] {
+    Store<HeldRankings>().held.insert({kind, scope});
+    const auto& rows = DataRanking::Instance().GetRankingData(kind, scope);
+    if (IsOpen(UI_RANKING)) PanelOf(kind).Init(scope, rows);
+    if (IsOpen(UI_OLD_RANKING) && scope == RANKING_FORM::GLOBAL1) OldPanelOf(kind).Init();
+  });
+}
+
+void GGameClientMessages::AskLegionData(std::int64_t legionId) {
+  Send(Call("AskLegionData", legionId), [legionId] {
+    const auto& legions = Store<RankingSamples>().legions;
+    const auto legion = std::ranges::find(legions, legionId, &LegionDetail::id);
+    if (legion == legions.end()) return;
+    Open<RankLegion>().Init(legion->name, legion->level, legion->members, legion->maxCount);
+  });
+}
+
+void GGameClientMessages::AskHeroInfo(std::int64_t heroId, std::int64_t ownerId,
+                                      std::optional<std::string_view> ownerName) {
+  std::string call = ownerName ? Call("AskHeroInfo", heroId, ownerId, *ownerName)
+                               : Call("AskHeroInfo", heroId, ownerId);
+  Send(std::move(call), [heroId] {
+    const auto& heroes = Store<RankingSamples>().heroes;
+    const auto hero = std::ranges::find(heroes, heroId, &RankedHero::id);
+    if (hero == heroes.end()) return;
+    Open<RankHeroInfo>().Init(hero->hero);
+  });
+}
+
+}  // namespace drossmere

@@ -1,0 +1,53 @@
+#include "UI/Anchor/MailItem.h"
+
+#include <utility>
+
+#include "Config/Rows.h"
+#include "Config/Screens.h"
+#include "UI/Anchor/Mail.h"
+#include "host/GGameClientMessages.h"
+#include "host/TimeUtil.h"
+#include "host/tables/Items.h"
+
+namespace drossmere {
+
+void MailItem::OnStart() {
+  BindClick("Open", &MailItem::OnClickOpen);
+  BindClick("Delete", &MailItem::OnClickDelete);
+}
+
+void MailItem::Init(MailRef mail) {
+  m_Info = std::move(mail);
+  if (!m_Info) return;
+  const MailInfo& info = *m_Info;
+  Find<Label>("Title").SetLabelText(info.title);
+  Find<Label>("Sender").SetLabel(info.sender);
+  Find<Label>("Time").SetLabel(TimeUtil::GetDateString(info.expire_time));
+  Find("Unread").SetActive(!info.isRead);
+
+  const auto strip = Find<Grid>("Items");
+  const Object icon = Find("Item");
+  strip.ClearChildren();
+  if (!info.isRecv) {
+    for (const MailItemInfo& attachment : info.items) {
+      const ItemRow* row = TableManager::TableItem().GetElement(attachment.item_table_id);
+      if (!row) continue;
+      const Object cell = AddRow(strip, icon);
+      cell.FindChild<Sprite>("Icon").SetSpriteName(row->Image);
+      cell.FindChild<Label>("Number").SetLabelText(attachment.item_num);
+    }
+  }
+  strip.Reposition();
+}
+
+void MailItem::OnClickOpen() {
+  if (!m_Info) return;
+  if (!m_Info->isRead) GGameClientMessages::ReadMail(m_Info->mail_id);
+  Open<Mail>().Create(m_Info->mail_id);
+}
+
+void MailItem::OnClickDelete() {
+  if (m_Info) GGameClientMessages::DeleteMail(m_Info->mail_id);
+}
+
+}  // namespace drossmere

@@ -1,0 +1,111 @@
+#include "UI/Ranking/RankingPanel.h"
+
+#include <memory>
+
+#include "host/GGameClientMessages.h"
+#include "host/Util.h"
+#include "host/stores/PlayerInfo.h"
+#include "host/tables/Progress.h"
+
+namespace drossmere {
+
+namespace {
+
+constexpr int kRowsPerFrame = 5;
+constexpr const char* kMedals[]{"1st", "2nd", "3rd"};
+
+const char* ScopeList(RANKING_FORM scope) {
+  switch (scope) {
+    case RANKING_FORM::SERVER:
+      return "Server";
+    case RANKING_FORM::REGION:
+      return "Region";
+    case RANKING_FORM::GLOBAL1:
+      break;
+  }
+  return "Global";
+}
+
+/// The rank and overall kinds take the player to a city; the player's own row has no button.
+void ShowPlayerButton(Object row, const RankingInfo& info) {
+  const bool own = info.Id == PlayerInfo::Instance().PlayerId;
+  row.FindChild("Mark").SetActive(own);
+  const Object button = row.FindChild("Button");
+  button.SetActive(!own);
+  LuaUIEventListener::onClick(button, [id = info.Id] {
+    if (id != PlayerInfo::Instance().PlayerId) GGameClientMessages::VisitPlayer(id);
+  });
+}
+
+}  // namespace
+
+void ShowPlace(Object row, int place) {
+  const bool medal = place >= 1 && place <= 3;
+  const Sprite sprite = row.FindChild<Sprite>("Place/Medal");
+  sprite.SetActive(medal);
+  if (medal) sprite.SetSpriteName(kMedals[place - 1]);
+  const Label number = row.FindChild<Label>("Place/Number");
+  number.SetActive(!medal);
+  number.SetLabelText(place);
+}
+
+void RankingPanel::OnStart() {
+  m_Template = Find(Join(m_Panel, "/Item"));
+  m_Template.SetActive(false);
+  m_SelfRank = Find<Label>(Join(m_Panel, "/SelfRank"));
+  m_OneList = !Root().FindOptional<Grid>(Join(m_Panel, "/Server/Grid"));
+  m_bData = {};
+}
+
+Grid RankingPanel::ListOf(RANKING_FORM scope) const {
+  return Find<Grid>(Join(m_Panel, "/", m_OneList ? "List" : ScopeList(scope), "/Grid"));
+}
+
+void RankingPanel::Init(RANKING_FORM scope, const std::vector<RankingInfo>& list) {
+  if (!Root()) return;
+  m_SelfRank.SetLabel(DataRanking::Instance().GetSelfRank(m_Kind, scope));
+  bool& built = m_bData[static_cast<std::size_t>(scope)];
+  if (built) return;
+  // One grid shows one scope at a time, so the other scopes must be built again.
+  if (m_OneList) m_bData = {};
+  built = !list.empty();
+
+  auto rows = std::make_shared<const std::vector<RankingInfo>>(list);
+  Util::InstantiateQueueItem(m_Batch, rows->size(), m_Template, kRowsPerFrame, ListOf(scope),
+                             [rows, fill = Callback(&RankingPanel::FillRow)](
+                                 Object row, std::size_t index) { fill(row, (*rows)[index]); });
+}
+
+void RankingPlay::FillRow(Object row, const RankingInfo& info) {
+  ShowPlace(row, info.Rank);
+  row.FindChild<Label>("Name").SetLabel(info.Name, info.Win);
+  row.FindChild<Label>("Feat").SetLabelText(info.Feat);
+  Util::SetRankIconByFeat(row.FindChild<Sprite>("RankIcon"), info.Feat);
+  ShowPlayerButton(row, info);
+}
+
+void RankingLegion::FillRow(Object row, const RankingInfo& info) {
+  ShowPlace(row, info.Rank);
+  row.FindChild<Label>("Name").SetLabel(info.Name, info.Level);
+  row.FindChild<Label>("Feat").SetLabelText(info.AllFeat);
+  LuaUIEventListener::onClick(row.FindChild("Button"),
+                              [id = info.Id] { GGameClientMessages::AskLegionData(id); });
+}
+
+void RankingHero::FillRow(Object row, const RankingInfo& info) {
+  ShowPlace(row, info.Rank);
+  row.FindChild<Label>("Name").SetLabel(info.PlayerName, info.Name);
+  row.FindChild<Label>("Power").SetLabelText(info.FightingNum);
+  LuaUIEventListener::onClick(row.FindChild("Button"), [info] {
+    GGameClientMessages::AskHeroInfo(info.Id, info.PlayerId, info.PlayerName);
+  });
+}
+
+void RankingOverall::FillRow(Object row, const RankingInfo& info) {
+  ShowPlace(row, info.Rank);
+  row.FindChild<Label>("Name").SetLabel(info.Name, info.Level);
+  row.FindChild<Label>("Power").SetLabelText(info.Overall);
+  ShowPlayerButton(row, info);
+}
+
+}  // namespace drossmere

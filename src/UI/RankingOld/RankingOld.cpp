@@ -1,0 +1,98 @@
+#include "UI/RankingOld/RankingOld.h"
+
+#include "Config/Rows.h"
+#include "Config/Screens.h"
+#include "UI/Ranking/RankingPanel.h"
+#include "host/GGameClientMessages.h"
+#include "host/Util.h"
+#include "host/stores/PlayerInfo.h"
+#include "host/tables/Progress.h"
+
+namespace drossmere {
+
+namespace {
+
+constexpr RANKING_FORM kScope = RANKING_FORM::GLOBAL1;
+constexpr int kRowsThatFit = 5;
+
+}  // namespace
+
+RankingOldPanel& OldPanelOf(RANKING_TYPE kind) {
+  switch (kind) {
+    case RANKING_TYPE::Legion_Ranking:
+      return Get<RankingOldLegion>();
+    case RANKING_TYPE::Hero_Ranking:
+      return Get<RankingOldHero>();
+    default:
+      break;
+  }
+  return Get<RankingOldPlay>();
+}
+
+void RankingOld::OnStart() {
+  BindClick("Panel/Close", &RankingOld::OnClickClose);
+  for (const auto& [kind, tab] : {std::pair{RANKING_TYPE::Play_Ranking, "Panel/Tabs/Play"},
+                                  std::pair{RANKING_TYPE::Legion_Ranking, "Panel/Tabs/Legion"},
+                                  std::pair{RANKING_TYPE::Hero_Ranking, "Panel/Tabs/Hero"}}) {
+    Find<Checkbox>(tab).OnChange(Callback(&RankingOld::OnSelectKind, kind));
+  }
+}
+
+void RankingOld::OnSelectKind(bool selected, RANKING_TYPE kind) {
+  if (!selected) return;
+  if (!DataRanking::Instance().IsAskData(kind, kScope)) {
+    GGameClientMessages::AskRankingData(kind, kScope);
+    return;
+  }
+  OldPanelOf(kind).Init();
+}
+
+void RankingOldPanel::OnStart() {
+  // A reopened window builds its rows again.
+  m_bData = false;
+  Find(Join(m_Panel, "/Item")).SetActive(false);
+}
+
+void RankingOldPanel::Init() {
+  if (!Root() || m_bData) return;
+  const Grid grid = Find<Grid>(Join(m_Panel, "/Scroll/Grid"));
+  const ScrollPanel scroll = Find<ScrollPanel>(Join(m_Panel, "/Scroll"));
+  grid.ClearChildren();
+  scroll.ResetPosition();
+  const DataRanking& rankings = DataRanking::Instance();
+  for (const RankingInfo& info : rankings.GetRankingData(m_Kind, kScope)) {
+    FillRow(AddRow(grid, Find(Join(m_Panel, "/Item"))), info);
+    m_bData = true;
+  }
+  grid.Reposition();
+  Util::ClosePanelSlide(kRowsThatFit, grid, scroll);
+  Find<Label>(Join(m_Panel, "/SelfRank")).SetLabel(rankings.GetSelfRank(m_Kind, kScope));
+}
+
+void RankingOldPlay::FillRow(Object row, const RankingInfo& info) {
+  ShowPlace(row, info.Rank);
+  row.FindChild<Label>("Name").SetLabelText(info.Name);
+  row.FindChild<Label>("Win").SetLabel(info.Win);
+  row.FindChild<Label>("Feat").SetLabelText(info.Feat);
+  Util::SetRankIconByFeat(row.FindChild<Sprite>("RankIcon"), info.Feat);
+  row.FindChild("Mark").SetActive(info.Id == PlayerInfo::Instance().PlayerId);
+}
+
+void RankingOldLegion::FillRow(Object row, const RankingInfo& info) {
+  ShowPlace(row, info.Rank);
+  row.FindChild<Label>("Name").SetLabelText(info.Name);
+  row.FindChild<Label>("Level").SetLabel(info.Level);
+  row.FindChild<Label>("Feat").SetLabelText(info.AllFeat);
+}
+
+void RankingOldHero::FillRow(Object row, const RankingInfo& info) {
+  ShowPlace(row, info.Rank);
+  row.FindChild<Label>("Name").SetLabelText(info.Name);
+  row.FindChild<Label>("Owner").SetLabelText(info.PlayerName);
+  row.FindChild<Label>("Power").SetLabelText(info.FightingNum);
+  LuaUIEventListener::onClick(row, [heroId = info.Id, ownerId = info.PlayerId] {
+    GGameClientMessages::AskHeroInfo(heroId, ownerId);
+  });
+}
+
+}  // namespace drossmere

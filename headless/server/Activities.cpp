@@ -178,7 +178,7 @@ ActivityInfo SampleDraw() {
 
 void ShowSamplePveWheel() {
   if (!Store<Wheels>().pveStages.empty()) OfferPveWheel(Store<Wheels>().pveStages.front());
-  Open<Zhuanpan>(UI_ZHUANPAN).InitItemsByPve();
+  Open<Zhuanpan>().InitItemsByPve();
 }
 
 void ShowSamplePrizes() {
@@ -187,7 +187,7 @@ void ShowSamplePrizes() {
     prizes.push_back({prize.val1, prize.val2});
   }
   prizes.resize(std::min<std::size_t>(prizes.size(), kTurnsOfATenTurn));
-  Open<TimeResultTen>(UI_TIME_RESULT_TEN).SetItem(prizes);
+  Open<TimeResultTen>().SetItem(prizes);
 }
 
 }  // namespace
@@ -219,11 +219,11 @@ void AddActivities(Catalogue& catalogue) {
     GameUI::openUI(UI_CHANGE);
   });
   catalogue.Sample(UI_ACTIVITY_ZHUANPAN, [] {
-    Open<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN).InitializeItems(SampleDraw());
+    Open<ActivityZhuanpan>().InitializeItems(SampleDraw());
   });
   catalogue.Sample(UI_ZHUANPAN, ShowSamplePveWheel);
   catalogue.Sample(UI_TIME_RESULT,
-                   [] { Open<TimeResult>(UI_TIME_RESULT).SetItem(ITEM_ID::GOLD, 50); });
+                   [] { Open<TimeResult>().SetItem(ITEM_ID::GOLD, 50); });
   catalogue.Sample(UI_TIME_RESULT_TEN, ShowSamplePrizes);
 }
 

@@ -32,7 +32,7 @@ class PrizeWheelTest : public GameTest {
   }
 
   ActivityZhuanpan& OpenDraw() {
-    auto& wheel = Open<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN);
+    auto& wheel = Open<ActivityZhuanpan>();
     wheel.InitializeItems(*m_Draw);
     game.Settle();
     return wheel;
@@ -167,7 +167,7 @@ class PveWheelTest : public PrizeWheelTest {
   }
 
   void OpenPve() {
-    Open<Zhuanpan>(UI_ZHUANPAN).InitItemsByPve();
+    Open<Zhuanpan>().InitItemsByPve();
     game.Settle();
   }
 };
@@ -224,7 +224,7 @@ TEST_F(PveWheelTest, TheRareResourceAndEquipmentBringRibbons) {
 
 TEST_F(PrizeWheelTest, TheResultWindowsShowCorpsWithoutAnXAndGrowTheTenInTurn) {
   EditRow<ItemRow>(Common::ZHUANLUN_CORPS_ID_MIN).Image = "riflemen";
-  Open<TimeResult>(UI_TIME_RESULT).SetItem(Common::ZHUANLUN_CORPS_ID_MIN, 3);
+  Open<TimeResult>().SetItem(Common::ZHUANLUN_CORPS_ID_MIN, 3);
   EXPECT_EQ(game.Text("Panel/Item/Number"), "3");
   EXPECT_EQ(game.Picture("Panel/Item/IconCorp"), "riflemen");
   Get<TimeResult>().SetItem(905, 5);
@@ -234,7 +234,7 @@ TEST_F(PrizeWheelTest, TheResultWindowsShowCorpsWithoutAnXAndGrowTheTenInTurn) {
 
   std::vector<PrizeRecord> ten;
   for (int k = 1; k <= 10; ++k) ten.push_back({900 + k, k});
-  Open<TimeResultTen>(UI_TIME_RESULT_TEN).SetItem(ten);
+  Open<TimeResultTen>().SetItem(ten);
   const Strings cells = game.Rows("Panel/Grid");
   const auto scale = [&](std::size_t k) {
     return game.LookOf(Join("Panel/Grid/", cells[k - 1])).scale.x;

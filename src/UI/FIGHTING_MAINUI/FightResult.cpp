@@ -96,7 +96,7 @@ void FightResult::ShowRewards() const {
 void FightResult::OnClickOK() {
   const FightingManager& battle = FightingManager::Instance();
   if (m_Result.IsChecked() && battle.IsPve && DataReward::Instance().IsPveReward) {
-    return Open<Zhuanpan>(UI_ZHUANPAN).InitItemsByPve();
+    return Open<Zhuanpan>().InitItemsByPve();
   }
   const bool isRaid = battle.FightingType == FIGHTING_TYPE::PVP;
   World::LoadLevelAsync_lua(isRaid ? World::Scene::PVP : World::Scene::CITY);

@@ -122,7 +122,7 @@ void Reward_Time::ShowPrize(int slot, int amount, int opening) {
     GameUI::openUI(UI_SECRET_BOX);
     SoundManager::PlaySound("Art/Sound/bigprize");
   } else {
-    Open<TimeResult>(UI_TIME_RESULT).SetItem(item->index, amount);
+    Open<TimeResult>().SetItem(item->index, amount);
   }
 }
 

@@ -62,7 +62,7 @@ void ActivityItem::OnClickButton() {
       GameUI::closeUI(UI_ACTIVITY);
       return OpenShopOn(CityMain::ShopTab::Prop);
     case ACTIVETYPE::ACTIVE_DRAW:
-      Open<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN).InitializeItems(m_Activity);
+      Open<ActivityZhuanpan>().InitializeItems(m_Activity);
       return GameUI::closeUI(UI_ACTIVITY);
     default:
       return GameUI::closeUI(UI_ACTIVITY);

@@ -54,13 +54,13 @@ void ActivityZhuanpan::OnClickTen() {
 
 void ActivityZhuanpan::OnClickPrize(int prizeId) {
   if (IsBlocked()) return;
-  if (IsCorpsPrize(prizeId)) return Open<CorpsInfo>(UI_CORPSINFO).Init(prizeId);
+  if (IsCorpsPrize(prizeId)) return Open<CorpsInfo>().Init(prizeId);
   const ItemRow* item = TableManager::TableItem().GetElement(prizeId);
   if (!item) return;
   if (TABLE::IsEquip(item->Type) || TABLE::IsEquipDebris(item->Type)) {
-    Open<EquipTips>(UI_EQUIPTIPS).InitByData(*item);
+    Open<EquipTips>().InitByData(*item);
   } else {
-    Open<ItemTips>(UI_ITEMTIPS).InitByData(*item);
+    Open<ItemTips>().InitByData(*item);
   }
 }
 
@@ -82,9 +82,9 @@ void ActivityZhuanpan::OnSpinEnd() {
   m_Blocker.SetActive(false);
   GGameClientMessages::EndActiveReward();
   if (m_IsTen) {
-    Open<TimeResultTen>(UI_TIME_RESULT_TEN).SetItem(m_Won);
+    Open<TimeResultTen>().SetItem(m_Won);
   } else {
-    Open<TimeResult>(UI_TIME_RESULT).SetItem(m_Won.back().tableId, m_Won.back().num);
+    Open<TimeResult>().SetItem(m_Won.back().tableId, m_Won.back().num);
   }
 }
 

@@ -107,7 +107,7 @@ void Zhuanpan::OnSpinEnd() {
   } else {
     GGameClientMessages::EndActiveReward();
   }
-  Open<TimeResult>(UI_TIME_RESULT).SetItem(m_Prize.tableId, m_Prize.num);
+  Open<TimeResult>().SetItem(m_Prize.tableId, m_Prize.num);
 }
 
 /// The spin cannot be left, and there is no way out before it.

@@ -146,12 +146,12 @@ void Change::OnClickItem(int itemId) {
   const ItemRow* item = TableManager::TableItem().GetElement(itemId);
   if (!item) return;
   if (TABLE::IsEquip(item->Type) || TABLE::IsEquipDebris(item->Type)) {
-    auto& tips = Open<EquipTips>(UI_EQUIPTIPS);
+    auto& tips = Open<EquipTips>();
     tips.ClearGrid();
     tips.ResetItemInfo();
     tips.InitByData(*item);
   } else {
-    Open<ItemTips>(UI_ITEMTIPS).InitByData(*item);
+    Open<ItemTips>().InitByData(*item);
   }
 }
 

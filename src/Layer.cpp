@@ -53,6 +53,9 @@
 #include "UI/LoginScene/Story.h"
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
 #include "UI/LuckyDraw/LuckyDrawInfo.h"
+#include "UI/Medal/MedalInfo.h"
+#include "UI/Medal/MedalOpen.h"
+#include "UI/Medal/MedalUI.h"
 #include "UI/Notice/Notice.h"
 #include "UI/PlayerCard/Bug.h"
 #include "UI/PlayerCard/GrowGuide.h"
@@ -260,9 +263,9 @@ std::span<const ScreenLine> Layer::Table() {
       LayoutOnly(UI_UPSTARINFO, Window("Prog/Hero/UpStarInfo")),
       Screen<SelHero>(UI_SELHERO, Fixed("Prog/Hero/SelHero")),
       Planned(UI_EQUIPINTENSIFY),
-      Planned(UI_MEDAL, Window("Prog/Medal/MedalUI")),
-      Planned(UI_MEDALINFO),
-      Planned(UI_MEDALOPEN),
+      Screen<MedalUI>(UI_MEDAL, Window("Prog/Medal/MedalUI")),
+      Screen<MedalInfo>(UI_MEDALINFO, Fixed("Prog/Medal/MedalInfo")),
+      Screen<MedalOpen>(UI_MEDALOPEN, Window("Prog/Medal/MedalOpen")),
       LayoutOnly(UI_MEDALEXPLAIN, Window("Prog/Medal/MedalExplain")),
       LayoutOnly(UI_LUCKYDRAW, Window("Prog/LuckyDraw/LuckyDraw")),
       Screen<LuckyDrawAnim>(UI_LUCKYDRAWANIM, Fixed("Prog/LuckyDraw/LuckyDrawAnim")),

@@ -19,6 +19,7 @@
 #include "host/LuaManager.h"
 #include "host/VideoManager.h"
 #include "host/World.h"
+#include "host/stores/AnchorAttribute.h"
 
 // The battle scene: its loading, sweeps and the samples.
 
@@ -127,8 +128,10 @@ void OnBattle(const Arguments& arguments) {
   const auto type = static_cast<FIGHTING_TYPE>(arguments.Choice(0, kBattleNames));
   if (!DataStore::CanUsed()) throw CommandError("the player has not entered the world yet");
   if (type == VIDEO) {
-    VideoManager::Instance().PlayVideo(kSampleReport.video_id);
-    VideoManager::Instance().m_AnchorInfo = std::make_shared<AnchorInfo>(kSampleReport);
+    AnchorInfo report = kSampleReport;
+    report.name = Store<Neighbour>().VisitPlayerInfo.Name;
+    VideoManager::Instance().PlayVideo(report.video_id);
+    VideoManager::Instance().m_AnchorInfo = std::make_shared<AnchorInfo>(std::move(report));
   } else if (type == TEACH) {
     World::LoadLevelAsync_lua(World::Teach{kSampleStage, kSampleGuide});
   } else if (type == FAST_FIGHTING) {
@@ -219,9 +222,13 @@ void GGameClientMessages::OnLegionCancelAttack() { Send(Call("OnLegionCancelAtta
 void GGameClientMessages::OnLeaveLegionDefen() { Send(Call("OnLeaveLegionDefen")); }
 
 void GGameClientMessages::ChatMessageVideo(const AnchorInfo& report) {
-  Send(Call("ChatMessageVideo", report.id), [videoId = report.video_id] {
-    ShareReplay(videoId, Store<Neighbour>().VisitPlayerInfo.Name);
+  const auto& defences = AnchorAttribute::Instance().Anchors_Def;
+  const bool defence = std::any_of(defences.begin(), defences.end(), [&report](const AnchorRef& r) {
+    return r && r->id == report.id;
   });
+  const ChatContext kind = defence ? ChatContext::SharedDefence : ChatContext::SharedAttack;
+  Send(Call("ChatMessageVideo", report.id), [videoId = report.video_id, opponent = report.name,
+                                             kind] { ShareReplay(videoId, opponent, kind); });
 }
 
 }  // namespace drossmere

@@ -77,9 +77,9 @@ ChatEntryRef ShowChatWithOthers() {
 
 }  // namespace
 
-void ShareReplay(int videoId, std::string opponent) {
+void ShareReplay(int videoId, std::string opponent, ChatContext kind) {
   SampleLine share;
-  share.context = ChatContext::SharedAttack;
+  share.context = kind;
   share.target = std::move(opponent);
   share.videoId = videoId;
   Post(LineKind::World, "", share);

@@ -129,7 +129,17 @@ void ShowSampleMail() {
 }
 
 void ShowSampleInjuries() {
-  if (!HasUnseenAttacks()) DeliverAttack();
+  if (!HasUnseenAttacks()) {
+    const InboxDeliveries& deliveries = Store<InboxDeliveries>();
+    auto& reports = AnchorAttribute::Instance().Anchors_Def;
+    if (deliveries.attacksDelivered < deliveries.attacks.size() || reports.empty() ||
+        !reports.back()) {
+      DeliverAttack();
+    } else {
+      // Once the sample attacks are used up, the newest one is shown again.
+      reports.back()->isLook = false;
+    }
+  }
   GameUI::openUI(UI_INJURED);
 }
 

@@ -2,14 +2,24 @@
 
 #include <vector>
 
+#include "Config/Globals.h"
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
 #include "UI/LuckyDraw/LuckyDrawInfo.h"
+#include "UI/Medal/MedalInfo.h"
+#include "UI/Medal/MedalOpen.h"
+#include "UI/Medal/MedalRules.h"
+#include "UI/Medal/MedalUI.h"
 #include "headless/server/Server.h"
 #include "headless/state/Equipment.h"
+#include "headless/state/Heroes.h"
 #include "headless/state/Items.h"
 #include "host/GGameClientMessages.h"
 #include "host/RandomUtil.h"
+#include "host/TABLE.h"
+#include "host/stores/DataHero.h"
 #include "host/stores/LuckDrawAttribute.h"
+#include "host/stores/PlayerInfo.h"
+#include "host/tables/Units.h"
 
 namespace drossmere {
 
@@ -56,6 +66,64 @@ void AnswerDraw(Lottery lottery, Count count) {
   Get<LuckyDrawAnim>().Init(count, drawn);
 }
 
+HeroRef HeroOf(int heroId) {
+  for (const HeroRef& hero : DataHero::Instance().Heros) {
+    if (hero->HeroId == heroId) return hero;
+  }
+  return nullptr;
+}
+
+/// Tells the open screens that a medal changed.
+void MedalChanged(int medalId) {
+  Get<MedalUI>().UpdateMedal(medalId);
+  Get<MedalUI>().UpdateMedalMoneyColor();
+}
+
+void BuyMedal(int heroId, int medalId) {
+  const HeroRef hero = HeroOf(heroId);
+  const MedalAttributeRow* const medal = TableManager::TableMedalAttribute().GetElement(medalId);
+  if (!hero || !medal || TABLE::IsInvalidInt32(medal->openLev)) {
+    return Remark("Refused: there is no such hero or medal");
+  }
+  if (hero->GetMedalInfo(medalId)) return Remark("Refused: the hero has that medal already");
+  if (PlayerInfo::Instance().Level < medal->openLev) return Remark("Refused: the level is too low");
+  if (!Pay(medal->OpenNeedMoney)) return Remark("Refused: the medal is not paid for");
+  hero->Medals.push_back(std::make_shared<HeroMedalInfo>(HeroMedalInfo{.TableId = medalId}));
+  MedalChanged(medalId);
+}
+
+/// Feeds a unit of each stack named, as often as it is named, and raises the level as far as the
+/// experience goes.
+void FeedMedal(int heroId, int medalId, const std::vector<int>& itemIds) {
+  const HeroRef hero = HeroOf(heroId);
+  const MedalRef medal = hero ? hero->GetMedalInfo(medalId) : nullptr;
+  if (!medal) return Remark("Refused: the hero has no such medal");
+  std::int64_t exp = 0;
+  for (const int itemId : itemIds) {
+    const ItemRef item = FindItem(itemId);
+    const ItemRow* const row = item ? item->Data() : nullptr;
+    if (row && row->Type == ITEMTYPE::Medal && TakeFrom(item, 1)) exp += row->exp;
+  }
+  const Projection grown = ProjectExp(medalId, medal->Level, medal->Exp, exp);
+  medal->Level = grown.level;
+  medal->Exp = NeedExp(medalId, grown.level) ? static_cast<int>(grown.exp) : 0;
+  Get<MedalInfo>().UpdateShow();
+  MedalChanged(medalId);
+}
+
+void StarMedal(int heroId, int medalId) {
+  const HeroRef hero = HeroOf(heroId);
+  const MedalRef medal = hero ? hero->GetMedalInfo(medalId) : nullptr;
+  const MedalStarRow* const star =
+      medal ? TableManager::GetMedalStarData(MedalKind(medalId), medal->StarLv) : nullptr;
+  if (!star || TABLE::IsInvalid(star->needNum))
+    return Remark("Refused: the medal is at its top grade");
+  if (!Pay(star->needNum)) return Remark("Refused: too few medal stars");
+  ++medal->StarLv;
+  MedalChanged(medalId);
+  if (IsOpen(UI_MEDALINFO)) Get<MedalInfo>().Init(hero->TableId, medalId);
+}
+
 void OnLottery(const Arguments& arguments) {
   if (!IsOpen(UI_LUCKYDRAW)) throw CommandError("a lottery is chosen on the lucky draw window");
   const auto lottery =
@@ -63,10 +131,47 @@ void OnLottery(const Arguments& arguments) {
   Open<LuckyDrawAnim>().UpdateBtnMoney(lottery);
 }
 
+/// The dearest medal, as a locked card of the first hero opens it.
+void ShowLockedMedal() {
+  const auto& heroes = DataHero::Instance().Heros;
+  const int hero = heroes.empty() ? 0 : heroes.front()->TableId;
+  const MedalAttributeRow* dearest = nullptr;
+  for (const MedalAttributeRow& row : TableManager::TableMedalAttribute().Datas()) {
+    if (!TABLE::IsInvalidInt32(row.openLev) && (!dearest || row.Quality > dearest->Quality)) {
+      dearest = &row;
+    }
+  }
+  if (!dearest) throw CommandError("the tables have no medal for this screen");
+  Open<MedalOpen>().Init(hero, dearest->index);
+}
+
+/// A medal that a hero carries, as its card in the hall opens it. A player whose heroes carry
+/// none is given a hero, if need be, and the first medal.
+void ShowOwnedMedal() {
+  for (const HeroRef& hero : DataHero::Instance().Heros) {
+    if (!hero->Medals.empty()) {
+      return Open<MedalInfo>().Init(hero->TableId, hero->Medals.front()->TableId);
+    }
+  }
+  const auto& heroes = DataHero::Instance().Heros;
+  const auto& kinds = TableManager::TableHero().Datas();
+  const auto& medals = TableManager::TableMedalAttribute().Datas();
+  if ((heroes.empty() && kinds.empty()) || medals.empty()) {
+    throw CommandError("the tables have no hero or no medal for this screen");
+  }
+  const HeroRef hero = heroes.empty() ? AddHero(kinds.front().index) : heroes.front();
+  hero->Medals.push_back(
+      std::make_shared<HeroMedalInfo>(HeroMedalInfo{.TableId = medals.front().index}));
+  Open<MedalInfo>().Init(hero->TableId, medals.front().index);
+}
+
 }  // namespace
 
 void AddMedals(Catalogue& catalogue) {
   catalogue.Event("lottery diamonds|coins", "choose a lottery on the lucky draw window", OnLottery);
+  catalogue.Sample(UI_MEDAL, [] { Open<MedalUI>().Init(); });
+  catalogue.Sample(UI_MEDALOPEN, ShowLockedMedal);
+  catalogue.Sample(UI_MEDALINFO, ShowOwnedMedal);
   catalogue.Sample(UI_LUCKYDRAWANIM,
                    [] { Open<LuckyDrawAnim>().UpdateBtnMoney(Lottery::Diamonds); });
   catalogue.Sample(UI_LUCKYDRAW_INFO, [] { Open<LuckyDrawInfo>().Init(Lottery::Diamonds); });
@@ -75,6 +180,23 @@ void AddMedals(Catalogue& catalogue) {
 }  // namespace headless
 
 using namespace headless;
+
+void GGameClientMessages::OnBuyMedal(int heroId, int medalId) {
+  Send(Call("OnBuyMedal", heroId, medalId), [=] { BuyMedal(heroId, medalId); });
+}
+
+void GGameClientMessages::OnUpgradeMedalLevel(int heroId, int medalId,
+                                              std::span<const int> itemIds) {
+  std::vector<int> units(itemIds.begin(), itemIds.end());
+  std::string listed;
+  for (const int unit : units) listed += Join(listed.empty() ? "" : ", ", unit);
+  Send(Join("OnUpgradeMedalLevel(", heroId, ", ", medalId, ", [", listed, "])"),
+       [=] { FeedMedal(heroId, medalId, units); });
+}
+
+void GGameClientMessages::OnUpgradeMedalStar(int heroId, int medalId) {
+  Send(Call("OnUpgradeMedalStar", heroId, medalId), [=] { StarMedal(heroId, medalId); });
+}
 
 void GGameClientMessages::OnLuckyDraw_One() {
   Send(Call("OnLuckyDraw_One"), [] { AnswerDraw(Lottery::Diamonds, Count::One); });

@@ -118,11 +118,14 @@ const HeroStarRow* PlayerHeroInfo::StarData() const {
   return StarRow(TableId, Star + 1) ? StarRow(TableId, Star) : nullptr;
 }
 
+// Stars beyond the last model keep the last.
 Object PlayerHeroInfo::InitializeHeroModel(Object parent, std::optional<int> star) const {
   const HeroRow* const row = Data();
   if (!row || row->Bone.empty()) return {};
-  const Object model = AddModel(parent, row->Bone.front());
-  model.SetName(Join("Hero_", TableId, "_Star", star.value_or(Star)));
+  const int grade = star.value_or(Star);
+  const std::string* const found = row->FindModel(grade);
+  const Object model = AddModel(parent, found ? *found : row->Bone.back());
+  model.SetName(Join("Hero_", TableId, "_Star", grade));
   return model;
 }
 

@@ -5,9 +5,11 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
+#include "headless/state/Equipment.h"
 #include "headless/state/Loader.h"
 #include "host/Common.h"
 #include "host/Util.h"
+#include "host/stores/DataHero.h"
 #include "host/stores/LuckDrawAttribute.h"
 
 namespace drossmere {
@@ -32,6 +34,12 @@ static void Describe(Fields& in, LuckDrawMedalRow& row) {
 static void Describe(Fields& in, MedalGiftRow& row) {
   in("index", row.index)("attribute", row.attribute)("base", row.base)("perLevel", row.perLevel);
 }
+
+static void Describe(Fields& in, HeroMedalInfo& medal) {
+  in("TableId", medal.TableId)("Level", medal.Level)("Exp", medal.Exp)("StarLv", medal.StarLv);
+}
+
+void DescribeMedals(Fields& in, PlayerHeroInfo& hero) { in("Medals", hero.Medals); }
 
 static void Describe(Fields& in, Lotteries& lottery) {
   in("freeDraws", lottery.freeDraws)("freeDrawSeconds", lottery.freeDrawSeconds);
@@ -107,8 +115,10 @@ Color Util::GetNeedColorValue(int itemId, int amount) {
 std::string Util::GetMedalAttr(int medalId, int level, int heroTableId) {
   const MedalGiftRow* const gift = GiftOf(medalId);
   if (!gift) return "";
-  const int grade = 1;
-  (void)heroTableId;
+  int grade = 1;
+  if (const HeroRef hero = DataHero::Instance().GetHeroByTableId(heroTableId)) {
+    if (const MedalRef medal = hero->GetMedalInfo(medalId)) grade = medal->StarLv;
+  }
   return Localized(Join("MedalAttr_", gift->attribute),
                    MedalGift(*gift, level, MaxStarOf(medalId, grade)));
 }
@@ -122,6 +132,15 @@ std::string Util::GetMedalAttrValue(int medalId, int level, int maxStar) {
   const MedalGiftRow* const gift = GiftOf(medalId);
   return gift ? Join(MedalGift(*gift, level, maxStar)) : "";
 }
+
+MedalRef PlayerHeroInfo::GetMedalInfo(int medalId) const {
+  for (const MedalRef& medal : Medals) {
+    if (medal->TableId == medalId) return medal;
+  }
+  return nullptr;
+}
+
+ItemRef DataItem::GetItem(int itemId) { return FindItem(itemId); }
 
 LuckDrawAttribute& LuckDrawAttribute::Instance() { return Store<LuckDrawAttribute>(); }
 

@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "headless/state/Read.h"
 #include "host/TimeCallBack.h"
+#include "host/stores/DataHero.h"
 #include "host/tables/Medals.h"
 
 namespace drossmere::headless {
@@ -23,6 +25,9 @@ struct Lotteries {
   /// How long after a free draw the next one comes.
   std::map<int, double> freeDrawSeconds;
 };
+
+/// Reads the medals that a hero carries, beside the hero's other fields.
+void DescribeMedals(Fields& in, PlayerHeroInfo& hero);
 
 /// A medal's gift at a level, scaled by a star grade's `maxStar` percent.
 int MedalGift(const MedalGiftRow& gift, int level, int maxStar);

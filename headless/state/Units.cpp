@@ -1,6 +1,7 @@
 #include "headless/state/Units.h"
 
 #include "headless/state/Loader.h"
+#include "headless/state/Medals.h"
 #include "host/stores/CorpsAttribute.h"
 #include "host/stores/DataHero.h"
 
@@ -45,6 +46,7 @@ static void Describe(Fields& in, PlayerHeroInfo& hero) {
   in("LuckValue", hero.LuckValue)("HpLevel", hero.HpLevel)("AtkLevel", hero.AtkLevel);
   in("DefLevel", hero.DefLevel)("HpValue", hero.HpValue)("AtkValue", hero.AtkValue);
   in("DefValue", hero.DefValue);
+  DescribeMedals(in, hero);
 }
 
 static void Describe(Fields& in, DataHero& heroes) {

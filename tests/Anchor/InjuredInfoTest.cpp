@@ -56,6 +56,16 @@ TEST_F(InjuredInfoTest, TheCityShowsItOnceAfterAnAttack) {
   EXPECT_FALSE(game.IsOpen(UI_INJURED));
 }
 
+TEST_F(InjuredInfoTest, ItsSampleCanBeShownAgainAndAgain) {
+  EnterCity();
+  for (int shown = 0; shown < 12; ++shown) {
+    game.Show(UI_INJURED);
+    ASSERT_TRUE(game.IsOpen(UI_INJURED)) << "showing " << shown;
+    EXPECT_THAT(game.Rows("Panel/Scroll/Grid"), Not(IsEmpty()));
+    EnterCity();
+  }
+}
+
 }  // namespace
 
 }  // namespace drossmere::headless

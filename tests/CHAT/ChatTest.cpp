@@ -3,6 +3,7 @@
 #include "host/Common.h"
 #include "host/StateStorage.h"
 #include "host/VideoManager.h"
+#include "host/stores/AnchorAttribute.h"
 #include "host/stores/DataLegion.h"
 #include "host/stores/ValueAttribute.h"
 
@@ -230,6 +231,22 @@ TEST_F(ChatTest, AReplaySharedFromTheBattleScreenIsAWorldLine) {
               ElementsAre("I attacked Brannock. Watch the battle!"));
   game.Tap(Join(kWorldLines, "/SelfReport/Button"));
   EXPECT_THAT(game.Scenes(), Contains("LoadLevel(FIGHTING, VIDEO, 7, 10233)"));
+}
+
+TEST_F(ChatTest, ASharedDefenceNamesItsAttacker) {
+  game.Show(CITY_MAIN);
+  const auto report =
+      std::make_shared<AnchorInfo>(AnchorInfo{.id = 42, .video_id = 16, .name = "Ulverne"});
+  AnchorAttribute::Instance().Anchors_Def.push_back(report);
+  VideoManager::Instance().PlayVideo(report->video_id);
+  VideoManager::Instance().m_AnchorInfo = report;
+  game.Settle();
+  game.Tap("Bottom/Corvel/video/share");
+  EXPECT_THAT(game.Requests(), ElementsAre("ChatMessageVideo(42)"));
+  game.Show(CITY_MAIN);
+  game.Tap("Chat/Panel/Grid/0_chat/Button");
+  EXPECT_THAT(game.Column(kWorldLines, "Text"), Contains(HasSubstr("Ulverne")));
+  EXPECT_THAT(game.Column(kWorldLines, "Text"), Not(Contains(HasSubstr("Brannock"))));
 }
 
 TEST_F(ChatTest, TranslationIsSwitchedAndStored) {

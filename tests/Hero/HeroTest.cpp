@@ -203,7 +203,7 @@ TEST_F(HeroTest, TappingCellsOpensTheirTipsAndADressRefreshesTheSameHero) {
 }
 
 TEST_F(HeroTest, TheModelSpeaksAndThePowerCountsUp) {
-  EditRow<HeroRow>(kAda).Bone = {"Art/Model/Hero/Orlen"};
+  EditRow<HeroRow>(kAda).Bone = {"Art/Model/Hero/Orlen_0"};
   OpenHeroes();
   game.Wait(1);
   EXPECT_EQ(game.Text("Panel/Fighting/Value"), "400");

@@ -20,7 +20,7 @@ class SelHeroTest : public GameTest {
       HeroRow& row = EditRow<HeroRow>(id);
       row.Name = name;
       row.needInstanceId = list;
-      row.Bone = {"Art/Model/Hero/Orlen"};
+      row.Bone = {"Art/Model/Hero/Orlen_0"};
     }
     AddHero(41);
   }
@@ -48,7 +48,8 @@ TEST_F(SelHeroTest, TheLastTappedCardIsEnlargedSpeaksAndIsSent) {
   const Strings sounds = game.Sounds();
   ASSERT_EQ(sounds.size(), 1U);
   EXPECT_THAT(sounds[0], testing::AnyOf(HasSubstr("hero/4201"), HasSubstr("hero/4203")));
-  EXPECT_EQ(game.TweenOf("Panel/Grid/Hero_42/Model/Orlen", TweenKind::Animation)->clip, "victory");
+  EXPECT_EQ(game.TweenOf("Panel/Grid/Hero_42/Model/Orlen_0", TweenKind::Animation)->clip,
+            "victory");
   game.Tap("Panel/Yes");
   EXPECT_THAT(game.Requests(), ElementsAre("SelHero(42)"));
 }

@@ -1,3 +1,6 @@
+#include "UI/Reward/LoginRewardInfo.h"
+#include "UI/Reward/Reward_Level.h"
+#include "UI/Reward/Reward_Login.h"
 #include "UI/Reward/Reward_Recommend.h"
 #include "headless/engine/Tree.h"
 #include "headless/state/Rewards.h"
@@ -117,6 +120,21 @@ TEST_F(RewardTest, TheDayPopupShowsGoldCoinsAndTheFirstEightDrops) {
   EXPECT_THAT(game.Requests(), ElementsAre("AskGetReward_Legin()")) << "the day is still due";
 }
 
+TEST_F(RewardTest, ASecondFillOfTheOpenPopupForgetsTheFirst) {
+  SetLogin(1, 0, false);
+  OpenRewards();
+  game.Tap(Day(1));
+  ASSERT_EQ(game.Column("Panel/Grid", "Number")[0], "10");
+  LoginRewardRow noChest = *TableManager::TableLoginReward().GetElement(2);
+  noChest.itemId = 99999;
+  Get<LoginRewardInfo>().Init(noChest);
+  for (const std::string& shown : game.Column("Panel/Grid", "Number")) EXPECT_EQ(shown, "");
+  EXPECT_EQ(game.LookOf("Panel/Claim/Background").color, (Color{0.78, 0.78, 0.78}));
+  game.Tap(kClaim);
+  EXPECT_THAT(game.Requests(), IsEmpty()) << "the grey button does not claim day 1";
+  EXPECT_THAT(game.Prompts(), ElementsAre("110225"));
+}
+
 TEST_F(RewardTest, ANewCycleStartsAfterTheFifthDay) {
   SetLogin(5, 5, true);
   OpenRewards();
@@ -170,6 +188,19 @@ TEST_F(RewardTest, TabsBelowTheirLevelStayShutWithAPrompt) {
   EXPECT_TRUE(game.IsChecked("Panel/Tabs/Recommend"));
   EXPECT_EQ(game.Text("Panel/Tabs/Recommend/Num/Label"), "2");
   game.Tap("Panel/Bg/Close");
+  EXPECT_FALSE(game.IsOpen(UI_REWARD));
+}
+
+TEST_F(RewardTest, TheHostsCallsOnAClosedWindowChangeNothing) {
+  Get<Reward_Recommend>().Initialize();  // before any opening
+  OpenRewards();
+  GameUI::closeUI(UI_REWARD);
+  const std::size_t objects = Host().tree.Count();
+  Get<Reward_Login>().Initialize();
+  Get<Reward_Level>().Initialize();
+  Get<Reward_Recommend>().Initialize();
+  game.Settle();
+  EXPECT_EQ(Host().tree.Count(), objects);
   EXPECT_FALSE(game.IsOpen(UI_REWARD));
 }
 

@@ -10,6 +10,7 @@
 #include "UI/Build/BuildUpgrade.h"
 #include "UI/Factory/Factory.h"
 #include "UI/Institute/Institute.h"
+#include "UI/Medal/MedalUI.h"
 #include "UI/Tech/Tech.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -112,7 +113,7 @@ void BuildOper::OnCickUpgrade() { Open<BuildUpgrade>().Initialize(m_buildInfo->B
 
 void BuildOper::OnCickTrain() { Open<Factory>().Instantiate(m_buildInfo); }
 
-void BuildOper::OnCickMedal() { GameUI::openUI(UI_MEDAL); }
+void BuildOper::OnCickMedal() { Open<MedalUI>().Init(); }
 
 void BuildOper::OnCickStudy() { Open<Institute>().Instantiate(m_buildInfo); }
 

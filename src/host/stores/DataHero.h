@@ -11,6 +11,7 @@
 #include "Enum/CREATURE_ENUM.h"
 #include "host/Object.h"
 #include "host/stores/DataItem.h"
+#include "host/stores/HeroMedalInfo.h"
 #include "host/tables/Heroes.h"
 #include "host/tables/Units.h"
 
@@ -28,6 +29,9 @@ struct PlayerHeroInfo {
   Object InitializeHeroModel(Object parent, std::optional<int> star = std::nullopt) const;
   /// The pieces worn, by slot key: ring slot x 10 + part.
   std::map<int, ItemRef> Equips() const;
+  /// The hero's medal of that id; null when it has none.
+  MedalRef GetMedalInfo(int medalId) const;
+  MedalRef GetMedal(int medalId) const { return GetMedalInfo(medalId); }
 
   int HeroId = 0;  ///< Names this hero in growth requests.
   int TableId = 0;
@@ -41,6 +45,7 @@ struct PlayerHeroInfo {
   double HpValue = 0;
   double AtkValue = 0;
   double DefValue = 0;
+  std::vector<MedalRef> Medals{};
 };
 
 using HeroRef = std::shared_ptr<PlayerHeroInfo>;

@@ -37,6 +37,8 @@ std::vector<ItemRef> OwnerEquips();
 int EquipBagCount();
 /// The player's stack of an item; null when there is none.
 ItemRef GetItemByTableId(int tableId);
+/// The stack or piece with that `ItemId`; null when there is none.
+ItemRef GetItem(int itemId);
 /// Whether the player holds enough of a debris to combine it.
 bool IsAllDebris(int tableId);
 /// Whether a piece is better than what the hero wears in its slot. False without a hero.

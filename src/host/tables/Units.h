@@ -63,8 +63,8 @@ struct HeroRow : UnitRow {
   }
 
   std::vector<std::string> Head;    ///< One picture for each star grade, from 0.
-  std::string Text;                 ///< The description.
   std::vector<std::string> Bone;    ///< One model for each star grade, from 0.
+  std::string Text;                 ///< The description.
   std::vector<int> needInstanceId;  ///< Empty for a hero that is not offered as the first.
   // Figures in hundredths of a percent, but for the move speed.
   int Critical = 0;

@@ -21,6 +21,8 @@
 #include "UI/CHAT/SelectPrivate.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/CityMainUI/Exit.h"
+#include "UI/Equip/EquipIntensify.h"
+#include "UI/Equip/EquipSplit.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
 #include "UI/FIGHTING_MAINUI/FightResult.h"
@@ -262,7 +264,7 @@ std::span<const ScreenLine> Layer::Table() {
       LayoutOnly(UI_UPLVINFO, Window("Prog/Hero/UpLvInfo")),
       LayoutOnly(UI_UPSTARINFO, Window("Prog/Hero/UpStarInfo")),
       Screen<SelHero>(UI_SELHERO, Fixed("Prog/Hero/SelHero")),
-      Planned(UI_EQUIPINTENSIFY),
+      Screen<EquipIntensify, EquipSplit>(UI_EQUIPINTENSIFY, Window("Prog/Equip/EquipIntensify")),
       Screen<MedalUI>(UI_MEDAL, Window("Prog/Medal/MedalUI")),
       Screen<MedalInfo>(UI_MEDALINFO, Fixed("Prog/Medal/MedalInfo")),
       Screen<MedalOpen>(UI_MEDALOPEN, Window("Prog/Medal/MedalOpen")),

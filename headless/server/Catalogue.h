@@ -80,6 +80,7 @@ void AddLadder(Catalogue& catalogue);
 void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
 void AddHeroes(Catalogue& catalogue);
+void AddEquip(Catalogue& catalogue);
 void AddChat(Catalogue& catalogue);
 void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);

@@ -104,7 +104,7 @@ void FeedMedal(int heroId, int medalId, const std::vector<int>& itemIds) {
     const ItemRow* const row = item ? item->Data() : nullptr;
     if (row && row->Type == ITEMTYPE::Medal && TakeFrom(item, 1)) exp += row->exp;
   }
-  const Projection grown = ProjectExp(medalId, medal->Level, medal->Exp, exp);
+  const Projection grown = CalculateExp(medalId, medal->Level, medal->Exp, exp);
   medal->Level = grown.level;
   medal->Exp = NeedExp(medalId, grown.level) ? static_cast<int>(grown.exp) : 0;
   Get<MedalInfo>().UpdateShow();

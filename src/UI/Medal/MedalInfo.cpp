@@ -179,7 +179,7 @@ void MedalInfo::OnClickMaterial(int tableId, bool added, int /*chosen*/, int ite
     m_Uses.erase(unit);
   }
 
-  const Projection projection = ProjectExp(m_TableId, medal->Level, medal->Exp, FeedExp(m_Uses));
+  const Projection projection = CalculateExp(m_TableId, medal->Level, medal->Exp, FeedExp(m_Uses));
   const auto level = Find<Label>("Panel/Info/Lv");
   if (projection.level == medal->Level) {
     level.SetLabelText(LevelText(medal->Level));

@@ -18,7 +18,7 @@ std::optional<int> NeedExp(int medalId, int level) {
   return row->needExp;
 }
 
-Projection ProjectExp(int medalId, int level, std::int64_t expInLevel, std::int64_t exp) {
+Projection CalculateExp(int medalId, int level, std::int64_t expInLevel, std::int64_t exp) {
   Projection projection{level, expInLevel + exp};
   for (auto need = NeedExp(medalId, projection.level); need && projection.exp >= *need;
        need = NeedExp(medalId, projection.level)) {

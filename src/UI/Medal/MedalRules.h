@@ -19,7 +19,7 @@ struct Projection {
 };
 
 /// Where `exp` more experience, added at `level` with `expInLevel` already in it, takes a medal.
-Projection ProjectExp(int medalId, int level, std::int64_t expInLevel, std::int64_t exp);
+Projection CalculateExp(int medalId, int level, std::int64_t expInLevel, std::int64_t exp);
 
 /// The experience that the units named by their `ItemId` feed a medal, a unit for each entry. A
 /// stack that is gone gives nothing.

@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "UI/Equip/EquipIntensify.h"
+#include "headless/server/Heroes.h"
+#include "headless/server/Server.h"
+#include "headless/state/Equipment.h"
+#include "headless/state/Items.h"
+#include "host/Common.h"
+#include "host/GGameClientMessages.h"
+#include "host/RandomUtil.h"
+#include "host/TABLE.h"
+#include "host/Util.h"
+#include "host/tables/Heroes.h"
+
+namespace drossmere {
+
+namespace headless {
+
+namespace {
+
+/// The share of strengthenings that work, in percent, and the experience that one gives.
+constexpr int kIntensifyOdds = 80;
+constexpr int kExpPerIntensify = 60;
+constexpr int kCoinsPerMaterial = 500;
+
+/// Takes the material, the part that the player lacks at its price, and the coins.
+bool PayForIntensify(const ItemInfo& piece) {
+  const int need = Util::GetIntensifyCostByTableId(piece);
+  const int held = std::min(need, DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN));
+  const Int2 price = need > held ? Util::GetBuyNeedMoney(ITEM_ID::ITEM_STRENGTHEN, need - held)
+                                 : Int2{ITEM_ID::GOLD, 0};
+  const int coins = Util::GetIntensifyCostMoneyByTableId(piece);
+  if (!Util::CheckItemNotNotify(price.field1, price.field2) ||
+      !Util::CheckItemNotNotify(ITEM_ID::MONEY, coins)) {
+    return false;
+  }
+  Pay(price);
+  Pay({ITEM_ID::ITEM_STRENGTHEN, held});
+  Pay({ITEM_ID::MONEY, coins});
+  return true;
+}
+
+/// Experience past a level's need carries into the next; the top level keeps none.
+void GainExp(ItemInfo& piece, int exp) {
+  const int top = TopStrengthenLevel();
+  piece.Exp += exp;
+  while (piece.Level < top && piece.Exp >= Util::GetIntensifyMaxExp(piece)) {
+    piece.Exp -= Util::GetIntensifyMaxExp(piece);
+    ++piece.Level;
+  }
+  if (piece.Level >= top) {
+    piece.Exp = 0;
+    piece.IsMaxLevel = true;
+    piece.color = Util::GetRgbByHex(Util::getColorByItemQuality(piece.Data()->Quality));
+  }
+}
+
+void Intensify(int itemId) {
+  const ItemRef piece = FindItem(itemId);
+  if (!piece || !piece->Data() || piece->Level >= TopStrengthenLevel()) {
+    return Remark("Refused: this piece cannot be strengthened");
+  }
+  if (!PayForIntensify(*piece)) return Remark("Refused: the price is not paid");
+  const bool works = RandomUtil::RangeRandom(1, 100) <= kIntensifyOdds;
+  if (works) GainExp(*piece, kExpPerIntensify);
+  RefreshHeroes();
+  if (!IsOpen(UI_EQUIPINTENSIFY)) return;
+  EquipIntensify& window = Get<EquipIntensify>();
+  window.IntensifyResult(works ? 1 : 0);
+  window.UpdateLeftItem();
+}
+
+/// A unit of debris comes off its stack; a piece goes, from a hero too.
+void SplitEntries(const std::vector<ItemRef>& entries) {
+  const int count = Util::GetSplitCount(entries);
+  if (!Pay({ITEM_ID::MONEY, count * kCoinsPerMaterial})) {
+    return Remark("Refused: too few coins");
+  }
+  for (const ItemRef& entry : entries) {
+    if (!FindItem(entry->ItemId)) continue;
+    TakeFrom(entry, 1);
+  }
+  AddItem(ITEM_ID::ITEM_STRENGTHEN, count);
+  RefreshHeroes();
+  if (IsOpen(UI_EQUIPINTENSIFY)) GameUI::openUI(UI_EQUIPINTENSIFY);
+}
+
+}  // namespace
+
+void AddEquip(Catalogue& catalogue) {
+  catalogue.Event("equipment", "open the equipment window, as the host does for the hero home",
+                  [](const Arguments&) {
+                    if (!IsOpen(CITY_MAIN)) throw CommandError("equipment is worked in the city");
+                    GameUI::openUI(UI_EQUIPINTENSIFY);
+                  });
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::EquipIntensify(int itemId) {
+  Send(Call("EquipIntensify", itemId), [=] { Intensify(itemId); });
+}
+
+void GGameClientMessages::EquipSplit(std::span<const ItemRef> entries) {
+  std::string ids;
+  for (const ItemRef& entry : entries) ids += Join(ids.empty() ? "" : ", ", entry->ItemId);
+  Send(Join("EquipSplit([", ids, "])"),
+       [list = std::vector<ItemRef>(entries.begin(), entries.end())] { SplitEntries(list); });
+}
+
+}  // namespace drossmere

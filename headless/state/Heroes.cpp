@@ -180,8 +180,6 @@ std::array<double, 4> DataHero::GetHeroShowDataByTableId(int tableId) const {
   return {hp, attack, armour, static_cast<double>(TABLE::ValueOr(row->Critical, 0))};
 }
 
-AttrBonus DataHero::GetHeroMedalAttr(CREATURE_ENUM, int, ATTRENUM) const { return {}; }
-
 bool DataHero::IsRecruit() const {
   return std::ranges::any_of(TableManager::TableHero().Datas(),
                              [this](const HeroRow& row) { return !GetHeroByTableId(row.index); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
@@ -70,6 +72,15 @@ const MedalGiftRow* GiftOf(int medalId) {
   return Store<ConfigTable<MedalGiftRow>>().GetElement(medalId);
 }
 
+/// How the gift table names an attribute.
+std::string_view AttributeName(ATTRENUM attribute) {
+  constexpr std::array<std::string_view, 9> kNames{"Attack",   "Defense",    "Hp",
+                                                   "Critical", "ImmuneCrit", "Hit",
+                                                   "Dodge",    "Vampire",    "AttackSpeed"};
+  const auto index = static_cast<std::size_t>(attribute);
+  return index < kNames.size() ? kNames[index] : std::string_view{};
+}
+
 }  // namespace
 
 }  // namespace headless
@@ -110,6 +121,19 @@ std::string Util::getNameByItemQuality(int quality) {
 
 Color Util::GetNeedColorValue(int itemId, int amount) {
   return CheckItemNotNotify(itemId, amount) ? kWhite : kRed;
+}
+
+AttrBonus DataHero::GetHeroMedalAttr(CREATURE_ENUM creature, int tableId,
+                                     ATTRENUM attribute) const {
+  AttrBonus bonus;
+  const HeroRef hero = creature == CREATURE_ENUM::HERO ? GetHeroByTableId(tableId) : nullptr;
+  if (!hero) return bonus;
+  for (const MedalRef& medal : hero->Medals) {
+    const MedalGiftRow* const gift = medal ? GiftOf(medal->TableId) : nullptr;
+    if (!gift || gift->attribute != AttributeName(attribute)) continue;
+    bonus.flat += MedalGift(*gift, medal->Level, MaxStarOf(medal->TableId, medal->StarLv));
+  }
+  return bonus;
 }
 
 std::string Util::GetMedalAttr(int medalId, int level, int heroTableId) {

@@ -3,6 +3,7 @@
 #include "UI/Hero/HeroAttr.h"
 #include "headless/state/Equipment.h"
 #include "headless/state/Heroes.h"
+#include "headless/state/Medals.h"
 #include "host/stores/DataHero.h"
 #include "tests/GameTest.h"
 
@@ -268,6 +269,21 @@ TEST_F(HeroAttrTest, ShowsThirteenFiguresWithBuffsAndNoArithmeticOnAnUnsetCell) 
   EXPECT_EQ(Value("AttackSpeed"), "110%") << "floor of 110.55";
   EXPECT_EQ(Value("MoveSpeed"), "1.65");
   EXPECT_EQ(Value("Fighting"), "400");
+}
+
+TEST_F(HeroAttrTest, AMedalAddsItsGiftToItsAttribute) {
+  // A hit medal of a kind without grade rows: 500 and 100 a level, unscaled.
+  MedalGiftRow& gift = EditRow<MedalGiftRow>(50000);
+  gift.attribute = "Hit";
+  gift.base = 500;
+  gift.perLevel = 100;
+  auto medal = std::make_shared<HeroMedalInfo>();
+  medal->TableId = 50000;
+  medal->Level = 3;
+  DataHero::Instance().GetHeroByTableId(kAda)->Medals.push_back(medal);
+  Open<HeroAttr>().Init(kAda);
+  EXPECT_EQ(Value("Hit"), "97%") << "9000 and 700 of 10000";
+  EXPECT_EQ(Value("Dodge"), "15%") << "a hit medal adds no dodge";
 }
 
 TEST_F(HeroAttrTest, AnUnknownHeroLeavesTheLaidOutTexts) {

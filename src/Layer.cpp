@@ -85,15 +85,24 @@
 #include "UI/Ranking/RankingPanel.h"
 #include "UI/RankingOld/RankingOld.h"
 #include "UI/Reward/LoginRewardInfo.h"
+#include "UI/Reward/LuckyReadMe.h"
 #include "UI/Reward/Reward.h"
 #include "UI/Reward/Reward_Level.h"
 #include "UI/Reward/Reward_Login.h"
 #include "UI/Reward/Reward_Recommend.h"
+#include "UI/Reward/Reward_Time.h"
+#include "UI/Reward/SecretBox.h"
+#include "UI/Reward/TimeResult.h"
+#include "UI/Reward/TimeResultTen.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
+#include "UI/UI_ACTIVITY/Activity.h"
+#include "UI/UI_ACTIVITY/ActivityZhuanpan.h"
+#include "UI/UI_ACTIVITY/Zhuanpan.h"
+#include "UI/UI_CHANGE/Change.h"
 #include "UI/UI_MONEY_BOX/MoneyBox.h"
 #include "UI/UI_TASK/Task.h"
 #include "UI/UI_VIP/Vip.h"
@@ -306,20 +315,20 @@ std::span<const ScreenLine> Layer::Table() {
 
       // Rewards and purchases
       Screen<Task>(UI_TASK, Window("Prog/UI_TASK/Task")),
-      Screen<Reward, Reward_Login, Reward_Level, Reward_Recommend>(UI_REWARD,
-                                                                   Window("Prog/Reward/Reward")),
+      Screen<Reward, Reward_Login, Reward_Level, Reward_Time, Reward_Recommend>(
+          UI_REWARD, Window("Prog/Reward/Reward")),
       Screen<LoginRewardInfo>(UI_LOGINREWARDINFO, Window("Prog/Reward/LoginRewardInfo")),
       Screen<RecommendReadMe>(UI_RECOMMENDREADME, Window("Prog/Reward/RecommendReadMe")),
       Screen<Reward_Recommend_Box_Show>(UI_REWARD_RECOMMEND_BOX_SHOW,
                                         Window("Prog/Reward/Reward_Recommend_Box_Show")),
-      Planned(UI_SECRET_BOX),
-      Planned(UI_LUCKYREADME),
-      Planned(UI_TIME_RESULT),
-      Planned(UI_TIME_RESULT_TEN),
-      Planned(UI_ACTIVITY, Window("Prog/Reward/Activity")),
-      Planned(UI_CHANGE, Window("Prog/Reward/Change")),
-      Planned(UI_ZHUANPAN, Window("Prog/Reward/Zhuanpan")),
-      Planned(UI_ACTIVITY_ZHUANPAN),
+      Screen<SecretBox>(UI_SECRET_BOX, Window("Prog/Reward/SecretBox")),
+      Screen<LuckyReadMe>(UI_LUCKYREADME, Window("Prog/Reward/LuckyReadMe")),
+      Screen<TimeResult>(UI_TIME_RESULT, Window("Prog/Reward/TimeResult")),
+      Screen<TimeResultTen>(UI_TIME_RESULT_TEN, Window("Prog/Reward/TimeResultTen")),
+      Screen<Activity>(UI_ACTIVITY, Window("Prog/Reward/Activity")),
+      Screen<Change>(UI_CHANGE, Window("Prog/Reward/Change")),
+      Screen<Zhuanpan>(UI_ZHUANPAN, Fixed("Prog/Reward/Zhuanpan")),
+      Screen<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN, Fixed("Prog/Reward/ActivityZhuanpan")),
       Screen<FirstRecharge>(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
       Screen<MoneyBox>(UI_MONEY_BOX, Window("Prog/UI_MONEY_BOX/MoneyBox")),
       Screen<Vip>(UI_VIP, Window("Prog/UI_VIP/Vip")),

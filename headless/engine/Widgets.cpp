@@ -49,6 +49,11 @@ void Label::SetLabelText(const Text& text) const {
   if (auto* label = StateOf<LabelState>(*this)) label->text = text.str();
 }
 
+std::string Label::GetAuthoredText() const {
+  const auto* label = StateOf<LabelState>(*this);
+  return label ? label->authored : "";
+}
+
 void Label::SetLabel(Texts values) const {
   if (auto* label = StateOf<LabelState>(*this)) label->text = Util::Format(label->authored, values);
 }

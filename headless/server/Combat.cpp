@@ -7,6 +7,7 @@
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
 #include "UI/FIGHTING_MAINUI/FightMode.h"
 #include "UI/FIGHTING_MAINUI/FightResult.h"
+#include "headless/server/Activities.h"
 #include "headless/server/Battlefield.h"
 #include "headless/server/Formulas.h"
 #include "headless/server/Server.h"
@@ -78,6 +79,7 @@ void SettleOutcome(bool won) {
     VideoManager::Instance().DieSoliders = battle.LeftCorps.GetDieSoliders();
   } else if (won) {
     battle.Rewards = Store<Battlefield>().setup.rewards;
+    if (battle.IsPve) OfferPveWheel(Store<Battlefield>().setup.instanceId);
   }
   for (const auto& [itemId, amount] : battle.Rewards) AddItem(itemId, amount);
 }

@@ -4,8 +4,10 @@
 
 #include "headless/Client.h"
 #include "headless/engine/Markup.h"
+#include "host/ResourceManager.h"
 #include "host/Util.h"
 #include "host/tables/Intro.h"
+#include "host/tables/Items.h"
 #include "host/tables/Progress.h"
 
 // How the host writes amounts and picks colours and pictures.
@@ -58,5 +60,16 @@ void Util::SetRankIconByRank(Sprite icon, int rankId) {
 }
 
 void Util::SetFlag(Sprite picture, int country) { picture.SetSpriteName(Join("flag_", country)); }
+
+std::string Util::GetResImageByTableId(int tableId) {
+  return TableManager::GetItemImageString(tableId);
+}
+
+Object Util::CreateCaidai(Object parent, Vector3 localPosition) {
+  const Object ribbons =
+      ResourceManager::InstantiateGameObjectFromResource("Art/Effect/Caidai", parent);
+  ribbons.SetLocalPosition(localPosition);
+  return ribbons;
+}
 
 }  // namespace drossmere

@@ -6,14 +6,16 @@
 
 #include "headless/state/Loader.h"
 #include "headless/state/Player.h"
+#include "headless/state/Wheels.h"
 #include "host/stores/ChangeAttribute.h"
 #include "host/stores/ValueAttribute.h"
+#include "host/tables/Activities.h"
 
 namespace drossmere {
 
 namespace headless {
 
-static void Describe(Fields& in, ActivityInfo::Entry& entry) {
+void Describe(Fields& in, ActivityInfo::Entry& entry) {
   in("val1", entry.val1)("val2", entry.val2)("val3", entry.val3);
 }
 
@@ -34,6 +36,9 @@ void Describe(Fields& in, HeroDetailInfo& hero) {
 
 void LoadEvents(Loader& load) {
   load.Player<Events>("Events");
+  load.Table<RechargeActiveRow>("TableRechargeActive");
+  load.File<Wheels>("samples/Wheels.json");
+  load.Player<Wheels>("Wheels");
   load.Player<ValueAttribute>("ValueAttribute");
   load.File<Neighbour>("samples/Neighbour.json");
 }
@@ -75,6 +80,10 @@ std::vector<ActivityInfo> ActivityAttribute::SortInfo() {
 }
 
 ActiveAttribute& ActiveAttribute::Instance() { return Store<Events>().rebate; }
+
+const ConfigTable<RechargeActiveRow>& TableManager::TableRechargeActive() {
+  return Store<ConfigTable<RechargeActiveRow>>();
+}
 bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
 
 ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }

@@ -17,6 +17,10 @@ struct Events {
 };
 FIELDS(Events, activities, rebateIsOpen, rebate, helpRequests);
 
+class Fields;
+/// A prize or a sale's entry, as the data gives it.
+void Describe(Fields& in, ActivityInfo::Entry& entry);
+
 /// The player whose city can be visited.
 struct Neighbour : VisitAttribute {};
 FIELDS(Neighbour, VisitPlayerInfo, HeroDatas, VisitLegion, VisitiLegionLv);

@@ -126,6 +126,8 @@ std::map<int, ItemRef> PlayerHeroInfo::Equips() const {
 
 DataHero& DataHero::Instance() { return Store<DataHero>(); }
 
+HeroRef DataHero::GetHeroInfo() const { return Heros.empty() ? nullptr : Heros.front(); }
+
 HeroRef DataHero::GetHeroByTableId(int tableId) const {
   for (const HeroRef& hero : Heros) {
     if (hero->TableId == tableId) return hero;

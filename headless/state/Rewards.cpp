@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "headless/state/Events.h"
 #include "headless/state/Loader.h"
 #include "host/tables/Rewards.h"
 
@@ -13,6 +14,7 @@ void LoadRewards(Loader& load) {
   load.Table<LoginRewardRow>("TableLoginReward");
   load.Table<LevelRewardRow>("TableLevelReward");
   load.Table<RecommendRewardRow>("TableRecommendReward");
+  load.Table<TimeRewardRow>("TableTimeReward");
   load.Player<Rewards>("DataReward");
 }
 
@@ -60,6 +62,14 @@ const ConfigTable<LoginRewardRow>& TableManager::TableLoginReward() {
 
 const ConfigTable<LevelRewardRow>& TableManager::TableLevelReward() {
   return Store<ConfigTable<LevelRewardRow>>();
+}
+
+bool DataReward::CanReward_Time() const {
+  return !TimeRewardIsOver && RewardOverTimeCallBack.IsOver();
+}
+
+const ConfigTable<TimeRewardRow>& TableManager::TableTimeReward() {
+  return Store<ConfigTable<TimeRewardRow>>();
 }
 
 const ConfigTable<RecommendRewardRow>& TableManager::TableRecommendReward() {

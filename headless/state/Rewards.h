@@ -13,6 +13,7 @@ struct Rewards : DataReward {
   std::vector<int> takenRecommendRewards;
 };
 FIELDS(Rewards, LoginDay, NumReward, IsTodayGet, claimedLevelRewards, Recommends,
-       RecommendRechargeGold, takenRecommendRewards, RewardOverTimeCallBack);
+       RecommendRechargeGold, takenRecommendRewards, RewardOverTimeCallBack, TimeRewardIsOver,
+       IsPveReward, PveReward);
 
 }  // namespace drossmere::headless

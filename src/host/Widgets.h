@@ -32,6 +32,8 @@ class Label : public Object {
   void SetLabel(const Values&... values) const {
     SetLabel({Text(values)...});
   }
+  /// The text that the layout gave the label.
+  std::string GetAuthoredText() const;
   /// The width and height of the text as drawn.
   Vector3 GetLabelSize() const;
   void SetLabelEffect(LabelEffect effect) const;

@@ -11,6 +11,7 @@
 #include "UI/CityMainUI/PlayerPanel.h"
 #include "UI/CityMainUI/VisitMainUI.h"
 #include "UI/PveMap/PveMap.h"
+#include "UI/UI_CHANGE/Change.h"
 #include "host/ChangeItemInfo.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -290,7 +291,7 @@ void CityMain::SetSeekHelpCount(int count) {
 
 void CityMain::CheckActive() {
   Find("Fanli/Panel/Huodong/Button").SetActive(ActivityAttribute::IsHaveActivity());
-  if (!ActiveAttribute::IsOpenActive()) GameUI::closeUI(UI_CHANGE);
+  if (!ActiveAttribute::IsOpenActive()) Get<Change>().OnClickClose();
 }
 
 void CityMain::OnMoneyChanged() {

@@ -5,7 +5,9 @@
 
 #include "Config/ItemAward.h"
 #include "Config/ScreenKeys.h"
+#include "Config/Screens.h"
 #include "UI/FIGHTING_MAINUI/Losses.h"
+#include "UI/UI_ACTIVITY/Zhuanpan.h"
 #include "host/Common.h"
 #include "host/SoundManager.h"
 #include "host/Tween.h"
@@ -94,7 +96,7 @@ void FightResult::ShowRewards() const {
 void FightResult::OnClickOK() {
   const FightingManager& battle = FightingManager::Instance();
   if (m_Result.IsChecked() && battle.IsPve && DataReward::Instance().IsPveReward) {
-    return GameUI::openUI(UI_ZHUANPAN);
+    return Open<Zhuanpan>().InitItemsByPve();
   }
   const bool isRaid = battle.FightingType == FIGHTING_TYPE::PVP;
   World::LoadLevelAsync_lua(isRaid ? World::Scene::PVP : World::Scene::CITY);

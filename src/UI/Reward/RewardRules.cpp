@@ -1,8 +1,10 @@
 #include "UI/Reward/RewardRules.h"
 
+#include "Config/Screens.h"
+#include "UI/Reward/Reward_Time.h"
+
 namespace drossmere {
 
-// The reward window has no lucky-wheel tab of its own yet, so nothing spins.
-bool IsWheelSpinning() { return false; }
+bool IsWheelSpinning() { return Get<Reward_Time>().IsSpinning(); }
 
 }  // namespace drossmere

@@ -75,6 +75,8 @@ struct DataHero {
   /// The highest level, and star, of that medal among the player's heroes; 0 without one.
   int GetMedalMaxLevel(int medalId) const;
   int GetMedalMaxStar(int medalId) const;
+  /// The player's own hero, the first that was taken; null before the player has one.
+  HeroRef GetHeroInfo() const;
 
   std::vector<HeroRef> Heros;
 };

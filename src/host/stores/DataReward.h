@@ -6,6 +6,7 @@
 
 #include "host/Fields.h"
 #include "host/TimeCallBack.h"
+#include "host/stores/ActivityAttribute.h"
 
 namespace drossmere {
 
@@ -42,8 +43,14 @@ struct DataReward {
   std::vector<RecommendInfo> Recommends;
   std::int64_t RecommendRechargeGold = 0;  ///< Earned from invited players' purchases, not taken.
 
+  /// Whether the lucky wheel may be turned now.
+  bool CanReward_Time() const;
+
   TimeCallBack RewardOverTimeCallBack;  ///< Until the next free turn of the lucky wheel.
+  bool TimeRewardIsOver = false;        ///< The lucky wheel's turns are used up for today.
   bool IsPveReward = false;             ///< A prize wheel is due after the battle.
+  /// The prizes of that wheel: an item or a corps type in `val1`, its amount in `val2`.
+  std::vector<ActivityInfo::Entry> PveReward;
 };
 
 }  // namespace drossmere

@@ -36,11 +36,19 @@ struct RecommendRewardRow {
 };
 FIELDS(RecommendRewardRow, index, condition, rewardItem);
 
+/// A slot of the lucky wheel.
+struct TimeRewardRow {
+  int index = 0;    ///< The slot, from 1 to 12.
+  int TableId = 0;  ///< The item won there.
+};
+FIELDS(TimeRewardRow, index, TableId);
+
 namespace TableManager {
 
 const ConfigTable<LoginRewardRow>& TableLoginReward();
 const ConfigTable<LevelRewardRow>& TableLevelReward();
 const ConfigTable<RecommendRewardRow>& TableRecommendReward();
+const ConfigTable<TimeRewardRow>& TableTimeReward();
 
 }  // namespace TableManager
 

@@ -1,0 +1,91 @@
+#include "UI/UI_ACTIVITY/ActivityZhuanpan.h"
+
+#include "Config/Screens.h"
+#include "UI/Factory/CorpsInfo.h"
+#include "UI/Reward/TimeResult.h"
+#include "UI/Reward/TimeResultTen.h"
+#include "UI/Tips/EquipTips.h"
+#include "UI/Tips/ItemTips.h"
+#include "host/GGameClientMessages.h"
+#include "host/TABLE.h"
+#include "host/Util.h"
+#include "host/logger.h"
+#include "host/tables/Items.h"
+
+namespace drossmere {
+
+void ActivityZhuanpan::OnStart() {
+  BindClick("Panel/Bg/Close", &ActivityZhuanpan::OnClickClose);
+  BindClick("Panel/One", &ActivityZhuanpan::OnClickOne);
+  BindClick("Panel/Ten", &ActivityZhuanpan::OnClickTen);
+  m_Items = Find("Panel/Wheel/Disc/Items");
+  m_Blocker = Find("Panel/Blocker");
+  m_Blocker.SetActive(false);
+  m_Wheel.Bind(Find("Panel/Wheel/Disc"), Find("Panel/Wheel/Lamps"));
+  m_Prizes.clear();
+  m_Won.clear();
+  m_IsTen = false;
+}
+
+void ActivityZhuanpan::Update() { m_Wheel.Update(); }
+
+bool ActivityZhuanpan::IsBlocked() const { return m_Blocker.GetActive(); }
+
+void ActivityZhuanpan::InitializeItems(const ActivityInfo& activity) {
+  m_Items.ClearChildren();
+  Find<Sprite>("Panel/Cost/Icon").SetSpriteName(Util::GetResImageByTableId(activity.Param1));
+  Find<Label>("Panel/Cost/Label").SetLabel(activity.Param2);
+  const auto placed = PlacedPrizes(activity.Values, ACTIVITY_ZHUANPAN_POSITIONS.size());
+  m_Prizes.assign(placed.begin(), placed.end());
+  for (std::size_t k = 0; k < m_Prizes.size(); ++k) {
+    const int prizeId = m_Prizes[k].val1;
+    const Object cell = AddPrizeCell(m_Items, prizeId, ACTIVITY_ZHUANPAN_POSITIONS, k);
+    BindClick(cell, &ActivityZhuanpan::OnClickPrize, prizeId);
+  }
+}
+
+void ActivityZhuanpan::OnClickOne() {
+  if (!IsBlocked()) GGameClientMessages::AskStartActiveReward();
+}
+
+void ActivityZhuanpan::OnClickTen() {
+  if (!IsBlocked()) GGameClientMessages::AskStartActiveRewardTen();
+}
+
+void ActivityZhuanpan::OnClickPrize(int prizeId) {
+  if (IsBlocked()) return;
+  if (IsCorpsPrize(prizeId)) return Open<CorpsInfo>().Init(prizeId);
+  const ItemRow* item = TableManager::TableItem().GetElement(prizeId);
+  if (!item) return;
+  if (TABLE::IsEquip(item->Type) || TABLE::IsEquipDebris(item->Type)) {
+    Open<EquipTips>().InitByData(*item);
+  } else {
+    Open<ItemTips>().InitByData(*item);
+  }
+}
+
+void ActivityZhuanpan::OnBeginAnimation(const std::vector<PrizeRecord>& prizes) {
+  if (prizes.empty()) return logger::error("The wheel's answer holds no prize");
+  const PrizeRecord& stop = prizes.back();
+  const std::optional<int> slot = FindStopSlot(m_Prizes, stop.tableId, stop.num);
+  if (!slot) return;
+  m_Won = prizes;
+  m_IsTen = prizes.size() > 1;
+  // A wheel that has closed shows no turn, but the prize is still reported and shown.
+  if (!Root()) return OnSpinEnd();
+  m_Blocker.SetActive(true);
+  m_Wheel.Start(*slot, WhileOpen(&ActivityZhuanpan::OnSpinEnd));
+}
+
+void ActivityZhuanpan::OnSpinEnd() {
+  m_Wheel.Stand();
+  m_Blocker.SetActive(false);
+  GGameClientMessages::EndActiveReward();
+  if (m_IsTen) {
+    Open<TimeResultTen>().SetItem(m_Won);
+  } else {
+    Open<TimeResult>().SetItem(m_Won.back().tableId, m_Won.back().num);
+  }
+}
+
+}  // namespace drossmere

@@ -218,12 +218,10 @@ void AddActivities(Catalogue& catalogue) {
     Store<Events>().rebateIsOpen = true;
     GameUI::openUI(UI_CHANGE);
   });
-  catalogue.Sample(UI_ACTIVITY_ZHUANPAN, [] {
-    Open<ActivityZhuanpan>().InitializeItems(SampleDraw());
-  });
+  catalogue.Sample(UI_ACTIVITY_ZHUANPAN,
+                   [] { Open<ActivityZhuanpan>().InitializeItems(SampleDraw()); });
   catalogue.Sample(UI_ZHUANPAN, ShowSamplePveWheel);
-  catalogue.Sample(UI_TIME_RESULT,
-                   [] { Open<TimeResult>().SetItem(ITEM_ID::GOLD, 50); });
+  catalogue.Sample(UI_TIME_RESULT, [] { Open<TimeResult>().SetItem(ITEM_ID::GOLD, 50); });
   catalogue.Sample(UI_TIME_RESULT_TEN, ShowSamplePrizes);
 }
 

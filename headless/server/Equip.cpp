@@ -25,17 +25,9 @@ constexpr int kCoinsPerMaterial = 500;
 
 /// Takes the material, the part that the player lacks at its price, and the coins.
 bool PayForIntensify(const ItemInfo& piece) {
-  const int need = Util::GetIntensifyCostByTableId(piece);
-  const int held = std::min(need, DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN));
-  const Int2 price = need > held ? Util::GetBuyNeedMoney(ITEM_ID::ITEM_STRENGTHEN, need - held)
-                                 : Int2{ITEM_ID::GOLD, 0};
   const int coins = Util::GetIntensifyCostMoneyByTableId(piece);
-  if (!Util::CheckItemNotNotify(price.field1, price.field2) ||
-      !Util::CheckItemNotNotify(ITEM_ID::MONEY, coins)) {
-    return false;
-  }
-  Pay(price);
-  Pay({ITEM_ID::ITEM_STRENGTHEN, held});
+  if (!Util::CheckItemNotNotify(ITEM_ID::MONEY, coins)) return false;
+  if (!PayMaterial(ITEM_ID::ITEM_STRENGTHEN, Util::GetIntensifyCostByTableId(piece))) return false;
   Pay({ITEM_ID::MONEY, coins});
   return true;
 }

@@ -39,17 +39,6 @@ HeroRef HeroWithId(int heroId) {
   return nullptr;
 }
 
-/// Takes an amount of material, the part that the player lacks at its price in gold.
-bool PayMaterial(int material, int need) {
-  const int held = std::min(need, DataItem::GetItemCount(material));
-  const Int2 price =
-      need > held ? Util::GetBuyNeedMoney(material, need - held) : Int2{ITEM_ID::GOLD, 0};
-  if (!Util::CheckItemNotNotify(price.field1, price.field2)) return false;
-  Pay(price);
-  Pay({material, held});
-  return true;
-}
-
 struct Step {
   int HeroStarRow::*limit;
   int PlayerHeroInfo::*level;

@@ -8,6 +8,7 @@
 #include "host/Common.h"
 #include "host/TABLE.h"
 #include "host/Util.h"
+#include "host/stores/DataItem.h"
 #include "host/stores/ShopAttribute.h"
 
 namespace drossmere {
@@ -51,6 +52,16 @@ bool Pay(Int2 cost) {
   if (TABLE::IsInvalid(cost) || cost.field2 <= 0) return true;
   if (!Util::CheckItemNotNotify(cost.field1, cost.field2)) return false;
   AddItem(cost.field1, -cost.field2);
+  return true;
+}
+
+bool PayMaterial(int material, int need) {
+  const int held = std::min(need, DataItem::GetItemCount(material));
+  const Int2 price =
+      need > held ? Util::GetBuyNeedMoney(material, need - held) : Int2{ITEM_ID::GOLD, 0};
+  if (!Util::CheckItemNotNotify(price.field1, price.field2)) return false;
+  Pay(price);
+  Pay({material, held});
   return true;
 }
 

@@ -123,6 +123,7 @@ TEST_F(LuckyWheelTest, TheDaysLastTurnEndsAndIsReportedThoughTheWheelGreys) {
   EXPECT_THAT(game.Requests(), ElementsAre("AskTimeRewardEnd()"));
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
   EXPECT_EQ(DataItem::GetItemCount(903), 7);
+  EXPECT_TRUE(rewards.RewardOverTimeCallBack.IsOver()) << "no next turn to count down to";
 }
 
 TEST_F(LuckyWheelTest, TheWindowStaysWhileTheLightRunsAndAClosedWheelStillShowsThePrize) {
@@ -171,6 +172,7 @@ TEST_F(LuckyWheelTest, TheChestOpensTheSecretBoxAndNoResult) {
 class SecretBoxTest : public GameTest {
  protected:
   SecretBoxTest() {
+    Table<CommodityRow>().Clear();
     CommodityRow& key = EditRow<CommodityRow>(60);
     key.itemTableId = ITEM_ID::LUCK_KRY;
     key.Attr = {ITEM_ID::GOLD, 30};

@@ -159,6 +159,22 @@ TEST_F(LuckyWheelTest, TheWindowStaysWhileTheLightRunsAndAClosedWheelStillShowsT
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
 }
 
+TEST_F(LuckyWheelTest, AWindowClosedUnderARunningLightOpensAgainUnlocked) {
+  OpenWheel();
+  wheel.OnBeginAnim(7, 1);
+  game.Wait(2);
+  GameUI::closeUI(UI_REWARD);  // as a scene load does
+  game.Settle();
+  OpenWheel();
+  EXPECT_FALSE(wheel.IsSpinning());
+  EXPECT_TRUE(game.IsShown(kStart));
+  for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(IsLit(slot)) << slot;
+  game.Tap("Panel/Tabs/Login");
+  EXPECT_TRUE(game.IsChecked("Panel/Tabs/Login"));
+  game.Tap("Panel/Bg/Close");
+  EXPECT_FALSE(game.IsOpen(UI_REWARD));
+}
+
 TEST_F(LuckyWheelTest, TheChestOpensTheSecretBoxAndNoResult) {
   OpenWheel();
   wheel.OnBeginAnim(6, 1);

@@ -37,6 +37,7 @@ namespace {
 constexpr int kTurnsOfATenTurn = 10;
 constexpr int kLuckyChestCoins = 5000;
 constexpr int kLuckyChestGold = 100;
+constexpr double kSampleRebateSeconds = 3 * 24 * 60 * 60;
 
 /// Corps are not counted here, only told of.
 void Credit(int prizeId, int amount) {
@@ -218,6 +219,8 @@ void AddActivities(Catalogue& catalogue) {
   catalogue.Event("rebate-end", "end the recharge rebate", [](const Arguments&) { EndRebate(); });
   catalogue.Sample(UI_CHANGE, [] {
     Store<Events>().rebateIsOpen = true;
+    const TimeCallBack& end = ActiveAttribute::Instance().ActiveOverTimeCallBack;
+    if (end.IsOver()) end.Start(kSampleRebateSeconds);
     GameUI::openUI(UI_CHANGE);
   });
   catalogue.Sample(UI_ACTIVITY_ZHUANPAN,

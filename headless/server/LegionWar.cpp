@@ -13,8 +13,8 @@ namespace {
 
 WarCandidate* FindCandidate(int legionId) {
   auto& candidates = Store<WarSamples>().candidates;
-  const auto found = std::ranges::find(candidates, legionId,
-                                       [](const WarCandidate& candidate) { return candidate.legion.id; });
+  const auto found = std::ranges::find(
+      candidates, legionId, [](const WarCandidate& candidate) { return candidate.legion.id; });
   return found == candidates.end() ? nullptr : &*found;
 }
 
@@ -103,8 +103,7 @@ void MoveWarTo(WarPhase phase) {
 
 void AddLegionWar(Catalogue& catalogue) {
   catalogue.Event("war-phase 0|1|2|3",
-                  "move the legion war to a phase: normal, preparation, fighting or rest",
-                  OnPhase);
+                  "move the legion war to a phase: normal, preparation, fighting or rest", OnPhase);
 }
 
 }  // namespace headless

@@ -111,7 +111,7 @@ bool LegionWarAttribute::IsDie(int tableId, int post) const {
 const TimeCallBack* LegionWarAttribute::GetTimeCallBack(int tableId, int post, bool self) const {
   const WarPostInfo* const defender = FindPost(GetBuildInfo(self, tableId), post);
   return defender && defender->isDie && !defender->ReturnCD.IsOver() ? &defender->ReturnCD
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 }  // namespace drossmere

@@ -64,11 +64,13 @@ void TurnLuckyWheel() {
   wheels.luckyTurns.erase(wheels.luckyTurns.begin());
   const TimeRewardRow* row = TableManager::TableTimeReward().GetElement(slot);
   if (row) Credit(row->TableId, amount);
-  rewards.RewardOverTimeCallBack.Start(wheels.luckyWaitSeconds);
+  // After the day's last turn no countdown runs: there is no next turn to wait for.
+  const bool isLastTurn = wheels.luckyTurns.empty();
+  if (!isLastTurn) rewards.RewardOverTimeCallBack.Start(wheels.luckyWaitSeconds);
 
   Reward_Time& wheel = Get<Reward_Time>();
   wheel.OnBeginAnim(slot, amount);
-  if (wheels.luckyTurns.empty()) {
+  if (isLastTurn) {
     rewards.TimeRewardIsOver = true;
     wheel.TimeRewardOver();
   }

@@ -8,6 +8,7 @@
 #include "headless/state/Units.h"
 #include "host/stores/DataLegion.h"
 #include "host/stores/DataSeekHelp.h"
+#include "host/stores/LegionWarAttribute.h"
 #include "host/stores/ValueAttribute.h"
 #include "tests/GameTest.h"
 

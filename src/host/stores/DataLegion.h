@@ -3,7 +3,6 @@
 #include <string>
 
 #include "host/Fields.h"
-#include "host/TimeCallBack.h"
 
 namespace drossmere {
 
@@ -26,11 +25,5 @@ struct DataLegion {
   int CorpsAssistNum = 0;  ///< Requests for troops made.
 };
 FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum);
-
-struct LegionWarAttribute {
-  static LegionWarAttribute& Instance();
-
-  TimeCallBack JoinLegionWarCD;  ///< Until a new member may take part.
-};
 
 }  // namespace drossmere

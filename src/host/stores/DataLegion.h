@@ -3,7 +3,6 @@
 #include <string>
 
 #include "host/Fields.h"
-#include "host/TimeCallBack.h"
 
 namespace drossmere {
 
@@ -20,11 +19,5 @@ struct DataLegion {
   std::string LegionName;
 };
 FIELDS(DataLegion, LegionId, Level, LegionName);
-
-struct LegionWarAttribute {
-  static LegionWarAttribute& Instance();
-
-  TimeCallBack JoinLegionWarCD;  ///< Until a new member may take part.
-};
 
 }  // namespace drossmere

@@ -48,6 +48,8 @@
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
 #include "UI/Legion/LegionMail.h"
+#include "UI/Legion/War/LegionWarReport.h"
+#include "UI/Legion/War/LegionWarShop.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -309,8 +311,8 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_DECLAREWARBUILD),
       Planned(UI_DECLAREWARBUILD_UPGRADE),
       Planned(UI_LEGIONWARATTR),
-      Planned(UI_LEGIONWARREPORT),
-      Planned(UI_LEGIONWARSHOP, Window("Prog/Legion/War/LegionWarShop")),
+      Screen<LegionWarReport>(UI_LEGIONWARREPORT, Window("Prog/Legion/War/LegionWarReport")),
+      Screen<LegionWarShop>(UI_LEGIONWARSHOP, Window("Prog/Legion/War/LegionWarShop")),
       LayoutOnly(UI_LEGIONWAR_INFO, Window("Prog/Legion/War/LegionWarInfo")),
 
       // Rewards and purchases

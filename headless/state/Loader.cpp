@@ -13,7 +13,7 @@ void LoadState(const Assets& assets, std::string_view player) {
        {LoadSettings, LoadPlayer,   LoadItems,  LoadEquipment,  LoadUnits,   LoadPlanes,
         LoadDrops,    LoadCity,     LoadEvents, LoadShell,      LoadShop,    LoadResearch,
         LoadBattle,   LoadCampaign, LoadLadder, LoadRaids,      LoadRewards, LoadMedals,
-        LoadInbox,    LoadHeroes,   LoadTasks,  LoadPrivileges, LoadChat,    LoadRankings}) {
+        LoadInbox,    LoadHeroes,   LoadTasks,  LoadPrivileges, LoadChat,    LoadRankings, LoadLegionWarBuild}) {
     load(loader);
   }
   loader.RejectUnread();

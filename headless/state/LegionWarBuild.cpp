@@ -8,9 +8,7 @@ namespace drossmere {
 
 namespace headless {
 
-void LoadLegionWarBuild(Loader& load) {
-  load.Player<LegionWarAttribute>("LegionWarAttribute");
-}
+void LoadLegionWarBuild(Loader& load) { load.Player<LegionWarAttribute>("LegionWarAttribute"); }
 
 }  // namespace headless
 
@@ -31,9 +29,8 @@ std::vector<WarRankInfo> LegionWarAttribute::SortRank(bool self) const {
       known->value += report.value;
     }
   }
-  std::stable_sort(ranks.begin(), ranks.end(), [](const WarRankInfo& a, const WarRankInfo& b) {
-    return a.value > b.value;
-  });
+  std::stable_sort(ranks.begin(), ranks.end(),
+                   [](const WarRankInfo& a, const WarRankInfo& b) { return a.value > b.value; });
   return ranks;
 }
 

@@ -16,7 +16,8 @@ class LegionWarReportTest : public GameTest {
   }
 
   Strings Ranks(std::string_view camp) {
-    return {game.Text(Join("Panel/Ranks/", camp, "/1")), game.Text(Join("Panel/Ranks/", camp, "/2")),
+    return {game.Text(Join("Panel/Ranks/", camp, "/1")),
+            game.Text(Join("Panel/Ranks/", camp, "/2")),
             game.Text(Join("Panel/Ranks/", camp, "/3"))};
   }
 

@@ -37,9 +37,8 @@ TEST_F(LegionWarShopTest, RowsShowTheGoodsAndTheirPriceFollowsTheTokens) {
   SetItem(ITEM_ID::LEGION_TOKEN, 149);
   game.Show(UI_LEGIONWARSHOP);
   EXPECT_EQ(game.Text("Panel/Tokens/Label"), "149");
-  EXPECT_THAT(game.Column(kGoods, "Name"), ElementsAre("[" + Util::getColorByItemQuality(3) +
-                                                           "]Sabre[-]",
-                                                       ""));
+  EXPECT_THAT(game.Column(kGoods, "Name"),
+              ElementsAre("[" + Util::getColorByItemQuality(3) + "]Sabre[-]", ""));
   EXPECT_EQ(game.Picture(Join(kGoods, "/Item[1]/Icon")), "sabre");
   EXPECT_EQ(game.LookOf(Join(kGoods, "/Item[1]/Bg")).color, QualityColor(3));
   EXPECT_EQ(game.Picture(Join(kGoods, "/Item[1]/Price/Currency")), "war_token");

@@ -44,7 +44,7 @@ struct LegionWarAttribute {
   /// The fighters of the own camp, or of the enemy's, best first.
   std::vector<WarRankInfo> SortRank(bool self) const;
 
-  TimeCallBack JoinLegionWarCD;  ///< Until a new member may take part.
+  TimeCallBack JoinLegionWarCD;            ///< Until a new member may take part.
   std::vector<WarReportInfo> ReportDatas;  ///< The fights of the war, the first first.
 };
 FIELDS(LegionWarAttribute, ReportDatas);

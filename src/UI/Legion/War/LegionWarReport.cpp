@@ -24,7 +24,7 @@ void FillRanks(std::span<const Label> labels, const std::vector<WarRankInfo>& ra
 void LegionWarReport::OnStart() {
   m_Grid = Find<Grid>("Panel/Reports/Grid");
   m_Template = Find("Panel/Reports/Item");
-  for (int n = 0; n < kRanksShown; ++n) {
+  for (std::size_t n = 0; n < kRanksShown; ++n) {
     m_SelfRanks.at(n) = Find<Label>(Join("Panel/Ranks/Self/", n + 1));
     m_TargetRanks.at(n) = Find<Label>(Join("Panel/Ranks/Target/", n + 1));
   }
@@ -45,7 +45,8 @@ void LegionWarReport::UpdateReport() {
 }
 
 void LegionWarReport::AddReport(const WarReportInfo& report) {
-  const Object row = AddRow(m_Grid, m_Template, Join("Report_", ZeroPadded(kTopRowName - m_RowCount, 10)));
+  const Object row =
+      AddRow(m_Grid, m_Template, Join("Report_", ZeroPadded(kTopRowName - m_RowCount, 10)));
   row.FindChild<Label>("Self").SetLabelText(report.self);
   row.FindChild<Label>("Target").SetLabelText(report.target);
   row.FindChild<Label>("Result").SetLabelText(Util::GetStringManager(

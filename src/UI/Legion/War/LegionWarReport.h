@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "host/Component.h"
 #include "host/stores/DataLegion.h"
@@ -18,7 +19,7 @@ class LegionWarReport final : public Component {
   void UpdateRank();
 
  private:
-  static constexpr int kRanksShown = 3;
+  static constexpr std::size_t kRanksShown = 3;
 
   void OnStart() override;
   void OnShow() override;

@@ -1,18 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "headless/state/Loader.h"
-#include "host/stores/DataLegion.h"
+#include "host/stores/LegionWarAttribute.h"
 
 namespace drossmere {
-
-namespace headless {
-
-void LoadLegionWarBuild(Loader& load) { load.Player<LegionWarAttribute>("LegionWarAttribute"); }
-
-}  // namespace headless
-
-using namespace headless;
 
 /// A fight's points go to its winner: to the own fighter of a won fight, to the opponent of a lost
 /// one.

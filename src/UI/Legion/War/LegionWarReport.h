@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "host/Component.h"
-#include "host/stores/DataLegion.h"
+#include "host/stores/LegionWarAttribute.h"
 
 namespace drossmere {
 

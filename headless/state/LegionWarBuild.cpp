@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/stores/DataLegion.h"
 #include "host/stores/LegionWarAttribute.h"
 
 namespace drossmere {
@@ -24,5 +25,7 @@ std::vector<WarRankInfo> LegionWarAttribute::SortRank(bool self) const {
                    [](const WarRankInfo& a, const WarRankInfo& b) { return a.value > b.value; });
   return ranks;
 }
+
+bool DataLegion::IsOfficer() const { return InLegion(); }
 
 }  // namespace drossmere

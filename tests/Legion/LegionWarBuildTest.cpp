@@ -86,11 +86,12 @@ TEST_F(LegionWarBuildTest, PostRowsGrowWithTheLevelAndShowOnlyTheirOwnDefender) 
   EXPECT_FALSE(game.IsShown(Post(2, "EmptyHead")));
   EXPECT_EQ(game.Text("UI_DECLAREWARBUILD:Panel/Info/TempLabel"),
             "Destroying it is worth 150 points.");
-  EXPECT_FALSE(game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
+  EXPECT_FALSE(
+      game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
 
   // Another camp's or another building's posts change nothing.
-  const LegionCityLevelRow& five = *TableManager::TableLegionCityLevel().GetElement(
-      LegionCityLevelId(kBarracks, 3));
+  const LegionCityLevelRow& five =
+      *TableManager::TableLegionCityLevel().GetElement(LegionCityLevelId(kBarracks, 3));
   Get<LegionWarBuild>().InitPlayerByMsg(kBarracks, five, {Defender(5, "Oswin")}, 0);
   Get<LegionWarBuild>().InitPlayerByMsg(kDepot, five, {Defender(5, "Oswin")}, 1);
   EXPECT_EQ(game.Rows(kPosts).size(), 3);
@@ -99,7 +100,8 @@ TEST_F(LegionWarBuildTest, PostRowsGrowWithTheLevelAndShowOnlyTheirOwnDefender) 
   EXPECT_THAT(game.Rows(kPosts), ElementsAre("Player_00001", "Player_00002", "Player_00003",
                                              "Player_00004", "Player_00005"));
   EXPECT_THAT(game.Column(kPosts, "Name"), ElementsAre("", "", "", "", "[4cd137]Oswin[-]"));
-  EXPECT_TRUE(game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
+  EXPECT_TRUE(
+      game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
 }
 
 TEST_F(LegionWarBuildTest, MarksTellBeatenFightingAndProtectedDefenders) {
@@ -184,6 +186,49 @@ TEST_F(LegionWarBuildTest, EnemyDefendersAreAttackedOnlyInTheFightingWithAnActio
   EXPECT_THAT(game.Requests(), ElementsAre("OnLegionReadyAttack(2, 2)"));
   EXPECT_EQ(war.BuildId, kBarracks);
   EXPECT_FALSE(war.IsSelf);
+}
+
+TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
+  Own().Players = {Defender(1, "Corvin")};
+  OpenPosts(true);
+  game.Tap(Post(3));
+  game.Requests();
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, FORMATION_LEGION_WAR)"));
+  ASSERT_EQ(Own().Players.size(), 2);
+  EXPECT_EQ(Own().Players.back().posId, 3);
+  EXPECT_EQ(Own().Players.back().name, player.Name);
+
+  war.WarType = WarPhase::Fighting;
+  war.ReportDatas.clear();
+  Enemy().Players = {Defender(1, "Vask")};
+  OpenPosts(false);
+  game.Tap(Post(1));
+  EXPECT_THAT(game.Requests(), ElementsAre("OnLegionReadyAttack(2, 1)"));
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, LEGION_WAR)"));
+  EXPECT_TRUE(Enemy().Players.front().isFighting);
+  EXPECT_EQ(DataCountInfo::getCount(Counter::LegionWarPoints), 1);
+
+  game.Cause("deploy");
+  game.Tap("BottomRight/Corvel/Lineup/start");
+  EXPECT_THAT(game.Requests(), ElementsAre("OnLegionStartAttack()"));
+  game.Cause("win");
+  ASSERT_EQ(war.ReportDatas.size(), 1);
+  EXPECT_TRUE(war.ReportDatas.front().win);
+  EXPECT_EQ(war.ReportDatas.front().target, "Vask");
+  EXPECT_TRUE(Enemy().Players.front().isDie);
+  EXPECT_FALSE(Enemy().Players.front().isFighting);
+  // The only defender is beaten, so the building falls too.
+  EXPECT_TRUE(Enemy().IsDie);
+  EXPECT_EQ(war.SelfInfo.Value, 170);
+}
+
+TEST_F(LegionWarBuildTest, AMateFightThatEndsWhileTheReportsShowGoesOnTop) {
+  war.WarType = WarPhase::Fighting;
+  war.ReportDatas = {{true, "Corvin", "Vask", 20}};
+  game.Show(UI_LEGIONWARREPORT);
+  game.Cause("war-fight lose Iselde Sefa");
+  EXPECT_THAT(game.Column("Panel/Reports/Grid", "Self"), ElementsAre("Iselde", "Corvin"));
+  EXPECT_EQ(game.Text("Panel/Ranks/Target/1"), "Sefa : 20");
 }
 
 TEST_F(LegionWarBuildTest, AMissingBuildingLeavesTheWindowsEmptyAndTapsSendNothing) {

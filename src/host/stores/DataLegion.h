@@ -15,11 +15,17 @@ struct DataLegion {
   double GetShopDiscount(int goodsId) const;
   /// Whether the player may upgrade the legion's war buildings.
   bool IsOfficer() const;
+  /// The coins that the player may ask the legion for.
+  int GetMaxMoneyAssist() const;
+  /// The requests for troops that the player may make.
+  int GetMaxCorpsAssist() const;
 
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
+  int MoneyAssistNum = 0;  ///< Requests for coins made.
+  int CorpsAssistNum = 0;  ///< Requests for troops made.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName);
+FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum);
 
 }  // namespace drossmere

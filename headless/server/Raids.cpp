@@ -11,6 +11,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/FightingManager.h"
 #include "host/GGameClientMessages.h"
@@ -23,9 +24,6 @@ namespace headless {
 namespace {
 
 using Detail = NewPvp::Detail;
-
-constexpr double kYieldSeconds = 4 * 3600;
-constexpr double kFireSeconds = 20 * 60;
 
 // Opponents
 
@@ -183,7 +181,7 @@ void ChangeRefinery() {
   PvpAttribute& pvp = PvpAttribute::Instance();
   const PvpPlayerView& owner = NextRival();
   pvp.TargetPvpFactory = {.owner_view = owner, .winer_view = owner};
-  pvp.TargetTimer.Start(kYieldSeconds);
+  pvp.TargetTimer.Start(Rules().refineryYieldSeconds);
   ShowRefinery(Detail::Refill, PvpFactoryKind::Target);
 }
 
@@ -202,7 +200,7 @@ void AttackRefinery(std::int64_t ownerId) {
 // The fire
 
 void StartFire() {
-  PvpAttribute::Instance().FireTimer.Start(kFireSeconds);
+  PvpAttribute::Instance().FireTimer.Start(Rules().fireSeconds);
   GameUI::openUI(UI_OUTFIRE);
 }
 

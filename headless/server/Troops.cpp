@@ -13,6 +13,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "headless/state/Units.h"
 #include "host/TABLE.h"
 #include "host/stores/CorpsAttribute.h"
@@ -23,8 +24,6 @@ namespace drossmere {
 
 namespace headless {
 namespace {
-
-constexpr int kSecondsPerPopulation = 20;
 
 struct Recruit {
   int baseId = 0;
@@ -151,7 +150,7 @@ bool BuildingInfo::MakeCorps(int baseId, int needPlayerLevel) {
   ++Store<Army>().troops[baseId].making;
   std::deque<Recruit>& recruits = QueueOf(*this).recruits;
   recruits.push_back(
-      {baseId, cost, AfterTimeBonus(*this, corps->Population * kSecondsPerPopulation)});
+      {baseId, cost, AfterTimeBonus(*this, corps->Population * Rules().secondsPerPopulation)});
   Reschedule(BuildStore::GetBuildInfoById(BuildId), recruits.size() == 1);
   return true;
 }

@@ -79,6 +79,7 @@ build() (
   local log="$root/build/$1.log"
   ninja -C "$root/build/$1" -j "$jobs" "$2" >"$log" 2>&1 && return 0
   echo "The build failed (all of its output is in $log):"
-  sed -n '/^FAILED:/,$p' "$log" | sed '/^ninja: build stopped/d' | head -n 80
+  sed -n '/^FAILED:/,$p' "$log" | sed -e '/^\[[0-9]*\/[0-9]*\] /d' -e '/^ninja: build stopped/d' |
+    head -n 80
   return 1
 ) >&2 </dev/null

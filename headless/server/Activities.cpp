@@ -106,10 +106,7 @@ void TurnDrawWheel(int turns) {
   const std::vector<ActivityInfo::Entry> prizes(draw->Values.begin(), draw->Values.end());
   const auto placed = PlacedPrizes(prizes, ACTIVITY_ZHUANPAN_POSITIONS.size());
   if (placed.empty()) return;
-  if (!Pay({draw->Param1, draw->Param2 * turns})) {
-    return ShowPrompt(draw->Param1 == ITEM_ID::GOLD ? PromptType::GOLD_NOT_ENOUGH
-                                                    : PromptType::MONEY_NOT_ENOUGH);
-  }
+  if (!PayOrRefuse({draw->Param1, draw->Param2 * turns})) return;
   Wheels& wheels = Store<Wheels>();
   std::vector<PrizeRecord> won;
   for (int turn = 0; turn < turns; ++turn) {

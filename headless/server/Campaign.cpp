@@ -137,7 +137,7 @@ Int2 BountyWaitCost() {
 }
 
 void EndBountyWait() {
-  if (!Pay(BountyWaitCost())) return ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  if (!PayOrRefuse(BountyWaitCost())) return;
   WantedAttribute::Instance().WantedTimeCallBack.Shutdown();
 }
 

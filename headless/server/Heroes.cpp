@@ -144,7 +144,7 @@ void TakeHero(int tableId) {
 
 void RefreshHeroes() {
   for (const HeroRef& hero : DataHero::Instance().Heros) RefreshFighting(*hero);
-  if (IsOpen(UI_HERO)) Get<Hero>().OnCheckHero(true, Get<Hero>().m_CurPage);
+  if (Hero* const hero = IfOpen<Hero>()) hero->OnCheckHero(true, hero->m_CurPage);
 }
 
 void AddHeroes(Catalogue& catalogue) {

@@ -51,7 +51,7 @@ void SellVipTime(int code) {
   const auto& periods = Rules().vipPeriods;
   if (code < 0 || code >= std::ssize(periods)) return;
   const VipPeriod period = periods[static_cast<std::size_t>(code)];
-  if (!Pay({ITEM_ID::GOLD, period.gold})) return ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  if (!PayOrRefuse({ITEM_ID::GOLD, period.gold})) return;
   AddVipPoints(period.days * Rules().vipPointsPerDay);
   Remark(Join("VIP time: ", period.days, period.days == 1 ? " day" : " days"));
   Get<Vip>().UpdatePlayerInfo();

@@ -84,13 +84,12 @@ void Replace(PvpOpponentInfo& opponent) {
 /// Takes the price of finding an opponent, or tells the player why none is found.
 bool PayForMatch() {
   if (!CheckRivalWaits()) return false;
-  if (Pay({ITEM_ID::MONEY, MatchCost()})) return true;
-  ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
-  return false;
+  return PayOrRefuse({ITEM_ID::MONEY, MatchCost()});
 }
 
 void ShowOpponent(Detail detail, const PvpOpponentInfo* opponent) {
-  if (opponent && IsOpen(UI_NEWPVP)) Get<NewPvp>().UpdatePlayerInfo(detail, DetailOf(*opponent));
+  NewPvp* const map = IfOpen<NewPvp>();
+  if (opponent && map) map->UpdatePlayerInfo(detail, DetailOf(*opponent));
 }
 
 void ChangeOpponent(int index) {
@@ -173,7 +172,7 @@ PvpFactoryInfo* FindRefinery(std::int64_t ownerId) {
 }
 
 void ShowRefinery(Detail detail, PvpFactoryKind kind) {
-  if (IsOpen(UI_NEWPVP)) Get<NewPvp>().UpdatePvpResource(detail, kind);
+  if (NewPvp* const map = IfOpen<NewPvp>()) map->UpdatePvpResource(detail, kind);
 }
 
 void ChangeRefinery() {
@@ -206,7 +205,7 @@ void StartFire() {
 
 void PutOutFire() {
   const TimeCallBack& fire = PvpAttribute::Instance().FireTimer;
-  if (!Pay(SpeedUpCost(fire.SurplusTime()))) return ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  if (!PayOrRefuse(SpeedUpCost(fire.SurplusTime()))) return;
   fire.Shutdown();
   Remark("The fire is out");
 }

@@ -57,7 +57,7 @@ void DeliverFirst(TrainingQueue& queue) {
   Troop& troop = Store<Army>().troops[baseId];
   --troop.making;
   ++troop.owned;
-  if (IsOpen(UI_NEWFACTORY)) Get<Factory>().UpdateHaveCount(baseId);
+  if (Factory* const factory = IfOpen<Factory>()) factory->UpdateHaveCount(baseId);
 }
 
 void DeliverAll(const BuildingRef& factory) {

@@ -6,7 +6,7 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
-#include "UI/Build/Research.h"
+#include "Config/Research.h"
 #include "UI/Factory/CorpsInfo.h"
 #include "UI/Factory/Factory.h"
 #include "headless/server/Buildings.h"

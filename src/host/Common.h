@@ -38,10 +38,12 @@ extern const int RECOMMEND_LEVEL;
 extern const int REWARD_LEVEL_LEVEL;
 extern const int REWARD_LOGIN_LEVEL;
 extern const int WANTED_OPEN_LEVEL;
-extern const int WORLD_CHAR_OPEN_LEVEL;  ///< For writing to the world's chat.
+extern const int WORLD_CHAR_OPEN_LEVEL;     ///< For writing to the world's chat.
+extern const int OPEN_LEGION_CORPS_ASSIST;  ///< For asking the legion for troops.
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
 extern const int PLAYER_MAX_LEVEL;
+extern const int LEGION_HELP_MONEY_NUM;  ///< The coins that one request to the legion counts.
 /// The most free single draws of the coin lottery that can wait at a time.
 extern const int max_money_free_luck_draw;
 extern const int QUEUE_SIZE;                    ///< The build queues that a player starts with.
@@ -67,6 +69,7 @@ extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
 extern const int LUCK_KRY;         ///< Opens the lucky wheel's secret chest with luck.
 extern const int HERO_YINGJI;      ///< Strengthens heroes.
 extern const int HERO_HUN;         ///< Raises a hero's star.
+extern const int LEGION_TOKEN;     ///< Honour tokens, won in the legion war.
 
 }  // namespace ITEM_ID
 

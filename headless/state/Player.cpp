@@ -30,7 +30,6 @@ void LoadPlayer(Loader& load) {
   load.Table<StoryRow>("TableStory");
   load.Player<PlayerInfo>("PlayerInfo");
   load.Player<Standing>("Standing");
-  load.Player<DataLegion>("DataLegion");
 }
 
 CounterState& CounterOf(Counter counter) { return Store<Standing>().counters[counter]; }
@@ -85,7 +84,6 @@ bool DataPassiveBuff::IsHavePassiveBuffByType(PASSIVEBUFF_TYPE type) {
   return Store<Standing>().buffs.contains(type);
 }
 
-DataLegion& DataLegion::Instance() { return Store<DataLegion>(); }
 LegionWarAttribute& LegionWarAttribute::Instance() { return Store<LegionWarAttribute>(); }
 
 }  // namespace drossmere

@@ -89,5 +89,6 @@ void AddTasks(Catalogue& catalogue);
 void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
+void AddLegionWar(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

@@ -4,7 +4,6 @@
 #include "headless/state/Loader.h"
 #include "host/Common.h"
 #include "host/stores/DataItem.h"
-#include "host/stores/DataLegion.h"
 #include "host/stores/DataPassiveBuff.h"
 #include "host/tables/Intro.h"
 
@@ -84,6 +83,5 @@ bool DataPassiveBuff::IsHavePassiveBuffByType(PASSIVEBUFF_TYPE type) {
   return Store<Standing>().buffs.contains(type);
 }
 
-LegionWarAttribute& LegionWarAttribute::Instance() { return Store<LegionWarAttribute>(); }
 
 }  // namespace drossmere

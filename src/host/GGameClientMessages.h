@@ -231,6 +231,14 @@ void QuitLegion();
 /// Asks for the legions whose name holds `filter`.
 void AskLegionList(std::string_view filter);
 
+// The legion war
+
+/// Answered through `DeclareWar::Init` with the legions that war may be declared on.
+void AskDeclareWarList();
+/// Declares war on a legion. The war's store changes, and the map hears of it through
+/// `LegionWar::UpdateInfo`.
+void OnDeclareWar(int legionId);
+
 // Rewards
 /// Takes today's login reward; answered through `Reward_Login::Initialize`.
 void AskGetReward_Legin();

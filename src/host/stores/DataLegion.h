@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/Fields.h"
-#include "host/TimeCallBack.h"
 
 namespace drossmere {
 
@@ -67,11 +66,5 @@ struct DataLegion {
   std::vector<LegionMemberRef> Peoples;
 };
 FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask);
-
-struct LegionWarAttribute {
-  static LegionWarAttribute& Instance();
-
-  TimeCallBack JoinLegionWarCD;  ///< Until a new member may take part.
-};
 
 }  // namespace drossmere

@@ -1,3 +1,4 @@
+#include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionUI.h"
 #include "headless/engine/Touch.h"
 #include "headless/state/Legion.h"
@@ -171,7 +172,8 @@ TEST_F(LegionInfoTest, ANoticeTallerThanItsAreaScrollsToItsEnd) {
 }
 
 TEST_F(LegionInfoTest, TheMembersTabAsksOnlyWhenTheStoreHasNoMembers) {
-  OpenHub();
+  GameUI::openUI(UI_LEGIONUI);
+  game.Settle();
   game.Tap("Panel/Tabs/Peoples");
   EXPECT_THAT(game.Requests(), ElementsAre("LegionPeoples()"));
   game.Settle();

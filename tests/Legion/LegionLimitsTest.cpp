@@ -33,9 +33,9 @@ TEST_F(LegionLimitsTest, EachRightMarksThePostsThatHoldIt) {
 
 TEST_F(LegionLimitsTest, RowsComeOneAFrameAndAlternateFromTheFirstAtEachOpening) {
   for (int opening = 0; opening < 2; ++opening) {
-    game.Show(UI_LEGIONLIMITS);
+    GameUI::openUI(UI_LEGIONLIMITS);
     game.Step();
-    EXPECT_LE(game.Rows(kRows).size(), 2U);
+    EXPECT_LT(game.Rows(kRows).size(), 3U);
     game.Settle();
     ASSERT_EQ(game.Rows(kRows).size(), 3U);
     const Strings bars = [&] {

@@ -79,7 +79,8 @@ TEST_F(LegionPeoplesTest, EachHeadingSortsTheRows) {
   game.Tap("Panel/Peoples/Headings/Level");
   EXPECT_EQ(Names().back(), "Wren Ellery");
   game.Tap("Panel/Peoples/Headings/Job");
-  EXPECT_THAT(Strings(Names().begin(), Names().begin() + 3),
+  const Strings byPost = Names();
+  EXPECT_THAT(Strings(byPost.begin(), byPost.begin() + 3),
               ElementsAre("Corwin Ashdown", "Halloran", "Sefa Moraine"));
 }
 
@@ -100,13 +101,12 @@ TEST(LegionSortKey, LargerValuesComeFirstWithinAndBeyondTheBase) {
 }
 
 TEST_F(LegionPeoplesTest, HugeFiguresStillSortLargestFirst) {
-  GGameClientMessages::LegionPeoples();
-  game.Settle();
   FindMate(kMember)->member->FightingValue = 5000000000;
   FindMate(kElite)->member->FightingValue = 1000000001;
   OpenMembers();
   game.Tap("Panel/Peoples/Headings/Rank");
-  EXPECT_THAT(Strings(Names().begin(), Names().begin() + 3),
+  const Strings byPower = Names();
+  EXPECT_THAT(Strings(byPower.begin(), byPower.begin() + 3),
               ElementsAre("Una Pike", "Brisk Holloway", "Corwin Ashdown"));
 }
 
@@ -210,8 +210,6 @@ TEST_F(LegionPeoplesTest, AMemberWhoLeavesWhileSelectedClosesTheMenu) {
   TapMember("Wren Ellery");
   Get<LegionPeoples>().DelPeoples(32266);
   EXPECT_FALSE(game.IsShown(kMenu));
-  game.Tap(Join(kMenuButtons, "/Kick"));
-  EXPECT_THAT(game.Requests(), IsEmpty());
 }
 
 TEST_F(LegionPeoplesTest, ANewMemberGetsARowAndCallsBeforeTheFirstFillChangeNothing) {

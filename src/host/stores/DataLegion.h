@@ -71,7 +71,7 @@ struct DataLegion {
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask, MoneyAssistNum,
-       CorpsAssistNum);
+FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask,
+       MoneyAssistNum, CorpsAssistNum);
 
 }  // namespace drossmere

@@ -51,8 +51,9 @@ struct ValueAttribute {
   BoundValue SeekCorps;
 };
 FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
-       ChatValue, NoticeValue, LegionWar, LegionMember, GrowGuideValue, WorldChat, LegionChat, PrivateChat,
-       SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue, DefValue, MailValue,
-       TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed, SeekMoney, SeekCorps);
+       ChatValue, NoticeValue, LegionWar, LegionMember, GrowGuideValue, WorldChat, LegionChat,
+       PrivateChat, SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue,
+       DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed,
+       SeekMoney, SeekCorps);
 
 }  // namespace drossmere

@@ -90,6 +90,7 @@ void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
 void AddLegionWar(Catalogue& catalogue);
+void AddLegionWarBuild(Catalogue& catalogue);
 void AddSeekHelp(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

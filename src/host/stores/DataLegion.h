@@ -54,6 +54,8 @@ struct DataLegion {
   /// The funds go by both names.
   std::int64_t& LegionMoney() { return Money; }
   std::int64_t LegionMoney() const { return Money; }
+  /// Whether the player may upgrade the legion's war buildings.
+  bool IsOfficer() const;
   /// The coins that the player may ask the legion for.
   int GetMaxMoneyAssist() const;
   /// The requests for troops that the player may make.

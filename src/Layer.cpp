@@ -48,6 +48,11 @@
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
 #include "UI/Legion/LegionMail.h"
+#include "UI/Legion/War/LegionWarAttr.h"
+#include "UI/Legion/War/LegionWarBuild.h"
+#include "UI/Legion/War/LegionWarBuildUpgrade.h"
+#include "UI/Legion/War/LegionWarReport.h"
+#include "UI/Legion/War/LegionWarShop.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -306,11 +311,12 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
       Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
       Planned(UI_DECLAREWAR),
-      Planned(UI_DECLAREWARBUILD),
-      Planned(UI_DECLAREWARBUILD_UPGRADE),
-      Planned(UI_LEGIONWARATTR),
-      Planned(UI_LEGIONWARREPORT),
-      Planned(UI_LEGIONWARSHOP, Window("Prog/Legion/War/LegionWarShop")),
+      Screen<LegionWarBuild>(UI_DECLAREWARBUILD, Window("Prog/Legion/War/LegionWarBuild")),
+      Screen<LegionWarBuildUpgrade>(UI_DECLAREWARBUILD_UPGRADE,
+                                    Window("Prog/Legion/War/LegionWarBuildUpgrade")),
+      Screen<LegionWarAttr>(UI_LEGIONWARATTR, Window("Prog/Legion/War/LegionWarAttr")),
+      Screen<LegionWarReport>(UI_LEGIONWARREPORT, Window("Prog/Legion/War/LegionWarReport")),
+      Screen<LegionWarShop>(UI_LEGIONWARSHOP, Window("Prog/Legion/War/LegionWarShop")),
       LayoutOnly(UI_LEGIONWAR_INFO, Window("Prog/Legion/War/LegionWarInfo")),
 
       // Rewards and purchases

@@ -178,10 +178,6 @@ void AddTips(Catalogue& catalogue) {
                   [](const Arguments& arguments) {
                     OnLegionGoods<LegionStoreRow>(arguments, EquipTips::BuyType::LegionShop);
                   });
-  catalogue.Event("war-shop [GOODS]", "tap goods of the legion-war shop, or list them",
-                  [](const Arguments& arguments) {
-                    OnLegionGoods<LegionWShopRow>(arguments, EquipTips::BuyType::LegionWarShop);
-                  });
   catalogue.Sample(UI_ITEMTIPS, [] { InspectSample(ITEMTYPE::Gift); });
   catalogue.Sample(UI_EQUIPTIPS, [] { InspectSample(ITEMTYPE::Equip); });
   catalogue.Sample(UI_BUILDTIPS, ShowSampleBuilding);

@@ -13,6 +13,8 @@ struct DataLegion {
   bool InLegion() const { return LegionId > 0; }
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;
+  /// Whether the player may upgrade the legion's war buildings.
+  bool IsOfficer() const;
 
   int LegionId = 0;
   int Level = 0;

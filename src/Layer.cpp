@@ -48,6 +48,8 @@
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
 #include "UI/Legion/LegionMail.h"
+#include "UI/Legion/War/DeclareWar.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarAttr.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
@@ -309,8 +311,8 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_MONEYASSIST),
       Planned(UI_CORPSASSIST),
       Planned(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
-      Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
-      Planned(UI_DECLAREWAR),
+      Screen<LegionWar>(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
+      Screen<DeclareWar>(UI_DECLAREWAR, Window("Prog/Legion/War/DeclareWar")),
       Screen<LegionWarBuild>(UI_DECLAREWARBUILD, Window("Prog/Legion/War/LegionWarBuild")),
       Screen<LegionWarBuildUpgrade>(UI_DECLAREWARBUILD_UPGRADE,
                                     Window("Prog/Legion/War/LegionWarBuildUpgrade")),

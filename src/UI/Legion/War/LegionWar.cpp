@@ -4,6 +4,8 @@
 #include "Config/Looks.h"
 #include "Config/Screens.h"
 #include "UI/CityMainUI/CityMain.h"
+#include "UI/Legion/War/LegionWarBuild.h"
+#include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/WarBuildings.h"
 #include "host/ChangeItemInfo.h"
 #include "host/Common.h"
@@ -94,6 +96,7 @@ void LegionWar::BindSlots(bool self) {
     const Object building = camp.FindChild(place.Path);
     Slot slot{.level = building.FindChild<Label>("Level"),
               .holder = building.FindChild("Model"),
+              .model = {},
               .flag = building.FindChild<Sprite>("Flag"),
               .progress = building.FindChild<Slider>("Progress"),
               .time = building.FindChild<Label>("Time"),
@@ -136,7 +139,7 @@ void LegionWar::OnHide() {
 
 void LegionWar::ShowOwnCamp() {
   // A pan that is under way would otherwise carry the map off again and leave its blocker up.
-  Util::TweenPositionBegin(m_Move, 0, m_Move.GetLocalPosition()).Stop();
+  Tween(m_Move, TweenKind::Position).Stop();
   m_Blocker.SetActive(false);
   m_InSelf = true;
   m_Move.SetLocalPositionX(0);

@@ -47,6 +47,8 @@
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
+#include "UI/Legion/LegionInfo.h"
+#include "UI/Legion/LegionLimits.h"
 #include "UI/Legion/LegionMail.h"
 #include "UI/Legion/War/DeclareWar.h"
 #include "UI/Legion/War/LegionWar.h"
@@ -55,6 +57,8 @@
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
 #include "UI/Legion/War/LegionWarShop.h"
+#include "UI/Legion/LegionUI.h"
+#include "UI/Legion/MemberList/LegionPeoples.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -298,11 +302,11 @@ std::span<const ScreenLine> Layer::Table() {
           UI_OLD_RANKING, Window("Prog/Social/RankingOld")),
 
       // The legion
-      Planned(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
-      Planned(UI_LEGIONLIMITS),
+      Screen<LegionUI, LegionInfo, LegionPeoples>(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
+      Screen<LegionLimits>(UI_LEGIONLIMITS, Window("Prog/Legion/LegionLimits")),
       Planned(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
       Planned(UI_CREATELEGION),
-      Planned(UI_LEGIONCHECK),
+      Planned(UI_LEGIONCHECK, Window("Prog/Legion/JoinCheck/LegionCheck")),
       Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
       Planned(UI_LEGIONWELFARE),

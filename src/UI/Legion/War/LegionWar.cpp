@@ -321,10 +321,10 @@ void LegionWar::OnClickDeclare() {
     ShowPrompt(kDeclareInRest);
     return logger::warn("war cannot be declared while the legion rests after a war");
   }
-  const int post = 2;  // TEMP until the legion's posts land
-  if (post != 1 && post != 2) {
+  const LegionPost post = DataLegion::Instance().GetPlayerPost(PlayerInfo::Instance().PlayerId);
+  if (!ManagesLegion(post)) {
     ShowPrompt(kDeclareNeedsOfficer);
-    return logger::warn(Join("a player of post ", post, " cannot declare war"));
+    return logger::warn(Join("a player of post ", static_cast<int>(post), " cannot declare war"));
   }
   GameUI::openUI(UI_DECLAREWAR);
   GGameClientMessages::AskDeclareWarList();

@@ -1,5 +1,7 @@
+#include "Config/Looks.h"
 #include "UI/Legion/War/DeclareWar.h"
 #include "UI/Legion/War/LegionWar.h"
+#include "headless/state/Legion.h"
 #include "headless/state/LegionWar.h"
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/LegionWarAttribute.h"
@@ -198,6 +200,7 @@ TEST_F(LegionWarTest, OpeningClearsTheWarBadge) {
 }
 
 TEST_F(LegionWarTest, DeclaringIsForOfficersAndNotDuringTheRest) {
+  OwnMate()->post = LegionPost::Elite;
   OpenIn(WarPhase::Rest);
   game.Tap("Declare");
   EXPECT_THAT(game.Prompts(), ElementsAre("800008"));
@@ -205,6 +208,16 @@ TEST_F(LegionWarTest, DeclaringIsForOfficersAndNotDuringTheRest) {
 
   war.WarType = WarPhase::Normal;
   Get<LegionWar>().UpdateInfo();
+  for (const LegionPost post : {LegionPost::Elite, LegionPost::Member}) {
+    OwnMate()->post = post;
+    game.Tap("Declare");
+    EXPECT_THAT(game.Prompts(), ElementsAre("800007"));
+    EXPECT_THAT(game.Warnings(), ElementsAre(HasSubstr("cannot declare")));
+    EXPECT_FALSE(game.IsOpen(UI_DECLAREWAR));
+  }
+  EXPECT_THAT(game.Requests(), IsEmpty());
+
+  OwnMate()->post = LegionPost::Leader;
   game.Tap("Declare");
   EXPECT_TRUE(game.IsOpen(UI_DECLAREWAR));
   EXPECT_THAT(game.Requests(), ElementsAre("AskDeclareWarList()"));
@@ -224,18 +237,18 @@ class DeclareWarTest : public LegionWarTest {
 };
 
 TEST_F(DeclareWarTest, ListsTheCandidatesWithTheirStates) {
-  EXPECT_THAT(game.Rows("Panel/Scroll/Grid"), ElementsAre("00000", "00001", "00002", "00003",
-                                                          "00004", "00005"));
+  EXPECT_THAT(game.Rows("Panel/Scroll/Grid"),
+              ElementsAre("00000", "00001", "00002", "00003", "00004", "00005"));
   EXPECT_EQ(Row(0, "Name"), "Iron Jackals");
   EXPECT_EQ(Row(0, "Button/Label"), "At war");
   EXPECT_EQ(Row(1, "Button/Label"), "02:00:00");
   EXPECT_EQ(Row(2, "Button/Label"), "Declare war");
   EXPECT_EQ(Row(2, "Level"), "Lv.4");
-  EXPECT_EQ(Row(2, "Members"), Join("Members: 19/",
-                                    TableManager::TableLegion().GetElement(4)->People));
+  EXPECT_EQ(Row(2, "Members"),
+            Join("Members: 19/", TableManager::TableLegion().GetElement(4)->People));
   EXPECT_EQ(game.LookOf("Panel/Scroll/Grid/00002/Button").color, kButtonBlue);
   EXPECT_EQ(game.LookOf("Panel/Scroll/Grid/00000/Button").color, kButtonGrey);
-  EXPECT_TRUE(game.Widget<ScrollPanelState>("Panel/Scroll").dragEnabled);
+  EXPECT_TRUE(game.Widget<ScrollState>("Panel/Scroll").scrolls);
 
   Tap(0);
   Tap(1);
@@ -271,7 +284,7 @@ TEST_F(DeclareWarTest, AShortStateListAndAnUnknownLevelLeaveTheirRowsInert) {
   EXPECT_EQ(game.LookOf("Panel/Scroll/Grid/00001/Button").color, kButtonGrey);
   Tap(1);
   EXPECT_THAT(game.Prompts(), IsEmpty());
-  EXPECT_FALSE(game.Widget<ScrollPanelState>("Panel/Scroll").dragEnabled);
+  EXPECT_FALSE(game.Widget<ScrollState>("Panel/Scroll").scrolls);
 }
 
 }  // namespace

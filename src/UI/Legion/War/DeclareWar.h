@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/Component.h"
+#include "host/PromptManager.h"
 #include "host/stores/LegionWarAttribute.h"
 
 namespace drossmere {

@@ -71,8 +71,7 @@ void LegionWar::OnStart() {
   m_Move = Find("Move");
   m_Blocker = Find("Blocker");
 
-  Util::ValueAddLabel(war.BattleMoneyValue, Find<Label>("TopLeft/Funds/Value"),
-                      VALUE_TYPE::NORMAL);
+  Util::ValueAddLabel(war.BattleMoneyValue, Find<Label>("TopLeft/Funds/Value"), VALUE_TYPE::NORMAL);
   ChangeItemInfo::Add(ITEM_ID::LEGION_TOKEN, Find<Label>("TopLeft/Honour/Value"));
 
   Util::SetCountDown(Find("Fail/Time"), war.PlayerCD);
@@ -94,7 +93,8 @@ void LegionWar::BindSlots(bool self) {
   for (const WarBuildPlace& place : LEGION_WAR_BUILD) {
     const int id = static_cast<int>(place.TableId);
     const Object building = camp.FindChild(place.Path);
-    Slot slot{.level = building.FindChild<Label>("Level"),
+    Slot slot{.place = building,
+              .level = building.FindChild<Label>("Level"),
               .holder = building.FindChild("Model"),
               .model = {},
               .flag = building.FindChild<Sprite>("Flag"),
@@ -255,11 +255,17 @@ void LegionWar::UpdateBuildModel() {
   const LegionWarAttribute& war = War();
   for (const bool self : {true, false}) {
     auto& slots = self ? m_SelfSlots : m_TargetSlots;
+    // A camp that has gone, or lost a building, shows nothing of it.
+    for (auto& [id, slot] : slots) {
+      slot.holder.ClearChildren();
+      slot.model = {};
+      slot.place.SetActive(false);
+    }
     for (const WarBuildInfo& building : (self ? war.SelfInfo : war.TargetInfo).WarBuildList) {
       const auto found = slots.find(building.TableId);
       if (found == slots.end()) continue;
       Slot& slot = found->second;
-      slot.holder.ClearChildren();
+      slot.place.SetActive(true);
       const LegionCityLevelRow* const level = building.DataBase();
       slot.model = level ? AddModel(slot.holder, level->File) : Object();
       slot.model.SetLocalScale({slot.scale, slot.scale, 1});
@@ -332,8 +338,6 @@ void LegionWar::OnClickDeclare() {
 
 void LegionWar::OnClickFundsTip() { CityMain::ShowHintTips(kFundsTip, Find("TopLeft/Funds")); }
 
-void LegionWar::OnClickHonourTip() {
-  CityMain::ShowHintTips(kHonourTip, Find("TopLeft/Honour"));
-}
+void LegionWar::OnClickHonourTip() { CityMain::ShowHintTips(kHonourTip, Find("TopLeft/Honour")); }
 
 }  // namespace drossmere

@@ -26,6 +26,7 @@ class LegionWar final : public Component {
  private:
   /// What the map shows of one building of a camp.
   struct Slot {
+    Object place;  ///< The building's spot in its camp.
     Label level;
     Object holder;  ///< Takes the taps, and holds the model.
     Object model;

@@ -91,5 +91,6 @@ void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
 void AddLegionWar(Catalogue& catalogue);
 void AddLegionWarBuild(Catalogue& catalogue);
+void AddSeekHelp(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

@@ -13,7 +13,7 @@ void LoadState(const Assets& assets, std::string_view player) {
                           LoadPlanes,   LoadDrops,      LoadCity,   LoadEvents,    LoadShell,
                           LoadShop,     LoadResearch,   LoadBattle, LoadCampaign,  LoadLadder,
                           LoadRaids,    LoadRewards,    LoadMedals, LoadInbox,     LoadHeroes,
-                          LoadTasks,    LoadPrivileges, LoadChat,   LoadRankings,  LoadLegionWar, LoadLegion}) {
+                          LoadTasks,    LoadPrivileges, LoadChat,   LoadRankings,  LoadLegionWar, LoadLegion, LoadSeekHelp}) {
     load(loader);
   }
   loader.RejectUnread();

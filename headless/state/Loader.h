@@ -88,5 +88,6 @@ void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
 void LoadLegionWar(Loader& load);
 void LoadLegion(Loader& load);
+void LoadSeekHelp(Loader& load);
 
 }  // namespace drossmere::headless

@@ -56,6 +56,10 @@ struct DataLegion {
   /// The funds go by both names.
   std::int64_t& LegionMoney() { return Money; }
   std::int64_t LegionMoney() const { return Money; }
+  /// The coins that the player may ask the legion for.
+  int GetMaxMoneyAssist() const;
+  /// The requests for troops that the player may make.
+  int GetMaxCorpsAssist() const;
 
   int LegionId = 0;
   int Level = 0;
@@ -66,7 +70,10 @@ struct DataLegion {
   int PeopleCount = 0;
   bool Ask = false;  ///< New applications wait.
   std::vector<LegionMemberRef> Peoples;
+  int MoneyAssistNum = 0;  ///< Requests for coins made.
+  int CorpsAssistNum = 0;  ///< Requests for troops made.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask);
+FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask,
+       MoneyAssistNum, CorpsAssistNum);
 
 }  // namespace drossmere

@@ -37,7 +37,6 @@ constexpr double kPanSeconds = 0.5;
 constexpr std::string_view kDestroyed = "juntuanzhan_siwang";
 constexpr std::string_view kOpenToAttack = "juntuanzhan_gongjii";
 constexpr std::string_view kForbidden = "juntuanzhan_jinzhigongji";
-constexpr std::string_view kConstruction = "Art/Effect/jianzao";
 constexpr std::string_view kConstructionName = "Construction";
 
 constexpr std::string_view kCampPaths[] = {"Move/Target", "Move/Self"};
@@ -210,7 +209,7 @@ void LegionWar::DrawOwnBuildings() {
     if (found == m_SelfSlots.end()) continue;
     const Slot& slot = found->second;
     if (building.IsUpgrading && !slot.holder.FindOptional(kConstructionName)) {
-      AddModel(slot.holder, kConstruction).SetName(kConstructionName);
+      Util::CreateJianzeo(slot.holder).SetName(kConstructionName);
     }
     slot.progress.SetActive(building.IsUpgrading);
     slot.time.SetActive(building.IsUpgrading);

@@ -1,7 +1,8 @@
+#include "UI/Legion/War/LegionWarBuild.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
 #include "headless/server/Battle.h"
@@ -112,8 +113,7 @@ void SettleAttack(int buildId, int post, bool won) {
   } else {
     War().TargetInfo.Value += kPointsPerFight;
   }
-  War().ReportDatas.push_back(
-      {won, PlayerInfo::Instance().Name, defender->name, kPointsPerFight});
+  War().ReportDatas.push_back({won, PlayerInfo::Instance().Name, defender->name, kPointsPerFight});
   Get<LegionWarReport>().AddReport(War().ReportDatas.back());
   Get<LegionWarReport>().UpdateRank();
 }

@@ -83,5 +83,4 @@ bool DataPassiveBuff::IsHavePassiveBuffByType(PASSIVEBUFF_TYPE type) {
   return Store<Standing>().buffs.contains(type);
 }
 
-
 }  // namespace drossmere

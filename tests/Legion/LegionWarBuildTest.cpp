@@ -86,11 +86,12 @@ TEST_F(LegionWarBuildTest, PostRowsGrowWithTheLevelAndShowOnlyTheirOwnDefender) 
   EXPECT_FALSE(game.IsShown(Post(2, "EmptyHead")));
   EXPECT_EQ(game.Text("UI_DECLAREWARBUILD:Panel/Info/TempLabel"),
             "Destroying it is worth 150 points.");
-  EXPECT_FALSE(game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
+  EXPECT_FALSE(
+      game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
 
   // Another camp's or another building's posts change nothing.
-  const LegionCityLevelRow& five = *TableManager::TableLegionCityLevel().GetElement(
-      LegionCityLevelId(kBarracks, 3));
+  const LegionCityLevelRow& five =
+      *TableManager::TableLegionCityLevel().GetElement(LegionCityLevelId(kBarracks, 3));
   Get<LegionWarBuild>().InitPlayerByMsg(kBarracks, five, {Defender(5, "Oswin")}, 0);
   Get<LegionWarBuild>().InitPlayerByMsg(kDepot, five, {Defender(5, "Oswin")}, 1);
   EXPECT_EQ(game.Rows(kPosts).size(), 3);
@@ -99,7 +100,8 @@ TEST_F(LegionWarBuildTest, PostRowsGrowWithTheLevelAndShowOnlyTheirOwnDefender) 
   EXPECT_THAT(game.Rows(kPosts), ElementsAre("Player_00001", "Player_00002", "Player_00003",
                                              "Player_00004", "Player_00005"));
   EXPECT_THAT(game.Column(kPosts, "Name"), ElementsAre("", "", "", "", "[4cd137]Oswin[-]"));
-  EXPECT_TRUE(game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
+  EXPECT_TRUE(
+      game.Find("UI_DECLAREWARBUILD:Panel/Posts").GetComponent<ScrollPanel>().IsDragEnabled());
 }
 
 TEST_F(LegionWarBuildTest, MarksTellBeatenFightingAndProtectedDefenders) {

@@ -53,6 +53,7 @@ struct ValueAttribute {
 FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
        ChatValue, NoticeValue, LegionWar, LegionMember, GrowGuideValue, WorldChat, LegionChat,
        PrivateChat, SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue,
-       DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed, SeekMoney, SeekCorps);
+       DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed,
+       SeekMoney, SeekCorps);
 
 }  // namespace drossmere

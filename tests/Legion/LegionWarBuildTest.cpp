@@ -188,6 +188,49 @@ TEST_F(LegionWarBuildTest, EnemyDefendersAreAttackedOnlyInTheFightingWithAnActio
   EXPECT_FALSE(war.IsSelf);
 }
 
+TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
+  Own().Players = {Defender(1, "Corvin")};
+  OpenPosts(true);
+  game.Tap(Post(3));
+  game.Requests();
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, FORMATION_LEGION_WAR)"));
+  ASSERT_EQ(Own().Players.size(), 2);
+  EXPECT_EQ(Own().Players.back().posId, 3);
+  EXPECT_EQ(Own().Players.back().name, player.Name);
+
+  war.WarType = WarPhase::Fighting;
+  war.ReportDatas.clear();
+  Enemy().Players = {Defender(1, "Vask")};
+  OpenPosts(false);
+  game.Tap(Post(1));
+  EXPECT_THAT(game.Requests(), ElementsAre("OnLegionReadyAttack(2, 1)"));
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, LEGION_WAR)"));
+  EXPECT_TRUE(Enemy().Players.front().isFighting);
+  EXPECT_EQ(DataCountInfo::getCount(Counter::LegionWarPoints), 1);
+
+  game.Cause("deploy");
+  game.Tap("BottomRight/Corvel/Lineup/start");
+  EXPECT_THAT(game.Requests(), ElementsAre("OnLegionStartAttack()"));
+  game.Cause("win");
+  ASSERT_EQ(war.ReportDatas.size(), 1);
+  EXPECT_TRUE(war.ReportDatas.front().win);
+  EXPECT_EQ(war.ReportDatas.front().target, "Vask");
+  EXPECT_TRUE(Enemy().Players.front().isDie);
+  EXPECT_FALSE(Enemy().Players.front().isFighting);
+  // The only defender is beaten, so the building falls too.
+  EXPECT_TRUE(Enemy().IsDie);
+  EXPECT_EQ(war.SelfInfo.Value, 170);
+}
+
+TEST_F(LegionWarBuildTest, AMateFightThatEndsWhileTheReportsShowGoesOnTop) {
+  war.WarType = WarPhase::Fighting;
+  war.ReportDatas = {{true, "Corvin", "Vask", 20}};
+  game.Show(UI_LEGIONWARREPORT);
+  game.Cause("war-fight lose Iselde Sefa");
+  EXPECT_THAT(game.Column("Panel/Reports/Grid", "Self"), ElementsAre("Iselde", "Corvin"));
+  EXPECT_EQ(game.Text("Panel/Ranks/Target/1"), "Sefa : 20");
+}
+
 TEST_F(LegionWarBuildTest, AMissingBuildingLeavesTheWindowsEmptyAndTapsSendNothing) {
   war.SelfInfo.WarBuildList.clear();
   Open<LegionWarBuild>().Init(true, kBarracks);

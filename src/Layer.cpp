@@ -55,6 +55,8 @@
 #include "UI/Legion/LegionMail.h"
 #include "UI/Legion/LegionUI.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
+#include "UI/Legion/War/DeclareWar.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarAttr.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
@@ -321,8 +323,8 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<MoneyAssist>(UI_MONEYASSIST, Window("Prog/Legion/Assist/MoneyAssist")),
       Screen<CorpsAssist>(UI_CORPSASSIST, Window("Prog/Legion/Assist/CorpsAssist")),
       Screen<SeekHelp, SeekHelp_Money, SeekHelp_Corps>(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
-      Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
-      Planned(UI_DECLAREWAR),
+      Screen<LegionWar>(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
+      Screen<DeclareWar>(UI_DECLAREWAR, Window("Prog/Legion/War/DeclareWar")),
       Screen<LegionWarBuild>(UI_DECLAREWARBUILD, Window("Prog/Legion/War/LegionWarBuild")),
       Screen<LegionWarBuildUpgrade>(UI_DECLAREWARBUILD_UPGRADE,
                                     Window("Prog/Legion/War/LegionWarBuildUpgrade")),

@@ -86,5 +86,6 @@ void LoadRewards(Loader& load);
 void LoadTasks(Loader& load);
 void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
+void LoadLegionBoss(Loader& load);
 
 }  // namespace drossmere::headless

@@ -213,6 +213,10 @@ void OnSeekHelp(int buildId);
 void LegionPeoples();
 /// Asks for the legions whose name holds `filter`.
 void AskLegionList(std::string_view filter);
+/// Starts the fight against the legion's present boss. Answered through `LegionBoss::StartBoss`.
+void OnLegionBossStart();
+/// Gives the units of the donation list to the boss. Answered through `LegionBoss::UpdateData`.
+void OnLegionBossDonate();
 
 // Rewards
 /// Takes today's login reward; answered through `Reward_Login::Initialize`.

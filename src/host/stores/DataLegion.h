@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/Fields.h"
@@ -15,11 +16,22 @@ struct DataLegion {
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;
 
+  /// For the host: adds units of a corps type to the donation list that `OnLegionBossDonate`
+  /// sends.
+  void AddDonateArray(int corpsTableId, int count) const;
+
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
+
+  // The boss
+  int BossIndex = 0;  ///< Bosses beaten; the present one is the row after.
+  std::optional<TimeCallBack> LegionBossCallBack;  ///< The running fight's, if there is one.
+  int LegionBossDonate = 0;                        ///< The troop value that the legion gave.
+  int SelfLegionBossDonate = 0;                    ///< The player's share of it.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName);
+FIELDS(DataLegion, LegionId, Level, LegionName, BossIndex, LegionBossCallBack, LegionBossDonate,
+       SelfLegionBossDonate);
 
 struct LegionWarAttribute {
   static LegionWarAttribute& Instance();

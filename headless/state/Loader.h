@@ -86,6 +86,7 @@ void LoadRewards(Loader& load);
 void LoadTasks(Loader& load);
 void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
+void LoadLegionWar(Loader& load);
 void LoadLegionBoss(Loader& load);
 
 }  // namespace drossmere::headless

@@ -218,6 +218,14 @@ void OnLegionBossStart();
 /// Gives the units of the donation list to the boss. Answered through `LegionBoss::UpdateData`.
 void OnLegionBossDonate();
 
+// The legion war
+
+/// Answered through `DeclareWar::Init` with the legions that war may be declared on.
+void AskDeclareWarList();
+/// Declares war on a legion. The war's store changes, and the map hears of it through
+/// `LegionWar::UpdateInfo`.
+void OnDeclareWar(int legionId);
+
 // Rewards
 /// Takes today's login reward; answered through `Reward_Login::Initialize`.
 void AskGetReward_Legin();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "host/Fields.h"
-#include "host/TimeCallBack.h"
 
 namespace drossmere {
 
@@ -32,11 +31,5 @@ struct DataLegion {
 };
 FIELDS(DataLegion, LegionId, Level, LegionName, BossIndex, LegionBossCallBack, LegionBossDonate,
        SelfLegionBossDonate);
-
-struct LegionWarAttribute {
-  static LegionWarAttribute& Instance();
-
-  TimeCallBack JoinLegionWarCD;  ///< Until a new member may take part.
-};
 
 }  // namespace drossmere

@@ -19,11 +19,31 @@ void Send(std::string call, Action answer) {
   });
 }
 
+namespace {
+
+struct BattleUnderWay {
+  bool set = false;
+};
+
+}  // namespace
+
 void LoadScene(std::string call, Action enter) {
   Host().journal.Add(Journal::Kind::Scene, std::move(call));
   Host().outbox.Queue([enter = std::move(enter)] {
+    Store<BattleUnderWay>().set = false;
     Host().windows.CloseAll();
     enter();
+  });
+}
+
+bool IsBattleUnderWay() { return Store<BattleUnderWay>().set; }
+
+void SetBattleUnderWay() { Store<BattleUnderWay>().set = true; }
+
+void SendBattleRequest(std::string call, Action answer) {
+  Send(std::move(call), [answer = std::move(answer)] {
+    if (IsBattleUnderWay()) return Remark("The server refuses: a battle is already under way");
+    answer();
   });
 }
 
@@ -33,7 +53,10 @@ bool IsOpen(ScreenKey key) { return Host().windows.RootOf(key) != Object(); }
 
 void StartLayer() {
   Host().ForgetLayer();
-  Store<Standing>().onStateChange = RefreshHub;
+  Store<Standing>().onStateChange = [] {
+    RefreshTaskProgress();
+    RefreshHub();
+  };
   Store<std::optional<Layer>>().emplace();
   EnterLoginScene();
 }

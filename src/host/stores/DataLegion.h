@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/Fields.h"
+#include "host/TimeCallBack.h"
 
 namespace drossmere {
 

@@ -12,6 +12,7 @@
 #include "headless/services/Device.h"
 #include "headless/state/Items.h"
 #include "headless/state/Privileges.h"
+#include "headless/state/Wheels.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -116,6 +117,10 @@ void OnNewDay(const Arguments&) {
   ++rewards.LoginDay;
   rewards.IsTodayGet = false;
   if (LoginCyclePosition(rewards.LoginDay) == 1) rewards.NumReward = 0;
+  Wheels& wheels = Store<Wheels>();
+  wheels.luckyTurns = wheels.luckyTurnsOfADay;
+  rewards.TimeRewardIsOver = wheels.luckyTurns.empty();
+  rewards.RewardOverTimeCallBack.Shutdown();
   RecountBadges();
   Remark(Join("Login day ", rewards.LoginDay));
   Get<Reward_Login>().Initialize();

@@ -15,6 +15,10 @@ struct DataLegion {
   bool InLegion() const { return LegionId > 0; }
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;
+  /// The coins that the player may ask the legion for.
+  int GetMaxMoneyAssist() const;
+  /// The requests for troops that the player may make.
+  int GetMaxCorpsAssist() const;
 
   /// For the host: adds units of a corps type to the donation list that `OnLegionBossDonate`
   /// sends.
@@ -23,6 +27,8 @@ struct DataLegion {
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
+  int MoneyAssistNum = 0;  ///< Requests for coins made.
+  int CorpsAssistNum = 0;  ///< Requests for troops made.
 
   // The boss
   int BossIndex = 0;  ///< Bosses beaten; the present one is the row after.
@@ -30,7 +36,7 @@ struct DataLegion {
   int LegionBossDonate = 0;                        ///< The troop value that the legion gave.
   int SelfLegionBossDonate = 0;                    ///< The player's share of it.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, BossIndex, LegionBossCallBack, LegionBossDonate,
-       SelfLegionBossDonate);
+FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum, BossIndex,
+       LegionBossCallBack, LegionBossDonate, SelfLegionBossDonate);
 
 }  // namespace drossmere

@@ -50,6 +50,9 @@
 #include "UI/Legion/Assist/CorpsAssist.h"
 #include "UI/Legion/Assist/LegionAssist.h"
 #include "UI/Legion/Assist/MoneyAssist.h"
+#include "UI/Legion/Boss/LegionBoss.h"
+#include "UI/Legion/Boss/LegionBossDonate.h"
+#include "UI/Legion/Boss/LegionBossRewardTips.h"
 #include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionLimits.h"
 #include "UI/Legion/LegionMail.h"
@@ -62,6 +65,7 @@
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
 #include "UI/Legion/War/LegionWarShop.h"
+#include "UI/Legion/Welfare/LegionWelfare.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -182,7 +186,8 @@ Layer::Layer() : m_Screens(Registry()) { StartUp(); }
 std::span<const ScreenLine> Layer::Table() {
   static const std::vector<ScreenLine> kLines{
       // The window configuration begins with these, in this order.
-      Planned(UI_LEGIONBOSSREWARDTIPS, Window("Prog/Legion/LegionBossRewardTips")),
+      Screen<LegionBossRewardTips>(UI_LEGIONBOSSREWARDTIPS,
+                                   Window("Prog/Legion/LegionBossRewardTips")),
       LayoutOnly(UI_LEGIONINFOTEXT, Window("Prog/Legion/LegionInfoText")),
       Screen<AirBaseInfo>(UI_AIRBASEINFO, Window("Prog/Airbase/AirbaseInfo")),
       LayoutOnly(UI_LEGIONBOSSINFO, Window("Prog/Legion/Boss/LegionBossInfo")),
@@ -191,7 +196,7 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
       Planned(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
       Planned(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
-      Planned(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
+      Screen<LegionBossDonate>(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
 
       // The login scene and the hub
       Screen<Login>(LOGIN, Bare("Prog/LoginScene/Login")),
@@ -317,8 +322,8 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_LEGIONCHECK, Window("Prog/Legion/JoinCheck/LegionCheck")),
       Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
-      Planned(UI_LEGIONWELFARE),
-      Planned(UI_LEGIONBOSS),
+      Screen<LegionWelfare>(UI_LEGIONWELFARE, Window("Prog/Legion/Welfare/LegionWelfare")),
+      Screen<LegionBoss>(UI_LEGIONBOSS, Window("Prog/Legion/Boss/LegionBoss")),
       Screen<LegionAssist>(UI_LEGIONASSIST, Window("Prog/Legion/Assist/LegionAssist")),
       Screen<MoneyAssist>(UI_MONEYASSIST, Window("Prog/Legion/Assist/MoneyAssist")),
       Screen<CorpsAssist>(UI_CORPSASSIST, Window("Prog/Legion/Assist/CorpsAssist")),

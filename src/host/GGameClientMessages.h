@@ -241,6 +241,10 @@ void KickOut(std::int64_t playerId);
 void QuitLegion();
 /// Asks for the legions whose name holds `filter`.
 void AskLegionList(std::string_view filter);
+/// Starts the fight against the legion's present boss. Answered through `LegionBoss::StartBoss`.
+void OnLegionBossStart();
+/// Gives the units of the donation list to the boss. Answered through `LegionBoss::UpdateData`.
+void OnLegionBossDonate();
 
 // The legion war
 

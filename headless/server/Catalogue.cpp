@@ -77,7 +77,7 @@ Catalogue MakeCatalogue() {
        {AddLogin, AddBuildings,  AddHub,      AddTips,       AddGuide,    AddShell,
         AddShop,  AddTroops,     AddResearch, AddBattle,     AddCampaign, AddLadder,
         AddRaids, AddRewards,    AddMedals,   AddActivities, AddInbox,    AddHeroes,
-        AddTasks, AddPrivileges, AddChat,     AddRankings,   AddEquip}) {
+        AddTasks, AddPrivileges, AddChat,     AddRankings,   AddEquip,    AddLegionJoin}) {
     add(catalogue);
   }
   return catalogue;

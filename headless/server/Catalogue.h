@@ -88,5 +88,6 @@ void AddTasks(Catalogue& catalogue);
 void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
+void AddLegionJoin(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

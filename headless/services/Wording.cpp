@@ -28,6 +28,12 @@ std::string Util::getColorByItemQuality(int quality) {
   return kColors[static_cast<std::size_t>(std::clamp<int>(quality, 0, kColors.size() - 1))];
 }
 
+std::string Util::GetColorByFightVal(int fightVal) {
+  // The qualities' colours, one step for every 10000 of fighting value.
+  constexpr int kStep = 10000;
+  return getColorByItemQuality(fightVal < 0 ? 0 : fightVal / kStep);
+}
+
 Color Util::GetRgbByHex(std::string_view hex) {
   return headless::ParseHexColor(hex).value_or(kWhite);
 }

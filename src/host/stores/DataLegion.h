@@ -18,8 +18,10 @@ struct DataLegion {
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
+  int Validate = 0;  ///< 1 while joining needs approval.
+  bool Ask = false;  ///< New applications wait.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName);
+FIELDS(DataLegion, LegionId, Level, LegionName, Validate, Ask);
 
 struct LegionWarAttribute {
   static LegionWarAttribute& Instance();

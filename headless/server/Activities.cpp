@@ -37,6 +37,7 @@ namespace {
 constexpr int kTurnsOfATenTurn = 10;
 constexpr int kLuckyChestCoins = 5000;
 constexpr int kLuckyChestGold = 100;
+constexpr double kSampleRebateSeconds = 3 * 24 * 60 * 60;
 
 /// Corps are not counted here, only told of.
 void Credit(int prizeId, int amount) {
@@ -63,11 +64,13 @@ void TurnLuckyWheel() {
   wheels.luckyTurns.erase(wheels.luckyTurns.begin());
   const TimeRewardRow* row = TableManager::TableTimeReward().GetElement(slot);
   if (row) Credit(row->TableId, amount);
-  rewards.RewardOverTimeCallBack.Start(wheels.luckyWaitSeconds);
+  // After the day's last turn no countdown runs: there is no next turn to wait for.
+  const bool isLastTurn = wheels.luckyTurns.empty();
+  if (!isLastTurn) rewards.RewardOverTimeCallBack.Start(wheels.luckyWaitSeconds);
 
   Reward_Time& wheel = Get<Reward_Time>();
   wheel.OnBeginAnim(slot, amount);
-  if (wheels.luckyTurns.empty()) {
+  if (isLastTurn) {
     rewards.TimeRewardIsOver = true;
     wheel.TimeRewardOver();
   }
@@ -216,6 +219,8 @@ void AddActivities(Catalogue& catalogue) {
   catalogue.Event("rebate-end", "end the recharge rebate", [](const Arguments&) { EndRebate(); });
   catalogue.Sample(UI_CHANGE, [] {
     Store<Events>().rebateIsOpen = true;
+    const TimeCallBack& end = ActiveAttribute::Instance().ActiveOverTimeCallBack;
+    if (end.IsOver()) end.Start(kSampleRebateSeconds);
     GameUI::openUI(UI_CHANGE);
   });
   catalogue.Sample(UI_ACTIVITY_ZHUANPAN,

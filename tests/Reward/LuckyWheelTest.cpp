@@ -123,6 +123,7 @@ TEST_F(LuckyWheelTest, TheDaysLastTurnEndsAndIsReportedThoughTheWheelGreys) {
   EXPECT_THAT(game.Requests(), ElementsAre("AskTimeRewardEnd()"));
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
   EXPECT_EQ(DataItem::GetItemCount(903), 7);
+  EXPECT_TRUE(rewards.RewardOverTimeCallBack.IsOver()) << "no next turn to count down to";
 }
 
 TEST_F(LuckyWheelTest, TheWindowStaysWhileTheLightRunsAndAClosedWheelStillShowsThePrize) {
@@ -158,6 +159,22 @@ TEST_F(LuckyWheelTest, TheWindowStaysWhileTheLightRunsAndAClosedWheelStillShowsT
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
 }
 
+TEST_F(LuckyWheelTest, AWindowClosedUnderARunningLightOpensAgainUnlocked) {
+  OpenWheel();
+  wheel.OnBeginAnim(7, 1);
+  game.Wait(2);
+  GameUI::closeUI(UI_REWARD);  // as a scene load does
+  game.Settle();
+  OpenWheel();
+  EXPECT_FALSE(wheel.IsSpinning());
+  EXPECT_TRUE(game.IsShown(kStart));
+  for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(IsLit(slot)) << slot;
+  game.Tap("Panel/Tabs/Login");
+  EXPECT_TRUE(game.IsChecked("Panel/Tabs/Login"));
+  game.Tap("Panel/Bg/Close");
+  EXPECT_FALSE(game.IsOpen(UI_REWARD));
+}
+
 TEST_F(LuckyWheelTest, TheChestOpensTheSecretBoxAndNoResult) {
   OpenWheel();
   wheel.OnBeginAnim(6, 1);
@@ -171,6 +188,7 @@ TEST_F(LuckyWheelTest, TheChestOpensTheSecretBoxAndNoResult) {
 class SecretBoxTest : public GameTest {
  protected:
   SecretBoxTest() {
+    Table<CommodityRow>().Clear();
     CommodityRow& key = EditRow<CommodityRow>(60);
     key.itemTableId = ITEM_ID::LUCK_KRY;
     key.Attr = {ITEM_ID::GOLD, 30};

@@ -180,6 +180,7 @@ TEST_F(RewardTest, LevelRowsLeaveOutClaimedRewardsAndTestTheCoinStore) {
 
 TEST_F(RewardTest, TabsBelowTheirLevelStayShutWithAPrompt) {
   player.Level = Common::LUCKY_LOTTERY_LEVEL - 1;
+  ValueAttribute::Instance().RecommendValue.Set(2);
   OpenRewards();
   game.Tap("Panel/Tabs/Time");
   EXPECT_THAT(game.Prompts(), ElementsAre(Join("110100(", Common::LUCKY_LOTTERY_LEVEL, ")")));

@@ -117,10 +117,20 @@ TEST_F(PrizeWheelTest, ASecondAnswerStartsOverWithOneEndAndAClosedWheelOnlyEnds)
   EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()"));
   GameUI::closeUI(UI_TIME_RESULT);
 
-  // While a turn runs, the blocker takes the taps.
+  // While a turn runs, the blocker takes the taps, the close button's too, so the turn is reported.
   Get<ActivityZhuanpan>().OnBeginAnimation({{902, 2}});
   game.Tap("Panel/One");
+  game.Tap("Panel/Bg/Close");
+  EXPECT_TRUE(game.IsOpen(UI_ACTIVITY_ZHUANPAN));
   EXPECT_THAT(game.Requests(), IsEmpty());
+  game.Wait(3);
+  EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()"));
+  EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
+  GameUI::closeUI(UI_TIME_RESULT);
+  game.Settle();
+  game.Tap("Panel/Bg/Close");
+  EXPECT_FALSE(game.IsOpen(UI_ACTIVITY_ZHUANPAN));
+  Open<ActivityZhuanpan>().InitializeItems(*m_Draw);
 
   GameUI::closeUI(UI_ACTIVITY_ZHUANPAN);
   game.Settle();
@@ -220,6 +230,15 @@ TEST_F(PveWheelTest, TheRareResourceAndEquipmentBringRibbons) {
     GameUI::closeUI(UI_ZHUANPAN);
     game.Settle();
   }
+
+  // An answer for a wheel that has closed only shows the prize.
+  OpenPve();
+  GameUI::closeUI(UI_ZHUANPAN);
+  game.Settle();
+  game.Sounds();
+  Get<Zhuanpan>().OnBeginAnimation(ITEM_ID::RARE, 5);
+  EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
+  EXPECT_THAT(game.Sounds(), Not(Contains(HasSubstr("Art/Sound/user_lv"))));
 }
 
 TEST_F(PrizeWheelTest, TheResultWindowsShowCorpsWithoutAnXAndGrowTheTenInTurn) {

@@ -1,5 +1,6 @@
 #include "UI/UI_MONEY_BOX/MoneyBox.h"
 #include "UI/UI_VIP/Vip.h"
+#include "headless/state/Items.h"
 #include "headless/state/Shop.h"
 #include "host/stores/MoneyBoxAttribute.h"
 #include "host/tables/Growth.h"
@@ -114,6 +115,26 @@ TEST_F(VipTest, TheHostsOfferBuysTheFirstTickedPeriod) {
   game.Tap("Panel/Day30");
   game.Tap("Panel/Cancel");
   EXPECT_THAT(game.Requests(), IsEmpty());
+}
+
+class NewPlayerVipTest : public GameTest {
+ protected:
+  NewPlayerVipTest() : GameTest("new") {}
+};
+
+TEST_F(NewPlayerVipTest, ADayOfVipTimeLiftsANewPlayerToTheFirstLevel) {
+  SetItem(ITEM_ID::GOLD, 50);
+  game.Show(UI_VIP);
+  game.Settle();
+  EXPECT_EQ(game.Text("Panel/Level"), "VIP 0");
+  EXPECT_EQ(game.Text("Panel/Points/Label"), "0/100");
+  game.Cause("vipbuy");
+  game.Tap("Panel/Day1");
+  game.Tap("Panel/Buy");
+  EXPECT_THAT(game.Requests(), ElementsAre("OpenVip(0)"));
+  EXPECT_EQ(game.Text("Panel/Level"), "VIP 1");
+  EXPECT_EQ(game.Text("Panel/Points/Label"), "0/200");
+  EXPECT_EQ(game.Text("Panel/Daily"), "VIP points each day: 50");
 }
 
 }  // namespace

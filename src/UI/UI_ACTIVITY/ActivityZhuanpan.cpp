@@ -15,7 +15,7 @@
 namespace drossmere {
 
 void ActivityZhuanpan::OnStart() {
-  BindClick("Panel/Bg/Close", &ActivityZhuanpan::OnClickClose);
+  BindClick("Panel/Bg/Close", &ActivityZhuanpan::OnClickExit);
   BindClick("Panel/One", &ActivityZhuanpan::OnClickOne);
   BindClick("Panel/Ten", &ActivityZhuanpan::OnClickTen);
   m_Items = Find("Panel/Wheel/Disc/Items");
@@ -42,6 +42,11 @@ void ActivityZhuanpan::InitializeItems(const ActivityInfo& activity) {
     const Object cell = AddPrizeCell(m_Items, prizeId, ACTIVITY_ZHUANPAN_POSITIONS, k);
     BindClick(cell, &ActivityZhuanpan::OnClickPrize, prizeId);
   }
+}
+
+/// The blocker covers the close button too, so a turn always ends and is reported.
+void ActivityZhuanpan::OnClickExit() {
+  if (!IsBlocked()) OnClickClose();
 }
 
 void ActivityZhuanpan::OnClickOne() {

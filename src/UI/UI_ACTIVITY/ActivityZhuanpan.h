@@ -18,6 +18,7 @@ class ActivityZhuanpan final : public Component {
   void OnStart() override;
   void Update() override;
 
+  void OnClickExit();
   void OnClickOne();
   void OnClickTen();
   void OnClickPrize(int prizeId);

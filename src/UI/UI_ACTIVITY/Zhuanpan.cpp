@@ -97,15 +97,16 @@ void Zhuanpan::OnBeginAnimation(int prizeId, int amount) {
 
 void Zhuanpan::OnSpinEnd() {
   m_Wheel.Stand();
-  if (m_IsPve) {
+  if (!m_IsPve) {
+    GGameClientMessages::EndActiveReward();
+  } else if (Root()) {
+    // A wheel that has closed celebrates nothing; the result window still shows the prize.
     m_Blocker.SetActive(true);
     const ItemRow* item = TableManager::TableItem().GetElement(m_Prize.tableId);
     if (item && (item->index == ITEM_ID::RARE || IsEquipment(item->Type))) {
       SoundManager::PlaySound("Art/Sound/user_lv");
       Util::CreateCaidai(Root(), kRibbonsPosition);
     }
-  } else {
-    GGameClientMessages::EndActiveReward();
   }
   Open<TimeResult>().SetItem(m_Prize.tableId, m_Prize.num);
 }

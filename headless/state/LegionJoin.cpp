@@ -51,9 +51,9 @@ LegionListInfo ListEntry(const ServerLegion& legion) {
 }
 
 bool NameHolds(std::string_view text, std::string_view part) {
-  const auto found =
-      std::ranges::search(text, part, [](char a, char b) { return Lower(a) == Lower(b); });
-  return part.empty() || !found.empty();
+  return part.empty() ||
+         std::search(text.begin(), text.end(), part.begin(), part.end(),
+                     [](char a, char b) { return Lower(a) == Lower(b); }) != text.end();
 }
 
 }  // namespace headless

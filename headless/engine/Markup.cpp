@@ -10,7 +10,26 @@ namespace {
 
 constexpr std::size_t kHexDigits = 6;
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// The bytes that a UTF-8 sequence beginning with `lead` takes; 0 for a byte that begins none.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2) return 0;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  if (lead < 0xF5) return 4;
+  return 0;
+}
+
+/// The bytes of the character at the start of `text`: a whole UTF-8 sequence, or a single byte
+/// that is not part of one, so that stray bytes count as characters too.
+std::size_t CharacterLength(std::string_view text) {
+  const std::size_t length = SequenceLength(static_cast<unsigned char>(text.front()));
+  if (length == 0 || length > text.size()) return 1;
+  const auto rest = text.substr(1, length - 1);
+  return std::all_of(rest.begin(), rest.end(), IsContinuation) ? length : 1;
+}
 
 }  // namespace
 
@@ -57,14 +76,15 @@ std::string WithoutMarkup(std::string_view text) {
 }
 
 int CountCharacters(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), StartsCharacter));
+  int count = 0;
+  for (std::size_t at = 0; at < text.size(); at += CharacterLength(text.substr(at))) ++count;
+  return count;
 }
 
 std::string_view FirstCharacters(std::string_view text, int count) {
-  for (std::size_t end = 0; end < text.size(); ++end) {
-    if (StartsCharacter(text[end]) && count-- == 0) return text.substr(0, end);
-  }
-  return text;
+  std::size_t end = 0;
+  for (; end < text.size() && count > 0; --count) end += CharacterLength(text.substr(end));
+  return text.substr(0, end);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

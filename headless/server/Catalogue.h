@@ -88,6 +88,7 @@ void AddTasks(Catalogue& catalogue);
 void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
+void AddLegionWar(Catalogue& catalogue);
 void AddLegionJoin(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

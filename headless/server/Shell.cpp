@@ -1,5 +1,6 @@
 #include "UI/Popups/Information.h"
 #include "UI/Popups/LevelUp.h"
+#include "UI/UI_VIP/Vip.h"
 #include "headless/server/Server.h"
 #include "headless/services/Device.h"
 #include "headless/state/Player.h"
@@ -46,11 +47,14 @@ void OnVipUp(const Arguments& arguments) {
   const bool later = arguments.Has(0) && arguments.Choice(0, {"now", "later"}) == 1;
   RequireWorld();
   PlayerInfo& player = PlayerInfo::Instance();
-  if (!Store<ConfigTable<VipRow>>().GetElement(player.VipLevel + 1)) {
-    throw CommandError("the player is at the top VIP level");
-  }
+  const VipRow* const reached = Store<ConfigTable<VipRow>>().GetElement(player.VipLevel + 1);
+  if (!reached) throw CommandError("the player is at the top VIP level");
   ++player.VipLevel;
   player.IsVip = true;
+  player.CurVipExp = 0;
+  player.MaxVipExp = TABLE::IsInvalidInt32(reached->Exp) ? 0 : reached->Exp;
+  Get<Vip>().UpdatePlayerInfo();
+  RefreshHub();
   ChangeAttribute::Instance().IsVipLevel = true;
   if (later) return Remark("The hub's VIP button will announce the new level");
   ChangeAttribute::Instance().OpenVipLevel();

@@ -87,5 +87,6 @@ void LoadRewards(Loader& load);
 void LoadTasks(Loader& load);
 void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
+void LoadLegionWar(Loader& load);
 
 }  // namespace drossmere::headless

@@ -86,6 +86,5 @@ bool DataPassiveBuff::IsHavePassiveBuffByType(PASSIVEBUFF_TYPE type) {
 }
 
 DataLegion& DataLegion::Instance() { return Store<DataLegion>(); }
-LegionWarAttribute& LegionWarAttribute::Instance() { return Store<LegionWarAttribute>(); }
 
 }  // namespace drossmere

@@ -233,6 +233,14 @@ void OnIncrInvite(std::int64_t playerId, std::string_view message);
 /// Posts the legion's recruitment notice to the world's chat.
 void OnNoticeInvite(std::string_view text);
 
+// The legion war
+
+/// Answered through `DeclareWar::Init` with the legions that war may be declared on.
+void AskDeclareWarList();
+/// Declares war on a legion. The war's store changes, and the map hears of it through
+/// `LegionWar::UpdateInfo`.
+void OnDeclareWar(int legionId);
+
 // Rewards
 /// Takes today's login reward; answered through `Reward_Login::Initialize`.
 void AskGetReward_Legin();

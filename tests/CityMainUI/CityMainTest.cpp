@@ -7,6 +7,7 @@
 #include "headless/state/Events.h"
 #include "headless/state/Units.h"
 #include "host/stores/DataLegion.h"
+#include "host/stores/LegionWarAttribute.h"
 #include "host/stores/ValueAttribute.h"
 #include "tests/GameTest.h"
 

@@ -73,6 +73,13 @@ TEST_F(FightResultTest, StarsFollowTheRuleOfTheKind) {
   }
 }
 
+TEST_F(FightResultTest, AnEndThatArrivesAfterTheBattleScreenClosedOpensNoResult) {
+  Load();
+  GameUI::closeUI(FIGHTING_MAINUI);
+  screen.OverFighting(true);
+  EXPECT_FALSE(game.IsOpen(FIGHTING_FIGHTRESULT));
+}
+
 TEST_F(FightResultTest, StarsShrinkIntoPlaceOneAfterAnother) {
   Load();
   Start();

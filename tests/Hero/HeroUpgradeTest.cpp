@@ -217,6 +217,24 @@ TEST_F(HeroUpgradeTest, TheRecruitTabSortsLastAndOnlyWhileAHeroIsLeft) {
   EXPECT_FALSE(game.IsShown("Panel/Recruit"));
 }
 
+TEST_F(HeroUpgradeTest, AHeroWithoutATableRowKeepsItsTabAsOnTheHeroScreen) {
+  AddHero(99);
+  OpenGrowth();
+  EXPECT_THAT(game.Rows("Panel/Tabs"), ElementsAre("Hero_40", "Hero_41", "Hero_99"));
+  game.Tap("Panel/Tabs/Hero_99");
+  EXPECT_TRUE(game.IsChecked("Panel/Tabs/Hero_99"));
+  EXPECT_FALSE(game.IsShown(kStrengthen));
+}
+
+TEST_F(HeroUpgradeTest, APlayerWithoutAHeroSeesTheRecruitPanel) {
+  DataHero::Instance().Heros.clear();
+  OpenGrowth();
+  EXPECT_THAT(game.Rows("Panel/Tabs"), ElementsAre("zzzzz"));
+  EXPECT_TRUE(game.IsChecked("Panel/Tabs/zzzzz"));
+  EXPECT_TRUE(game.IsShown("Panel/Recruit"));
+  EXPECT_FALSE(game.IsShown("Panel/Info"));
+}
+
 /// Three heroes offered, Ada owned; the third recruit costs 800 gold from level 10.
 class HeroRecruitTest : public HeroUpgradeTest {
  protected:

@@ -2,6 +2,7 @@
 
 #include "Config/Globals.h"
 #include "Config/Rows.h"
+#include "headless/engine/Markup.h"
 #include "host/ChangeItemInfo.h"
 #include "host/ResourceManager.h"
 #include "host/Tween.h"
@@ -92,6 +93,17 @@ TEST_F(WidgetsTest, AFieldLimitsCharactersNotBytesAndMayRefuse) {
   game.Type(field, "no");
   EXPECT_EQ(field.GetText(), "a指挥");
   EXPECT_THAT(probe.TakeEvents(), ElementsAre("a指挥"));
+}
+
+TEST_F(WidgetsTest, StrayBytesCountAsCharactersOfTheirOwn) {
+  const auto field = probe.Find<Input>("Input");
+  field.SetMaxChars(3);
+  game.Type(field, std::string(40, '\x80'));
+  EXPECT_EQ(field.GetText(), std::string(3, '\x80'));
+  // A cut sequence and a lead byte without its continuation are one character each.
+  game.Type(field, "\xE6\x8C" "a\xF0");
+  EXPECT_EQ(field.GetText(), "\xE6\x8C" "a");
+  EXPECT_EQ(CountCharacters("\xE6\x8C\xA5\xC3"), 2);
 }
 
 TEST_F(WidgetsTest, ALabelKeepsItsTemplate) {

@@ -107,7 +107,7 @@ TEST_F(MedalUITest, TheUnlockWindowDescribesTheMedal) {
   EXPECT_EQ(game.Text("Panel/Quality"), "[3498ff]Fine");
   EXPECT_EQ(game.Text("Panel/Level"), "Unlocks from player level 10");
   EXPECT_EQ(game.Text("Panel/Growth"), "Growth per star: 1.2");
-  EXPECT_EQ(game.Text("Panel/Price/Money"), "20,000");
+  EXPECT_EQ(game.Text("Panel/Price/Money"), "20000");
   EXPECT_EQ(game.Text("Panel/Card/Lv"), "Lv:1");
   EXPECT_FALSE(game.IsShown("Panel/Card/Lock"));
 
@@ -115,13 +115,13 @@ TEST_F(MedalUITest, TheUnlockWindowDescribesTheMedal) {
   Get<MedalUI>().UpdateMedalMoneyColor();
   OpenHall();
   Get<MedalUI>().UpdateMedalMoneyColor();
-  EXPECT_EQ(game.Text("UI_MEDALOPEN:Panel/Price/Money"), "[ff0000]20,000");
+  EXPECT_EQ(game.Text("UI_MEDALOPEN:Panel/Price/Money"), "[ff0000]20000");
 }
 
 TEST_F(MedalUITest, UnlockingAsksThenBuysOnTheNextFrame) {
   OpenUnlock(kCross);
   game.Tap("Panel/Open");
-  EXPECT_THAT(game.Prompts(), ElementsAre("10003(20,000, Coins, Iron Cross)"));
+  EXPECT_THAT(game.Prompts(), ElementsAre("10003(20000, Coins, Iron Cross)"));
   game.No();
   EXPECT_THAT(game.Requests(), IsEmpty());
 

@@ -23,6 +23,10 @@ TEST_F(CoprsTipsTest, ShowsAUnitUntilTheNextTouch) {
   tips.InitData(kUnit, false, 1, 2, 3);
   EXPECT_THAT(lines(),
               ElementsAre("Attack 2 (Explosive)", "Armour 3 (Heavy)", "Hit points 1", "Range 4"));
+  tips.InitData(kUnit, false, kInvalidInt32, 2, 3);
+  EXPECT_FALSE(game.IsShown("Panel/Grid/Info3"));
+  tips.Init(kUnit, false);
+  EXPECT_EQ(game.Text("Panel/Grid/Info3/Label"), "Hit points 33");
 
   game.Cause("inspect hero 77");
   EXPECT_EQ(game.Text("Panel/Name"), "Ash");

@@ -115,6 +115,11 @@ TEST_F(VipTest, TheHostsOfferBuysTheFirstTickedPeriod) {
   game.Tap("Panel/Day30");
   game.Tap("Panel/Cancel");
   EXPECT_THAT(game.Requests(), IsEmpty());
+
+  // A level that the host raises by itself redraws the open window too.
+  game.Cause("vip-up");
+  EXPECT_EQ(game.Text("UI_VIP:Panel/Level"), "VIP 5");
+  EXPECT_EQ(game.Text("UI_VIP:Panel/Points/Label"), "MAX");
 }
 
 class NewPlayerVipTest : public GameTest {

@@ -32,6 +32,7 @@
 #include "host/stores/DataPveMap.h"
 #include "host/stores/DataReward.h"
 #include "host/stores/HeroPathAttribute.h"
+#include "host/stores/LegionWarAttribute.h"
 #include "host/stores/NoticeAttribute.h"
 #include "host/stores/ValueAttribute.h"
 #include "host/stores/VisitAttribute.h"

@@ -68,16 +68,14 @@ void EquipIntensify::OnStart() {
 }
 
 void EquipIntensify::SizeBag() {
-  const int wanted =
-      BagCellCount(static_cast<int>(DataItem::Equips().size()), DataItem::EquipBagCount());
   const Object cellTemplate = Find("Panel/Intensify/Bag/Cell");
   const auto panel = Find<ScrollPanel>("Panel/Intensify/Bag");
-  while (std::ssize(m_Cells) < wanted) {
+  GrowBag(m_Cells, [&] {
     auto cell = AddRow<IntensifyItem>(m_Grid, cellTemplate);
     panel.DragWith(cell->Root());
     BindClick(cell->Root(), &EquipIntensify::OnTapCell, cell);
-    m_Cells.push_back(std::move(cell));
-  }
+    return cell;
+  });
   m_Grid.Reposition();
 }
 

@@ -42,15 +42,14 @@ void EquipSplit::OnStart() {
 }
 
 void EquipSplit::SizeBag() {
-  const int wanted =
-      BagCellCount(static_cast<int>(DataItem::Equips().size()), DataItem::EquipBagCount());
+  const Object cellTemplate = Find("Panel/Split/Cell");
   const auto panel = Find<ScrollPanel>("Panel/Split/Bag");
-  while (std::ssize(m_BagCells) < wanted) {
-    auto cell = AddRow<SplitItem>(m_BagGrid, Find("Panel/Split/Cell"));
+  GrowBag(m_BagCells, [&] {
+    auto cell = AddRow<SplitItem>(m_BagGrid, cellTemplate);
     panel.DragWith(cell->Root());
     BindClick(cell->Root(), &EquipSplit::OnTapBag, cell);
-    m_BagCells.push_back(std::move(cell));
-  }
+    return cell;
+  });
   m_BagGrid.Reposition();
 }
 

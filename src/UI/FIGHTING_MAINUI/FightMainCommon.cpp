@@ -339,7 +339,9 @@ bool FightMainCommon::MaySwitchAutoAir(bool on) const {
   return false;
 }
 
+// An end that arrives once the battle screen has gone would put a result over another scene.
 void FightMainCommon::OverFighting(bool win) {
+  if (!Root()) return;
   OnChangeHp(win ? CAMP_ENUM::RIGHT : CAMP_ENUM::LEFT, 0);
   Open<FightResult>().SetValue(win);
 }

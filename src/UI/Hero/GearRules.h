@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/Object.h"
 #include "host/stores/DataItem.h"
@@ -19,6 +20,15 @@ inline constexpr std::string_view kEmptyCellName = "zzzz";
 /// The cells of an equipment bag that holds `entries`: five more than `entries` + 20 rounded down
 /// to a multiple of 5, at most `capacity`.
 int BagCellCount(int entries, int capacity);
+
+/// Adds cells made by `make` until `cells` fill the player's equipment bag. Cells are never
+/// removed, so that a bag emptied meanwhile keeps its grid.
+template <class Cell, class Make>
+void GrowBag(std::vector<Cell>& cells, const Make& make) {
+  const int wanted =
+      BagCellCount(static_cast<int>(DataItem::Equips().size()), DataItem::EquipBagCount());
+  while (std::ssize(cells) < wanted) cells.push_back(make());
+}
 
 /// "item_" and three digits: 9 minus the quality, the type and the part, so that better pieces come
 /// first. An unset quality counts as the best, an unset type or part as 9. `prefix` goes between.

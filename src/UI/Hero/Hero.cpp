@@ -96,16 +96,13 @@ void Hero::OnShow() {
 }
 
 void Hero::SizeBag() {
-  const int wanted =
-      BagCellCount(static_cast<int>(DataItem::Equips().size()), DataItem::EquipBagCount());
-  if (wanted <= m_EquipBagCount) return;
   const Object cellTemplate = Find("Panel/Bag/Cell");
-  while (m_EquipBagCount < wanted) {
+  GrowBag(m_BagCells, [&] {
     auto cell = AddCell(m_BagGrid, cellTemplate, PackItem::Place::Bag);
     m_Bag.DragWith(cell->Root());
-    m_BagCells.push_back(std::move(cell));
     ++m_EquipBagCount;
-  }
+    return cell;
+  });
   m_BagGrid.Reposition();
 }
 

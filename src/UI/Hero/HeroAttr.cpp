@@ -54,7 +54,7 @@ void HeroAttr::Init(int tableId) {
   show("Hp", NumberText(hp));
   show("Attack", NumberText(attack));
   show("Armor", NumberText(armour));
-  show("Range", row->AttackDistance);
+  show("Range", TABLE::ValueOr(row->AttackDistance, 0));
   show("Critical", Percent(critical));
   show("ImmuneCrit", Percent(value(row->ImmuneCrit, RESIST_CRIT, ATTRENUM::ImmuneCrit)));
   show("Hit", Percent(value(row->Hit, Hit, ATTRENUM::Hit)));

@@ -34,14 +34,15 @@ constexpr std::string_view kRight = "Panel/Info/Right";
 
 void HeroUpgrade::OnStart() {
   m_BtnArray.clear();
+  m_RecruitTab = {};
   m_ModelParent = Find("Panel/Info/Left/Model");
   m_Fighting = Find<Label>("Panel/Info/Left/Fighting/Value");
   BindClick("Panel/Bg/Close", &HeroUpgrade::OnClickClose);
   BindClick(Join(kRight, "/Strengthen"), &HeroUpgrade::OnClickButton);
   BindClick(Join(kRight, "/UpStar"), &HeroUpgrade::OnClickUpStar);
   BindClick("Panel/Info/Left/Compare", &HeroUpgrade::OnClickInfo);
-  BindOpen(Join(kRight, "/StrengthenNeed/Help"), UI_UPLVINFO);
-  BindOpen(Join(kRight, "/StarNeed/Help"), UI_UPSTARINFO);
+  BindClick(Join(kRight, "/StrengthenNeed/Help"), &HeroUpgrade::OnClickUpLvInfo);
+  BindClick(Join(kRight, "/StarNeed/Help"), &HeroUpgrade::OnClickUpStarInfo);
   MakeTabs();
 }
 
@@ -50,10 +51,9 @@ void HeroUpgrade::MakeTabs() {
   tabs.ClearChildren();
   for (const HeroRef& hero : DataHero::Instance().Heros) {
     const HeroRow* const row = hero->Data();
-    if (!row) continue;
-    const auto tab = AddRow(tabs, Find("Panel/Templates/HeroTab"), Join("Hero_", row->index))
+    const auto tab = AddRow(tabs, Find("Panel/Templates/HeroTab"), Join("Hero_", hero->TableId))
                          .GetComponent<Checkbox>();
-    tab.FindChild<Label>("Name").SetLabelText(row->Name);
+    tab.FindChild<Label>("Name").SetLabelText(row ? row->Name : "");
     BindClick(tab, &HeroUpgrade::OnClickHero, hero);
     m_BtnArray.push_back({tab, hero});
   }
@@ -61,15 +61,17 @@ void HeroUpgrade::MakeTabs() {
   const bool mayRecruit = DataHero::Instance().IsRecruit();
   if (!mayRecruit) Find("Panel/Recruit").SetActive(false);
   if (mayRecruit) {
-    AddRow(tabs, Find("Panel/Templates/RecruitTab"), kRecruitTab)
-        .FindChild<Label>("Name")
-        .SetLabelText(Util::GetStringManager("HeroUpgrade_Zhaomu"));
+    m_RecruitTab =
+        AddRow(tabs, Find("Panel/Templates/RecruitTab"), kRecruitTab).GetComponent<Checkbox>();
+    m_RecruitTab.FindChild<Label>("Name").SetLabelText(
+        Util::GetStringManager("HeroUpgrade_Zhaomu"));
   }
   tabs.Reposition();
 }
 
 void HeroUpgrade::OnShow() {
-  if (m_BtnArray.empty()) return;
+  // A player without a hero sees the recruit panel, so that the window is never empty.
+  if (m_BtnArray.empty()) return m_RecruitTab.SetChecked(true);
   m_BtnArray.front().tab.SetChecked(true);
   OnClickHero(m_BtnArray.front().hero);
 }
@@ -253,5 +255,9 @@ void HeroUpgrade::OnClickInfo() {
   OnClickClose();
   Open<HeroUpgradeInfo>().Init(tableId);
 }
+
+void HeroUpgrade::OnClickUpLvInfo() { GameUI::openUI(UI_UPLVINFO); }
+
+void HeroUpgrade::OnClickUpStarInfo() { GameUI::openUI(UI_UPSTARINFO); }
 
 }  // namespace drossmere

@@ -50,11 +50,14 @@ class HeroUpgrade final : public Component {
   void Grow(int tableId, Growth growth);
   void OnClickUpStar();
   void OnClickInfo();
+  void OnClickUpLvInfo();
+  void OnClickUpStarInfo();
 
   HeroRef CurrentHero() const;
 
   int m_CurTableId = 0;  ///< 0 before the first selection.
   std::vector<HeroTab> m_BtnArray;
+  Checkbox m_RecruitTab;  ///< Unset while no more heroes may be recruited.
   Object m_ModelParent;
   Label m_Fighting;
 };

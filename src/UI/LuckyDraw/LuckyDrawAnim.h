@@ -54,7 +54,6 @@ class LuckyDrawAnim final : public Component {
   std::size_t m_Count = 1;
   std::vector<Object> m_Effects;
   bool m_Anim = false;
-  bool m_Started = false;
   /// Tells a draw's timers and tweens from those of an earlier draw.
   unsigned m_Draw = 0;
   Object m_Result;

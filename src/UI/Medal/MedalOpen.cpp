@@ -63,7 +63,7 @@ void MedalOpen::UpdateNeed() {
   if (!hasPrice) return;
   const auto [currency, amount] = medal->OpenNeedMoney;
   Find<Sprite>("Panel/Price/Icon").SetSpriteName(TableManager::GetItemImageString(currency));
-  Find<Label>("Panel/Price/Money").SetLabelText(PriceText(currency, amount));
+  Find<Label>("Panel/Price/Money").SetLabelText(Join(Util::GetNeedColor(currency, amount), amount));
 }
 
 void MedalOpen::OnClickOpen() {
@@ -75,8 +75,8 @@ void MedalOpen::OnClickOpen() {
 
   const auto [currency, amount] = medal->OpenNeedMoney;
   const ItemRow* const money = TableManager::TableItem().GetElement(currency);
-  ShowPrompt(kConfirmUnlock, Callback(&MedalOpen::OnConfirm, m_HeroId, m_TableId),
-             Util::GetMoneyString(amount), money ? money->Name : "", medal->name);
+  ShowPrompt(kConfirmUnlock, Callback(&MedalOpen::OnConfirm, m_HeroId, m_TableId), amount,
+             money ? money->Name : "", medal->name);
 }
 
 void MedalOpen::OnConfirm(PromptButton button, int heroTableId, int medalId) {

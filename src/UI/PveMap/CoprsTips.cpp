@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/TABLE.h"
 #include "host/Util.h"
 
 namespace drossmere {
@@ -44,7 +45,10 @@ void CoprsTips::Fill(const UnitRow& unit, int hp, int attack, int armor) {
       .SetSpriteName(TableManager::GetAtkTypeIcon(unit.AttackType));
   lines.FindChild<Label>("Info2/Label").SetLabel(armorKind, armor);
   lines.FindChild<Sprite>("Info2/Icon").SetSpriteName(TableManager::GetDefTypeIcon(unit.ArmorType));
-  lines.FindChild<Label>("Info3/Label").SetLabel(hp);
+  // A unit whose hit points the host does not know shows no such line.
+  const bool knowsHp = !TABLE::IsInvalidInt32(hp);
+  lines.FindChild("Info3").SetActive(knowsHp);
+  if (knowsHp) lines.FindChild<Label>("Info3/Label").SetLabel(hp);
   lines.FindChild<Label>("Info4/Label").SetLabel(unit.AttackDistance);
   GameUI::OpenShield();
 }

@@ -12,6 +12,7 @@ enum class Counter {
   PvpPurchasesLeft = 9,
   LadderResetsUsed = 10,
   RechargesMade = 11,
+  LegionWarPoints = 12,  ///< Action points of the legion war, left.
 };
 
 namespace DataCountInfo {

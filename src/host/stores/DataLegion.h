@@ -3,7 +3,6 @@
 #include <string>
 
 #include "host/Fields.h"
-#include "host/TimeCallBack.h"
 
 namespace drossmere {
 
@@ -22,11 +21,5 @@ struct DataLegion {
   bool Ask = false;  ///< New applications wait.
 };
 FIELDS(DataLegion, LegionId, Level, LegionName, Validate, Ask);
-
-struct LegionWarAttribute {
-  static LegionWarAttribute& Instance();
-
-  TimeCallBack JoinLegionWarCD;  ///< Until a new member may take part.
-};
 
 }  // namespace drossmere

@@ -13,13 +13,19 @@ struct DataLegion {
   bool InLegion() const { return LegionId > 0; }
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;
+  /// The coins that the player may ask the legion for.
+  int GetMaxMoneyAssist() const;
+  /// The requests for troops that the player may make.
+  int GetMaxCorpsAssist() const;
 
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
-  int Validate = 0;  ///< 1 while joining needs approval.
-  bool Ask = false;  ///< New applications wait.
+  int MoneyAssistNum = 0;  ///< Requests for coins made.
+  int CorpsAssistNum = 0;  ///< Requests for troops made.
+  int Validate = 0;        ///< 1 while joining needs approval.
+  bool Ask = false;        ///< New applications wait.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, Validate, Ask);
+FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum, Validate, Ask);
 
 }  // namespace drossmere

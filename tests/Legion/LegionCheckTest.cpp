@@ -59,7 +59,7 @@ TEST_F(LegionCheckTest, TheMarkGoesAtTheTapAndTheApplicationsAreNoLongerNew) {
   HoldAnswers(false);
   EXPECT_FALSE(legion.Ask);
   EXPECT_THAT(game.Rows(kApplicants), ElementsAre("60318", "60452", "60990"));
-  EXPECT_EQ(game.Text(Applicant(60990, "Name")), "[4cd137]Tobin Marsh[-]");
+  EXPECT_EQ(game.Text(Applicant(60990, "Name")), "[3498ff]Tobin Marsh[-]");
   EXPECT_EQ(game.Text(Applicant(60990, "Level")), "Level 20");
   EXPECT_EQ(game.Picture(Applicant(60990, "Rank")), "rank_lieutenant");
 }

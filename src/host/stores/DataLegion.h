@@ -84,8 +84,10 @@ struct DataLegion {
   std::optional<TimeCallBack> LegionBossCallBack;  ///< The running fight's, if there is one.
   int LegionBossDonate = 0;                        ///< The troop value that the legion gave.
   int SelfLegionBossDonate = 0;                    ///< The player's share of it.
+
+  int Validate = 0;  ///< 1 while joining needs approval.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask,
+FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask, Validate,
        MoneyAssistNum, CorpsAssistNum, BossIndex, LegionBossCallBack, LegionBossDonate,
        SelfLegionBossDonate);
 

@@ -25,7 +25,9 @@ struct DataLegion {
   std::string LegionName;
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
+  int Validate = 0;        ///< 1 while joining needs approval.
+  bool Ask = false;        ///< New applications wait.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum);
+FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum, Validate, Ask);
 
 }  // namespace drossmere

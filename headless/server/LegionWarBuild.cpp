@@ -1,3 +1,4 @@
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 
 #include <algorithm>
@@ -49,8 +50,13 @@ void SendPosts(const WarBuildInfo& building, bool self) {
                                         self ? 0 : kEnemyData);
 }
 
-void TellPoints() {
-  // The map rewrites its action points here once it is built.
+void TellPoints() { Get<LegionWar>().UpdatePoints(); }
+
+/// An upgrade has started or ended: the map shows the building anew.
+void TellBuildings() {
+  LegionWar& map = Get<LegionWar>();
+  map.UpdateBuildModel();
+  map.UpdateBuildInfo();
 }
 
 /// Brings action points back one at a time, until they are at their cap.
@@ -147,6 +153,7 @@ void FinishUpgrade(int buildId) {
   if (!building || !building->IsUpgrading) return;
   building->IsUpgrading = false;
   ++building->Level;
+  TellBuildings();
 }
 
 void Upgrade(int buildId) {
@@ -162,6 +169,7 @@ void Upgrade(int buildId) {
   building->IsUpgrading = true;
   building->Timer.Start(level->Time);
   Host().clock.WhenOver(building->Timer, [buildId] { FinishUpgrade(buildId); });
+  TellBuildings();
 }
 
 /// A fight of another member against the enemy ends, as the server tells of it.

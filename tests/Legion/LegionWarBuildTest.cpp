@@ -2,6 +2,7 @@
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
+#include "headless/state/Legion.h"
 #include "host/Util.h"
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/DataLegion.h"
@@ -280,14 +281,26 @@ TEST_F(LegionWarBuildTest, UpgradesNeedFundsAndALegionAboveTheBuilding) {
   EXPECT_THAT(game.Prompts(), IsEmpty());
 }
 
-TEST_F(LegionWarBuildTest, ANonOfficerIsToldSoWhateverTheButtonShows) {
-  DataLegion::Instance().LegionId = 0;
+TEST_F(LegionWarBuildTest, OnlyLeadersAndOfficersUpgradeAndOthersAreToldSoWhateverTheButtonShows) {
   war.WarType = WarPhase::Normal;
-  Own().Level = 3;
+  LegionMate* const own = OwnMate();
+  ASSERT_NE(own, nullptr);
+  for (const LegionPost post : {LegionPost::Elite, LegionPost::Member}) {
+    own->post = post;
+    Own().Level = 3;
+    OpenUpgrade();
+    game.Tap("Panel/Upgrade/Button");
+    EXPECT_THAT(game.Prompts(), ElementsAre("800003"));
+    Own().Level = 2;
+    OpenUpgrade();
+    game.Tap("Panel/Upgrade/Button");
+    EXPECT_THAT(game.Prompts(), ElementsAre("800003"));
+    EXPECT_THAT(game.Requests(), IsEmpty());
+  }
+  own->post = LegionPost::Leader;
   OpenUpgrade();
   game.Tap("Panel/Upgrade/Button");
-  EXPECT_THAT(game.Prompts(), ElementsAre("800003"));
-  EXPECT_THAT(game.Requests(), IsEmpty());
+  EXPECT_THAT(game.Requests(), ElementsAre("LegionBuildUpgrade(2)"));
 }
 
 TEST_F(LegionWarBuildTest, AttributesStripeTheListAndSkipBuildingsTheCampLacks) {

@@ -1,10 +1,37 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/Fields.h"
 
 namespace drossmere {
+
+/// A legion's posts, from the top.
+enum class LegionPost {
+  Leader = 1,
+  Officer = 2,
+  Elite = 3,
+  Member = 4,
+};
+
+/// Leaders and officers manage the legion: its notice, applications, invitations and mail.
+inline bool ManagesLegion(LegionPost post) { return post <= LegionPost::Officer; }
+
+/// One member of the player's legion.
+struct LegionMemberInfo {
+  std::int64_t Id = 0;  ///< The player's.
+  std::string Name;
+  int Level = 0;
+  std::int64_t Contribute = 0;  ///< This week's.
+  std::int64_t FightingValue = 0;
+  int Feat = 0;  ///< Gives the rank icon.
+};
+FIELDS(LegionMemberInfo, Id, Name, Level, Contribute, FightingValue, Feat);
+
+using LegionMemberRef = std::shared_ptr<LegionMemberInfo>;
 
 /// The player's legion.
 struct DataLegion {
@@ -15,6 +42,20 @@ struct DataLegion {
   double GetShopDiscount(int goodsId) const;
   /// Whether the player may upgrade the legion's war buildings.
   bool IsOfficer() const;
+  /// The post of a member; a player who is not one holds no post above a member's.
+  LegionPost GetPlayerPost(std::int64_t playerId) const;
+  /// The members as the host last sent them; empty until asked for.
+  const std::vector<LegionMemberRef>& GetTidyPeoples() const { return Peoples; }
+  /// Member places that the legion's techs add to its level's.
+  int GetAddLegionPeople() const;
+  /// The welfare that waits to be taken.
+  int GetWelfareCount() const;
+  /// What goods for a donation cost, as the offer to buy them names it.
+  int GetDonateNeedItem() const;
+
+  /// The funds go by both names.
+  std::int64_t& LegionMoney() { return Money; }
+  std::int64_t LegionMoney() const { return Money; }
   /// The coins that the player may ask the legion for.
   int GetMaxMoneyAssist() const;
   /// The requests for troops that the player may make.
@@ -23,9 +64,16 @@ struct DataLegion {
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
+  std::string Boss;  ///< The leader's name.
+  std::int64_t Money = 0;
+  std::string Title;  ///< The notice.
+  int PeopleCount = 0;
+  bool Ask = false;  ///< New applications wait.
+  std::vector<LegionMemberRef> Peoples;
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum);
+FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask,
+       MoneyAssistNum, CorpsAssistNum);
 
 }  // namespace drossmere

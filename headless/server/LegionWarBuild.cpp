@@ -1,9 +1,9 @@
-#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
 #include "headless/server/Battle.h"

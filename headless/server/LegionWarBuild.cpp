@@ -1,9 +1,11 @@
-#include "UI/Legion/War/LegionWarBuild.h"
+#include "headless/server/LegionWarBuild.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "UI/Legion/War/LegionWar.h"
+#include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
 #include "headless/server/Battle.h"
@@ -59,17 +61,40 @@ void TellBuildings() {
   map.UpdateBuildInfo();
 }
 
+/// The war's countdowns that the server is waiting for.
+struct WarClocks {
+  bool refilling = false;
+  std::set<int> upgrades;  ///< The own buildings whose upgrade is watched.
+};
+
 /// Brings action points back one at a time, until they are at their cap.
 void RefillPoints() {
   const CounterState& points = CounterOf(Counter::LegionWarPoints);
-  if (points.count >= points.max || !War().WarCpCD.IsOver()) return;
-  War().WarCpCD.Start(kSecondsPerPoint);
+  WarClocks& clocks = Store<WarClocks>();
+  if (points.count >= points.max || clocks.refilling) return;
+  clocks.refilling = true;
+  if (War().WarCpCD.IsOver()) War().WarCpCD.Start(kSecondsPerPoint);
   Host().clock.WhenOver(War().WarCpCD, [] {
+    Store<WarClocks>().refilling = false;
     CounterState& points = CounterOf(Counter::LegionWarPoints);
     if (points.count < points.max) ++points.count;
     TellPoints();
     RefillPoints();
   });
+}
+
+void FinishUpgrade(int buildId) {
+  Store<WarClocks>().upgrades.erase(buildId);
+  WarBuildInfo* const building = FindBuilding(true, buildId);
+  if (!building || !building->IsUpgrading) return;
+  building->IsUpgrading = false;
+  ++building->Level;
+  TellBuildings();
+}
+
+void WatchUpgrade(const WarBuildInfo& building) {
+  if (!building.IsUpgrading || !Store<WarClocks>().upgrades.insert(building.TableId).second) return;
+  Host().clock.WhenOver(building.Timer, [buildId = building.TableId] { FinishUpgrade(buildId); });
 }
 
 void JoinDefence(int buildId, int post) {
@@ -148,14 +173,6 @@ void ReadyAttack(int buildId, int post) {
               .onOver = [buildId, post](bool won, int) { SettleAttack(buildId, post, won); }});
 }
 
-void FinishUpgrade(int buildId) {
-  WarBuildInfo* const building = FindBuilding(true, buildId);
-  if (!building || !building->IsUpgrading) return;
-  building->IsUpgrading = false;
-  ++building->Level;
-  TellBuildings();
-}
-
 void Upgrade(int buildId) {
   WarBuildInfo* const building = FindBuilding(true, buildId);
   const LegionCityLevelRow* const level = building ? building->DataBase() : nullptr;
@@ -168,7 +185,7 @@ void Upgrade(int buildId) {
   War().BattleMoneyValue.Set(War().BattleMoney() - level->NeedMoney);
   building->IsUpgrading = true;
   building->Timer.Start(level->Time);
-  Host().clock.WhenOver(building->Timer, [buildId] { FinishUpgrade(buildId); });
+  WatchUpgrade(*building);
   TellBuildings();
 }
 
@@ -183,6 +200,11 @@ void OnMateFight(const Arguments& arguments) {
 }
 
 }  // namespace
+
+void KeepWarClocks() {
+  RefillPoints();
+  for (const WarBuildInfo& building : War().SelfInfo.WarBuildList) WatchUpgrade(building);
+}
 
 void AddLegionWarBuild(Catalogue& catalogue) {
   catalogue.Event("war-fight win|lose MEMBER OPPONENT",

@@ -1,4 +1,5 @@
 #include "Config/Screens.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
@@ -221,6 +222,24 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   // The only defender is beaten, so the building falls too.
   EXPECT_TRUE(Enemy().IsDie);
   EXPECT_EQ(war.SelfInfo.Value, 170);
+}
+
+TEST_F(LegionWarBuildTest, TheOpenMapFollowsActionPointsAndUpgrades) {
+  // The sample's next point is 540 seconds away.
+  war.WarType = WarPhase::Fighting;
+  game.Show(UI_LEGIONWAR);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 2/5");
+  game.Wait(541);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 3/5");
+
+  war.WarType = WarPhase::Normal;
+  Get<LegionWar>().UpdateInfo();
+  Open<LegionWarBuildUpgrade>().Init(kBarracks);
+  game.Tap("Panel/Upgrade/Button");
+  EXPECT_TRUE(game.IsShown("UI_LEGIONWAR:Move/Self/BingYing/Progress"));
+  game.Wait(601);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:Move/Self/BingYing/Level"), "Lv.3");
+  EXPECT_FALSE(game.IsShown("UI_LEGIONWAR:Move/Self/BingYing/Progress"));
 }
 
 TEST_F(LegionWarBuildTest, AMateFightThatEndsWhileTheReportsShowGoesOnTop) {

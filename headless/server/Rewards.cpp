@@ -12,6 +12,7 @@
 #include "headless/services/Device.h"
 #include "headless/state/Items.h"
 #include "headless/state/Privileges.h"
+#include "headless/state/Rules.h"
 #include "headless/state/Wheels.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -27,7 +28,6 @@ namespace headless {
 namespace {
 
 constexpr int kGoldBoxId = 300;
-constexpr int kCountedLevel = 20;
 
 Rewards& Ledger() { return Store<Rewards>(); }
 
@@ -39,7 +39,7 @@ bool IsDue(const LevelRewardRow& row) {
 int RecommendCount(int kind) {
   const Rewards& rewards = Ledger();
   return kind == 1 ? static_cast<int>(rewards.Recommends.size())
-                   : rewards.getRecommendConditionCount(kCountedLevel);
+                   : rewards.getRecommendConditionCount(Rules().invitedFriendLevel);
 }
 
 const RecommendRewardRow* DueRecommendReward(int kind) {

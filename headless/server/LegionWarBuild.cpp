@@ -8,6 +8,7 @@
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
+#include "headless/engine/Clock.h"
 #include "headless/server/Battle.h"
 #include "headless/server/Server.h"
 #include "headless/state/Player.h"
@@ -74,8 +75,11 @@ void RefillPoints() {
   if (points.count >= points.max || clocks.refilling) return;
   clocks.refilling = true;
   if (War().WarCpCD.IsOver()) War().WarCpCD.Start(kSecondsPerPoint);
-  Host().clock.WhenOver(War().WarCpCD, [] {
+  const Milliseconds due = Host().clock.Now() + ToMilliseconds(War().WarCpCD.SurplusTime());
+  Host().clock.WhenOver(War().WarCpCD, [due] {
     Store<WarClocks>().refilling = false;
+    // The end of a war stops the countdown early, and brings no point.
+    if (Host().clock.Now() + kFrame < due) return;
     CounterState& points = CounterOf(Counter::LegionWarPoints);
     if (points.count < points.max) ++points.count;
     TellPoints();

@@ -232,8 +232,10 @@ TEST_F(LegionWarBuildTest, TheOpenMapFollowsActionPointsAndUpgrades) {
   game.Wait(541);
   EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 3/5");
 
-  war.WarType = WarPhase::Normal;
-  Get<LegionWar>().UpdateInfo();
+  // The war's end stops the countdown, and brings no point.
+  game.Cause("war-phase 0");
+  game.Wait(1);
+  EXPECT_EQ(DataCountInfo::getCount(Counter::LegionWarPoints), 3);
   Open<LegionWarBuildUpgrade>().Init(kBarracks);
   game.Tap("Panel/Upgrade/Button");
   EXPECT_TRUE(game.IsShown("UI_LEGIONWAR:Move/Self/BingYing/Progress"));

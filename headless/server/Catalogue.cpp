@@ -78,7 +78,7 @@ Catalogue MakeCatalogue() {
         AddShop,           AddTroops,     AddResearch, AddBattle,     AddCampaign, AddLadder,
         AddRaids,          AddRewards,    AddMedals,   AddActivities, AddInbox,    AddHeroes,
         AddTasks,          AddPrivileges, AddChat,     AddRankings,   AddEquip,    AddLegionWar,
-        AddLegionWarBuild, AddLegion,     AddSeekHelp}) {
+        AddLegionWarBuild, AddLegion,     AddSeekHelp, AddLegionJoin}) {
     add(catalogue);
   }
   return catalogue;

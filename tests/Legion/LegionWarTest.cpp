@@ -223,6 +223,27 @@ TEST_F(LegionWarTest, DeclaringIsForOfficersAndNotDuringTheRest) {
   EXPECT_THAT(game.Requests(), ElementsAre("AskDeclareWarList()"));
 }
 
+TEST_F(LegionWarTest, TheHostMovesTheWarThroughItsPhases) {
+  OpenIn(WarPhase::Preparation);
+  game.Cause("war-phase 0");
+  EXPECT_EQ(war.WarType, WarPhase::Normal);
+  EXPECT_EQ(war.TargetInfo.Name, "");
+  EXPECT_FALSE(game.IsShown(kEnemyHq));
+  EXPECT_TRUE(game.IsShown("Declare"));
+
+  game.Cause("war-phase 2");
+  EXPECT_EQ(war.TargetInfo.Name, "Northern Lancers");
+  EXPECT_TRUE(game.IsShown(kEnemyHq));
+  EXPECT_TRUE(game.IsChecked("State/Fight"));
+  EXPECT_TRUE(Get<LegionWar>().GetInSelf());
+
+  war.SelfInfo.Value = 60;
+  game.Cause("war-phase 3");
+  EXPECT_TRUE(war.IsWin);
+  EXPECT_EQ(game.Text("State/Rest/Panel/Text"),
+            "Your legion has beaten Northern Lancers, and rests before its next war.");
+}
+
 class DeclareWarTest : public LegionWarTest {
  protected:
   void SetUp() override {

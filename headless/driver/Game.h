@@ -96,6 +96,8 @@ class Game {
   std::vector<std::string> Scenes() { return Take(Journal::Kind::Scene); }
   std::vector<std::string> Sounds() { return Take(Journal::Kind::Sound); }
   std::vector<std::string> PlatformCalls() { return Take(Journal::Kind::Platform); }
+  /// What the stand-in tells the console's user.
+  std::vector<std::string> Remarks() { return Take(Journal::Kind::Remark); }
   std::vector<std::string> Warnings() { return Take(Journal::Kind::Warning); }
   std::vector<std::string> Errors() { return Take(Journal::Kind::Error); }
   std::vector<std::string> Faults() { return Take(Journal::Kind::Fault); }

@@ -162,7 +162,11 @@ void LoadBattle(BattleSetup setup) {
       Join("LoadLevel(FIGHTING, ", kBattleNames.begin()[static_cast<int>(setup.type)],
            setup.instanceId ? Join(", ", setup.instanceId) : "",
            setup.sharerId ? Join(", ", *setup.sharerId) : "", ")");
-  LoadScene(call, [setup = std::move(setup)] { EnterBattle(setup); });
+  SetBattleUnderWay();
+  LoadScene(call, [setup = std::move(setup)] {
+    SetBattleUnderWay();
+    EnterBattle(setup);
+  });
 }
 
 bool IsBattleAt(FIGHTING_STATE state) {

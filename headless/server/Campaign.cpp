@@ -208,11 +208,11 @@ void GGameClientMessages::ExchangeAward(int chapter, int tier) {
 }
 
 void GGameClientMessages::AskBattleground(int stageId) {
-  Send(Call("AskBattleground", stageId), [=] { StartStage(stageId); });
+  SendBattleRequest(Call("AskBattleground", stageId), [=] { StartStage(stageId); });
 }
 
 void GGameClientMessages::OnLoginWanted(int bountyIndex) {
-  Send(Call("OnLoginWanted", bountyIndex), [=] { StartBounty(bountyIndex); });
+  SendBattleRequest(Call("OnLoginWanted", bountyIndex), [=] { StartBounty(bountyIndex); });
 }
 
 void GGameClientMessages::OnOverWantedTime() { Send(Call("OnOverWantedTime"), EndBountyWait); }

@@ -170,7 +170,7 @@ void GGameClientMessages::AskHeroPathData_Blocking() {
 void GGameClientMessages::HeroPathReset() { Send(Call("HeroPathReset"), Reset); }
 
 void GGameClientMessages::HeroPathAttack(int step) {
-  Send(Call("HeroPathAttack", step), [=] { Attack(step); });
+  SendBattleRequest(Call("HeroPathAttack", step), [=] { Attack(step); });
 }
 
 void GGameClientMessages::HeroPathOpenBox(int step) {

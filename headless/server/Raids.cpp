@@ -127,6 +127,7 @@ void MatchOpponent() {
   GameUI::HideLoading(LoadingKind::PvpMatching);
   if (!PayForMatch()) return;
   SpendAttack();
+  SetBattleUnderWay();
   const PvpPlayerView& rival = NextRival();
   Get<Pvp>().SetTarget(
       {.player_name = rival.name, .player_level = rival.level, .player_feat = rival.feat});
@@ -291,7 +292,7 @@ void GGameClientMessages::ChangePvpMatchPlayerReq(int index) {
 }
 
 void GGameClientMessages::ReadyAttackPvp(int index) {
-  Send(Call("ReadyAttackPvp", index), [=] { AttackOpponent(index); });
+  SendBattleRequest(Call("ReadyAttackPvp", index), [=] { AttackOpponent(index); });
 }
 
 void GGameClientMessages::GetFactoryDetailReq(PvpFactoryKind kind, std::int64_t ownerId) {
@@ -303,15 +304,16 @@ void GGameClientMessages::ChangePvpFactoryReq() {
 }
 
 void GGameClientMessages::AttackPvpFactoryReq(std::int64_t ownerId) {
-  Send(Call("AttackPvpFactoryReq", ownerId), [=] { AttackRefinery(ownerId); });
+  SendBattleRequest(Call("AttackPvpFactoryReq", ownerId), [=] { AttackRefinery(ownerId); });
 }
 
 void GGameClientMessages::Pvp_StartMatching(int matchCount, std::int64_t previousOpponent,
                                             std::optional<std::int64_t> reportId) {
   if (!reportId)
-    return Send(Call("Pvp_StartMatching", matchCount, previousOpponent), MatchOpponent);
-  Send(Call("Pvp_StartMatching", matchCount, previousOpponent, *reportId),
-       [id = *reportId] { Avenge(id); });
+    return SendBattleRequest(Call("Pvp_StartMatching", matchCount, previousOpponent),
+                             MatchOpponent);
+  SendBattleRequest(Call("Pvp_StartMatching", matchCount, previousOpponent, *reportId),
+                    [id = *reportId] { Avenge(id); });
 }
 
 void GGameClientMessages::BuyPvpCount() { Send(Call("BuyPvpCount"), SellAttacks); }

@@ -19,11 +19,31 @@ void Send(std::string call, Action answer) {
   });
 }
 
+namespace {
+
+struct BattleUnderWay {
+  bool set = false;
+};
+
+}  // namespace
+
 void LoadScene(std::string call, Action enter) {
   Host().journal.Add(Journal::Kind::Scene, std::move(call));
   Host().outbox.Queue([enter = std::move(enter)] {
+    Store<BattleUnderWay>().set = false;
     Host().windows.CloseAll();
     enter();
+  });
+}
+
+bool IsBattleUnderWay() { return Store<BattleUnderWay>().set; }
+
+void SetBattleUnderWay() { Store<BattleUnderWay>().set = true; }
+
+void SendBattleRequest(std::string call, Action answer) {
+  Send(std::move(call), [answer = std::move(answer)] {
+    if (IsBattleUnderWay()) return Remark("The server refuses: a battle is already under way");
+    answer();
   });
 }
 

@@ -16,7 +16,17 @@ namespace drossmere::headless {
 void Send(std::string call, Action answer = nullptr);
 
 /// Journals a scene load. On a later frame every screen closes and `enter` opens the scene's own.
+/// A battle is no longer under way once another scene has been entered.
 void LoadScene(std::string call, Action enter);
+
+/// From the answer that sets up a battle (or a match, which leads into one) until the player has
+/// entered another scene than the battle's.
+bool IsBattleUnderWay();
+void SetBattleUnderWay();
+
+/// As `Send`, but while a battle is under way the answer is a refusal, as a server would give it:
+/// so that two quick taps on a control that starts a battle never pay twice for one.
+void SendBattleRequest(std::string call, Action answer);
 
 /// Tells the console's user what the scene would show, since nothing is drawn.
 void Remark(std::string text);

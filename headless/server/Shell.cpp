@@ -123,7 +123,13 @@ void AccountInfo::Share(const LinkShare& share) {
   CallPlatform(Call("Share", share.link, share.name, share.caption, share.description));
 }
 
-void CodeDynamicCommon::ResetGame() { LoadScene(Call("ResetGame"), StartLayer); }
+// Answers to the old game's requests would land on the new login screen.
+void CodeDynamicCommon::ResetGame() {
+  LoadScene(Call("ResetGame"), [] {
+    Host().outbox.DropAnswers();
+    StartLayer();
+  });
+}
 
 void GGameClientMessages::SubmitBug(std::string_view text) { Send(Call("SubmitBug", text)); }
 

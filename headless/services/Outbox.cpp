@@ -12,22 +12,29 @@ namespace headless {
 
 void Outbox::Request(std::string call, Action answer) {
   Host().journal.Add(Journal::Kind::Request, std::move(call));
-  if (answer && connected) m_Items.push_back({std::move(answer), true});
+  if (answer && connected) m_Items.push_back({std::move(answer), true, m_Generation});
 }
 
-void Outbox::Queue(Action work) { m_Items.push_back({std::move(work), false}); }
+void Outbox::Queue(Action work) { m_Items.push_back({std::move(work), false, m_Generation}); }
+
+void Outbox::DropAnswers() {
+  ++m_Generation;
+  std::erase_if(m_Items, [](const Item& item) { return item.isAnswer; });
+}
 
 void Outbox::Deliver() {
   if (!IsBusy()) return;
-  std::vector<Action> ready;
+  std::vector<Item> ready;
   for (Item& item : std::exchange(m_Items, {})) {
     if (IsReady(item)) {
-      ready.push_back(std::move(item.run));
+      ready.push_back(std::move(item));
     } else {
       m_Items.push_back(std::move(item));
     }
   }
-  for (const Action& run : ready) run();
+  for (const Item& item : ready) {
+    if (!item.isAnswer || item.generation == m_Generation) item.run();
+  }
 }
 
 bool Outbox::IsBusy() const {

@@ -17,6 +17,8 @@ class Outbox {
 
   void Deliver();
   bool IsBusy() const;
+  /// Forgets the answers under way, as a restarted game no longer waits for them.
+  void DropAnswers();
 
   bool connected = true;
   /// Lets a test act while answers are under way.
@@ -26,11 +28,13 @@ class Outbox {
   struct Item {
     Action run;
     bool isAnswer = false;
+    unsigned generation = 0;  ///< Answers of an earlier generation have been dropped.
   };
 
   bool IsReady(const Item& item) const { return !(item.isAnswer && holdAnswers); }
 
   std::vector<Item> m_Items;
+  unsigned m_Generation = 0;
 };
 
 }  // namespace drossmere::headless

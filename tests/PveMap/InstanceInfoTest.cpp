@@ -89,6 +89,25 @@ TEST_F(InstanceInfoTest, AttackAndSweepGoOutWhileAttemptsAreLeft) {
   EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, FAST_FIGHTING, 30000)"));
 }
 
+TEST_F(InstanceInfoTest, TwoQuickTapsOnAttackPayForOneBattle) {
+  OpenStage();
+  HoldAnswers();
+  game.Tap(kAttack);
+  game.Tap(kAttack);
+  EXPECT_THAT(game.Requests(), ElementsAre("AskBattleground(30000)", "AskBattleground(30000)"));
+  HoldAnswers(false);
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVE, 30000)"));
+  EXPECT_EQ(CounterOf(Counter::Stamina).count, 20 - 6);
+  EXPECT_THAT(game.Remarks(), Contains(HasSubstr("a battle is already under way")));
+
+  Fight("win");
+  game.Tap("Corvel/OK");
+  game.Scenes();
+  OpenStage();
+  game.Tap(kAttack);
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVE, 30000)"));
+}
+
 TEST_F(InstanceInfoTest, OnlyAWinOverTheBossOpensTheNextChapter) {
   EditRow<InstanceRow>(kBoss).NeedCP = 6;
   const PveStageInfo& boss = ReachStage(kBoss);
@@ -97,6 +116,8 @@ TEST_F(InstanceInfoTest, OnlyAWinOverTheBossOpensTheNextChapter) {
   EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVE, 30009)"));
   Fight("lose");
   EXPECT_EQ(boss.starCount, 0);
+  game.Tap("Corvel/OK");
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(CITY)"));
 
   OpenStage(kBoss);
   game.Tap(kAttack);

@@ -1,5 +1,6 @@
 #include "UI/Pvp/NewPvpPlayerInfo.h"
 #include "UI/Pvp/Pvp.h"
+#include "host/World.h"
 #include "tests/Pvp/RaidTest.h"
 
 namespace drossmere::headless {
@@ -14,9 +15,13 @@ class RaidWindowsTest : public RaidTest {
  protected:
   static bool IsLoading() { return Host().windows.loading.contains(LoadingKind::PvpMatching); }
 
+  /// And goes back to the map, where the next raid may start.
   void ExpectRaidLoaded() {
     EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVP)"));
     EXPECT_TRUE(game.IsOpen(FIGHTING_MAINUI));
+    World::LoadLevelAsync_lua(World::Scene::PVP);
+    game.Settle();
+    game.Scenes();
   }
 };
 

@@ -47,6 +47,9 @@
 #include "UI/Institute/Institute.h"
 #include "UI/Institute/InstituteTips.h"
 #include "UI/ItemBag/ItemBag.h"
+#include "UI/Legion/Assist/CorpsAssist.h"
+#include "UI/Legion/Assist/LegionAssist.h"
+#include "UI/Legion/Assist/MoneyAssist.h"
 #include "UI/Legion/LegionMail.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
@@ -94,6 +97,9 @@
 #include "UI/Reward/SecretBox.h"
 #include "UI/Reward/TimeResult.h"
 #include "UI/Reward/TimeResultTen.h"
+#include "UI/SeekHelp/SeekHelp.h"
+#include "UI/SeekHelp/SeekHelp_Corps.h"
+#include "UI/SeekHelp/SeekHelp_Money.h"
 #include "UI/Tech/Tech.h"
 #include "UI/Tech/TechTips.h"
 #include "UI/Tips/BuildTips.h"
@@ -300,10 +306,10 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_LEGION_STAR_TIPS),
       Planned(UI_LEGIONWELFARE),
       Planned(UI_LEGIONBOSS),
-      Planned(UI_LEGIONASSIST),
-      Planned(UI_MONEYASSIST),
-      Planned(UI_CORPSASSIST),
-      Planned(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
+      Screen<LegionAssist>(UI_LEGIONASSIST, Window("Prog/Legion/Assist/LegionAssist")),
+      Screen<MoneyAssist>(UI_MONEYASSIST, Window("Prog/Legion/Assist/MoneyAssist")),
+      Screen<CorpsAssist>(UI_CORPSASSIST, Window("Prog/Legion/Assist/CorpsAssist")),
+      Screen<SeekHelp, SeekHelp_Money, SeekHelp_Corps>(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
       Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
       Planned(UI_DECLAREWAR),
       Planned(UI_DECLAREWARBUILD),

@@ -106,6 +106,12 @@ void Input::SetText(std::string_view text) const {
   if (auto* input = StateOf<InputState>(*this)) input->text = text;
 }
 
+std::string Input::GetShownText() const {
+  const auto* input = StateOf<InputState>(*this);
+  if (!input) return "";
+  return input->text.empty() ? input->hint : input->text;
+}
+
 void Input::SetMaxChars(int limit) const {
   if (auto* input = StateOf<InputState>(*this)) input->maxChars = limit;
 }

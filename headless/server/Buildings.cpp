@@ -177,6 +177,4 @@ void GGameClientMessages::FastFinished(int buildId) {
        [=] { SpeedUp(buildId, &BuildingInfo::MarkOverTimeCallBack, FinishOperation); });
 }
 
-void GGameClientMessages::OnSeekHelp(int buildId) { Send(Call("OnSeekHelp", buildId)); }
-
 }  // namespace drossmere

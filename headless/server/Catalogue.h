@@ -89,5 +89,6 @@ void AddPrivileges(Catalogue& catalogue);
 void AddMedals(Catalogue& catalogue);
 void AddActivities(Catalogue& catalogue);
 void AddLegionWar(Catalogue& catalogue);
+void AddSeekHelp(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

@@ -4,6 +4,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Events.h"
 #include "headless/state/Player.h"
+#include "headless/state/SeekHelp.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/CorpsAttribute.h"
 
@@ -56,7 +57,7 @@ void RefreshHub() {
   if (!IsOpen(CITY_MAIN)) return;
   auto& hub = Get<CityMain>();
   hub.UpdatePlayerInfo();
-  hub.SetSeekHelpCount(Store<Events>().helpRequests);
+  hub.SetSeekHelpCount(WaitingHelpRequests());
   hub.CheckActive();
   if (VisitAttribute::Instance().IsVisit) return;
 

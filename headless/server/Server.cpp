@@ -53,7 +53,10 @@ bool IsOpen(ScreenKey key) { return Host().windows.RootOf(key) != Object(); }
 
 void StartLayer() {
   Host().ForgetLayer();
-  Store<Standing>().onStateChange = RefreshHub;
+  Store<Standing>().onStateChange = [] {
+    RefreshTaskProgress();
+    RefreshHub();
+  };
   Store<std::optional<Layer>>().emplace();
   EnterLoginScene();
 }

@@ -46,6 +46,8 @@ void VisitCity(VisitAttribute city);
 
 /// Makes the hub's calls for what has changed in the stores, if it is open.
 void RefreshHub();
+/// Measures the tasks again after the stores have changed, and redraws the task list if it moved.
+void RefreshTaskProgress();
 
 /// Sums up the attacks on the city that the player has not seen, if there are any.
 void ShowUnseenAttacks();

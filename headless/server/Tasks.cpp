@@ -52,6 +52,10 @@ void FinishShare(int targetId) {
 
 }  // namespace
 
+void RefreshTaskProgress() {
+  if (RefreshTasks()) Get<Task>().UpdateInfo();
+}
+
 // The task list's opener only calls `openUI`.
 void AddTasks(Catalogue&) {}
 

@@ -13,9 +13,8 @@ struct Events {
   std::vector<ActivityInfo> activities;
   bool rebateIsOpen = false;
   ActiveAttribute rebate;
-  int helpRequests = 0;
 };
-FIELDS(Events, activities, rebateIsOpen, rebate, helpRequests);
+FIELDS(Events, activities, rebateIsOpen, rebate);
 
 class Fields;
 /// A prize or a sale's entry, as the data gives it.

@@ -9,11 +9,12 @@ void LoadState(const Assets& assets, std::string_view player) {
     throw DataError(Join("players/", player, ": there is no such sample player"));
   }
   Loader loader(assets, player);
-  for (const auto load : {LoadSettings, LoadPlayer,     LoadItems,  LoadEquipment, LoadUnits,
-                          LoadPlanes,   LoadDrops,      LoadCity,   LoadEvents,    LoadShell,
-                          LoadShop,     LoadResearch,   LoadBattle, LoadCampaign,  LoadLadder,
-                          LoadRaids,    LoadRewards,    LoadMedals, LoadInbox,     LoadHeroes,
-                          LoadTasks,    LoadPrivileges, LoadChat,   LoadRankings,  LoadLegionWar}) {
+  for (const auto load :
+       {LoadSettings,  LoadPlayer,   LoadItems,  LoadEquipment,  LoadUnits,   LoadPlanes,
+        LoadDrops,     LoadCity,     LoadEvents, LoadShell,      LoadShop,    LoadResearch,
+        LoadBattle,    LoadCampaign, LoadLadder, LoadRaids,      LoadRewards, LoadMedals,
+        LoadInbox,     LoadHeroes,   LoadTasks,  LoadPrivileges, LoadChat,    LoadRankings,
+        LoadLegionWar, LoadSeekHelp}) {
     load(loader);
   }
   loader.RejectUnread();

@@ -87,5 +87,6 @@ void LoadTasks(Loader& load);
 void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
 void LoadLegionWar(Loader& load);
+void LoadSeekHelp(Loader& load);
 
 }  // namespace drossmere::headless

@@ -33,18 +33,22 @@ void LoadTasks(Loader& load) {
   RefreshTasks();
 }
 
-void RefreshTasks() {
+bool RefreshTasks() {
   int main = 0;
   int daily = 0;
+  bool changed = false;
   for (const TaskInfoRef& task : Store<TaskList>().tasks) {
     const int type = static_cast<int>(task->Type);
     if (TaskEngine::IsRealNumber(type)) {
       const TaskEngine::Progress progress = TaskEngine::GetProgressNumber(*task);
-      task->ProgressNumber = std::holds_alternative<bool>(progress)
-                                 ? (std::get<bool>(progress) ? 1 : 0)
-                                 : std::get<int>(progress);
-      const bool reached = task->ProgressNumber >= task->ProgressMaxNumber;
-      task->IsComplete = TaskEngine::IsRollBackNumber(type) ? reached : task->IsComplete || reached;
+      const int number = std::holds_alternative<bool>(progress) ? (std::get<bool>(progress) ? 1 : 0)
+                                                                : std::get<int>(progress);
+      const bool reached = number >= task->ProgressMaxNumber;
+      const bool complete =
+          TaskEngine::IsRollBackNumber(type) ? reached : task->IsComplete || reached;
+      changed = changed || number != task->ProgressNumber || complete != task->IsComplete;
+      task->ProgressNumber = number;
+      task->IsComplete = complete;
     }
     if (!task->IsComplete) continue;
     const TaskLinkRow* const link = task->LinkData();
@@ -54,6 +58,7 @@ void RefreshTasks() {
   values.TaskMainValue.Set(main);
   values.TaskDayValue.Set(daily);
   values.CityTaskValue.Set(main + daily);
+  return changed;
 }
 
 }  // namespace headless

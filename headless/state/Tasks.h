@@ -25,6 +25,7 @@ struct OwnedMedals {
 FIELDS(OwnedMedals, medals);
 
 /// Has the task rules measure the tasks that they can, and sets the badges of the task list.
-void RefreshTasks();
+/// True when a task's progress or completion has changed.
+bool RefreshTasks();
 
 }  // namespace drossmere::headless

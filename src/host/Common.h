@@ -38,10 +38,12 @@ extern const int RECOMMEND_LEVEL;
 extern const int REWARD_LEVEL_LEVEL;
 extern const int REWARD_LOGIN_LEVEL;
 extern const int WANTED_OPEN_LEVEL;
-extern const int WORLD_CHAR_OPEN_LEVEL;  ///< For writing to the world's chat.
+extern const int WORLD_CHAR_OPEN_LEVEL;     ///< For writing to the world's chat.
+extern const int OPEN_LEGION_CORPS_ASSIST;  ///< For asking the legion for troops.
 
 extern const int NO_DIE_CORPS;  ///< Below this player level battles cost no soldiers.
 extern const int PLAYER_MAX_LEVEL;
+extern const int LEGION_HELP_MONEY_NUM;  ///< The coins that one request to the legion counts.
 /// The most free single draws of the coin lottery that can wait at a time.
 extern const int max_money_free_luck_draw;
 extern const int QUEUE_SIZE;                    ///< The build queues that a player starts with.

@@ -209,6 +209,17 @@ void OnLegionMail(std::int64_t playerId, std::string_view title, std::string_vie
 
 /// Asks legion mates to shorten a building's upgrade or research.
 void OnSeekHelp(int buildId);
+/// Asks legion mates for coins, with a message to them.
+void OnMessageAssist(std::string_view text);
+/// Asks legion mates for units of a corps type.
+void OnCorpsAssist(int corpsId);
+/// Helps a mate with a speed-up request, or with all of them.
+void OnHelpPlayer(int requestId);
+void OnAllHelpPlayer();
+/// Gives coins to a mate's request, or with (0, 0) to every one.
+void OnHelpMoney(int requestId, std::int64_t playerId);
+/// Gives troops to a mate's request, or with (0, 0, 0) to every one.
+void OnHelpCorps(int requestId, std::int64_t playerId, int corpsId);
 /// Asks for the member list.
 void LegionPeoples();
 /// Asks for the legions whose name holds `filter`.

@@ -79,6 +79,8 @@ class Input : public Object {
 
   std::string GetText() const;
   void SetText(std::string_view text) const;
+  /// What the field's label shows: the text typed, or the hint while nothing is.
+  std::string GetShownText() const;
   /// Limits what can be typed, in characters rather than bytes.
   void SetMaxChars(int limit) const;
   /// Masks what the field shows.

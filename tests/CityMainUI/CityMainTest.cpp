@@ -7,6 +7,7 @@
 #include "headless/state/Events.h"
 #include "headless/state/Units.h"
 #include "host/stores/DataLegion.h"
+#include "host/stores/DataSeekHelp.h"
 #include "host/stores/LegionWarAttribute.h"
 #include "host/stores/ValueAttribute.h"
 #include "tests/GameTest.h"
@@ -123,6 +124,7 @@ TEST_F(CityMainTest, TheHostsCallsFollowChangesOfState) {
   player.TotalFight = 777;
   player.VipLevel = 0;
   Store<Events>() = {};
+  DataSeekHelp::Instance() = {};
   GameUI::openUI(UI_CHANGE);
   game.Errors();
   AnnounceStateChange();

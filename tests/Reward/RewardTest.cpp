@@ -173,9 +173,7 @@ TEST_F(RewardTest, LevelRowsLeaveOutClaimedRewardsAndTestTheCoinStore) {
   EXPECT_THAT(game.Requests(), ElementsAre("AskGetReward_Level(2)"));
   EXPECT_EQ(game.Rows(kLevelRows), (Strings{"Item15"}));
 
-  game.Tap(Join(kLevelRows, "/Item15/Claim"));
-  EXPECT_THAT(game.Requests(), ElementsAre("AskGetReward_Level(3)")) << "the server refuses";
-  EXPECT_EQ(game.Rows(kLevelRows), (Strings{"Item15"}));
+  EXPECT_FALSE(game.IsShown(Join(kLevelRows, "/Item15/Claim"))) << "a level not yet reached";
 }
 
 TEST_F(RewardTest, TabsBelowTheirLevelStayShutWithAPrompt) {

@@ -1,5 +1,8 @@
 #include "UI/UI_TASK/Task.h"
 #include "headless/state/Tasks.h"
+#include "host/GGameClientMessages.h"
+#include "host/stores/DataReward.h"
+#include "host/stores/ValueAttribute.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -110,6 +113,24 @@ TEST_F(TaskTest, TracesLeadToTheStorePageABattleOrAGuide) {
   OpenTasks();
   game.Tap(Row(kNormal, "1232/Trace"));
   EXPECT_THAT(game.Scenes(), ElementsAre(HasSubstr("TEACH")));
+}
+
+TEST_F(TaskTest, AGoalReachedOnAnotherScreenShowsAtOnce) {
+  Store<TaskList>().tasks.clear();
+  AddTask(50, kMain, false, TASK_TYPE::GET_LOGIN_REWARD);
+  Store<TaskList>().tasks.back()->ProgressMaxNumber = 1;
+  DataReward& rewards = DataReward::Instance();
+  rewards.LoginDay = 1;
+  rewards.NumReward = 0;
+  rewards.IsTodayGet = false;
+  OpenTasks();
+  ASSERT_EQ(game.Rows(kNormal), (Strings{"1250"}));
+
+  GGameClientMessages::AskGetReward_Legin();
+  game.Settle();
+  EXPECT_EQ(game.Rows(kNormal), (Strings{"1150"}));
+  EXPECT_EQ(game.Text("Panel/Tabs/Normal/Num/Label"), "1");
+  EXPECT_EQ(ValueAttribute::Instance().CityTaskValue.Get(), 1);
 }
 
 TEST_F(TaskTest, AnUpdateWhileClosedWaitsForTheNextOpening) {

@@ -11,6 +11,7 @@
 #include "UI/CityMainUI/PlayerPanel.h"
 #include "UI/CityMainUI/VisitMainUI.h"
 #include "UI/PveMap/PveMap.h"
+#include "UI/SeekHelp/SeekHelp.h"
 #include "UI/UI_CHANGE/Change.h"
 #include "host/ChangeItemInfo.h"
 #include "host/Common.h"
@@ -369,7 +370,7 @@ void CityMain::OnClickLegionWar() {
   }
 }
 
-void CityMain::OnClickSeekHelp() { GameUI::openUI(UI_SEEKHELP); }
+void CityMain::OnClickSeekHelp() { Open<SeekHelp>().Init(); }
 
 void CityMain::OnClickVip() {
   GameUI::openUI(UI_VIP);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "host/Fields.h"
 #include "host/TimeCallBack.h"
 #include "host/tables/Buildings.h"
+#include "host/tables/Units.h"
 
 namespace drossmere {
 
@@ -88,6 +90,8 @@ void SelectBuild(int buildId);
 int CanBuildNum(int shopType);
 /// Whether a kind is kept out of the shop.
 bool IsBuildLimit(int tableId);
+/// The corps types that the legion may be asked for, by base id, with their base rows.
+std::map<int, const CorpsRow*> CanMarkCorpsList();
 /// Lets the player place a new building. Asking the server for it is the host's part.
 void InitializeCreateBuild(int tableId);
 

@@ -42,10 +42,16 @@ struct ValueAttribute {
   // The tabs of the task list.
   BoundValue TaskMainValue;
   BoundValue TaskDayValue;
+  // Legion help: 1 while coins or troops may be asked for, and the requests that wait by kind.
+  BoundValue SeekMoneyBtn;
+  BoundValue m_SeekCorpsBtn;
+  BoundValue SeekSpeed;
+  BoundValue SeekMoney;
+  BoundValue SeekCorps;
 };
 FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
        ChatValue, NoticeValue, LegionWar, GrowGuideValue, WorldChat, LegionChat, PrivateChat,
        SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue, DefValue, MailValue,
-       TaskMainValue, TaskDayValue);
+       TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed, SeekMoney, SeekCorps);
 
 }  // namespace drossmere

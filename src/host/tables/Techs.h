@@ -4,6 +4,7 @@
 
 #include "host/Fields.h"
 #include "host/Values.h"
+#include "host/tables/ConfigTable.h"
 
 namespace drossmere {
 
@@ -24,5 +25,12 @@ struct TechLevelRow {
 };
 FIELDS(TechLevelRow, index, Name, Image, Text, UpgradePlayerLv, UpgradeNeedMoney, UpgradeNeedRare,
        UpgradeNeedTime);
+
+namespace TableManager {
+
+/// Every level of every tech.
+const ConfigTable<TechLevelRow>& TableTechInfo();
+
+}  // namespace TableManager
 
 }  // namespace drossmere

@@ -1,0 +1,31 @@
+#include "UI/SeekHelp/HelpRules.h"
+
+#include "Config/Rows.h"
+#include "UI/SeekHelp/HelpItem.h"
+#include "host/Common.h"
+#include "host/Text.h"
+#include "host/Util.h"
+#include "host/stores/DataItem.h"
+
+namespace drossmere {
+
+namespace {
+
+constexpr int kRowsThatFit = 3;
+
+}  // namespace
+
+bool HoldsCoinsToGive() { return DataItem::GetItemCount(ITEM_ID::MONEY) >= kCoinsPerAnswer; }
+
+void FillHelpTab(Object tab, HelpTab kind, const HelpRequests& requests) {
+  const auto grid = tab.FindChild<Grid>("Scroll/Grid");
+  const Object rowTemplate = tab.FindChild("Item");
+  grid.ClearChildren();
+  for (const HelpRequestRef& request : requests) {
+    AddRow<HelpItem>(grid, rowTemplate, Join("Item", request->id))->Init(kind, request);
+  }
+  grid.Reposition();
+  Util::ClosePanelSlide(kRowsThatFit, grid, tab.FindChild<ScrollPanel>("Scroll"));
+}
+
+}  // namespace drossmere

@@ -4,9 +4,9 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -30,8 +30,8 @@ using Kind = Journal::Kind;
 
 /// The warnings that a screen logs when it refuses a tap, and nothing else logs: a plane at its
 /// top level, and a hero-ladder chest that is not open yet or already opened.
-constexpr std::array<std::string_view, 3> kRefusedTaps{
-    "AirBase: plane ", "关卡前的宝箱还没开启", "宝箱以开启, 直接return"};
+constexpr std::array<std::string_view, 3> kRefusedTaps{"AirBase: plane ", "关卡前的宝箱还没开启",
+                                                       "宝箱以开启, 直接return"};
 
 /// What a player does with a screen, as opposed to what the host, the network or the console do.
 bool IsInput(std::string_view command) {
@@ -67,7 +67,8 @@ std::optional<std::string> CheckShown(std::string_view text, std::string_view wh
       for (auto at = shown.find(own); at != shown.npos; at = shown.find(own))
         shown.erase(at, own.size());
     }
-    if (!waiting && HasUnfilledPlace(shown)) return Join("unfilled: ", where, " shows \"", shown, "\"");
+    if (!waiting && HasUnfilledPlace(shown))
+      return Join("unfilled: ", where, " shows \"", shown, "\"");
     if (HasReservedValue(shown)) return Join("reserved: ", where, " shows \"", shown, "\"");
   }
   return std::nullopt;
@@ -76,9 +77,9 @@ std::optional<std::string> CheckShown(std::string_view text, std::string_view wh
 }  // namespace
 
 std::optional<std::string> CheckLine(std::string_view line, std::string_view printed,
-                                 const std::vector<Journal::Entry>& journalled,
-                                 const std::vector<std::string>& passwords,
-                                 const std::vector<std::string>& typed, bool waiting) {
+                                     const std::vector<Journal::Entry>& journalled,
+                                     const std::vector<std::string>& passwords,
+                                     const std::vector<std::string>& typed, bool waiting) {
   const std::vector<std::string> words = Words(line);
   const std::string_view command = words.empty() ? "" : std::string_view(words[0]);
   std::vector<std::string_view> requests;
@@ -87,8 +88,9 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
     if (kind == Kind::Fault) return Join("fault: ", text);
     if (kind == Kind::Error && !IsDeclaredGap(text)) return Join("error: ", text);
     if (kind == Kind::Warning &&
-        !(IsTap(command) && std::any_of(kRefusedTaps.begin(), kRefusedTaps.end(),
-                                        [&](std::string_view tap) { return text.starts_with(tap); })))
+        !(IsTap(command) &&
+          std::any_of(kRefusedTaps.begin(), kRefusedTaps.end(),
+                      [&](std::string_view tap) { return text.starts_with(tap); })))
       return Join("warning: ", text);
     if (kind == Kind::Request) requests.push_back(text);
     if (kind == Kind::Scene) ++scenes;
@@ -230,8 +232,7 @@ std::optional<std::string> RandomPlay::Play(const std::string& line) {
   // What the field holds may be cut short by its limit, and is as secret as what was typed.
   if (const InputState* const held = Host().tree.Widget<InputState>(field)) {
     if (!held->text.empty()) m_Typed.push_back(held->text);
-    if (held->password && held->text.size() >= kShortestPassword)
-      m_Passwords.push_back(held->text);
+    if (held->password && held->text.size() >= kShortestPassword) m_Passwords.push_back(held->text);
   }
   for (const Journal::Entry& entry : m_Console->Journalled()) {
     if (entry.kind == Kind::Scene) m_Lost = false;
@@ -273,7 +274,7 @@ std::string RandomPlay::NextLine() {
   }
   if (roll < 62) return InputLine();
   if (roll < 72) {
-    constexpr std::array<std::string_view, 8> kWaits{"0.05", "0.3", "1", "2.5",
+    constexpr std::array<std::string_view, 8> kWaits{"0.05", "0.3", "1",  "2.5",
                                                      "6",    "15",  "61", "3600"};
     return Join("wait ", kWaits[Below(kWaits.size())]);
   }
@@ -325,10 +326,24 @@ std::string RandomPlay::Text(bool password) {
     return secret;
   }
   static const std::vector<std::string_view> kTexts{
-      "Ada",         "Halloran",    "12",           "-5",         "0",
-      "99999999999", "2147483648",  "{0}",          "{1} and {0}", "名字很长的玩家名字",
-      "a b  c",      "\xff",        "Robert'); --", "<b>bold</b>", "[ff0000]red[-]",
-      "1e9",         "3.5",         "hello there, legion, we march at dawn and not a minute later"};
+      "Ada",
+      "Halloran",
+      "12",
+      "-5",
+      "0",
+      "99999999999",
+      "2147483648",
+      "{0}",
+      "{1} and {0}",
+      "名字很长的玩家名字",
+      "a b  c",
+      "\xff",
+      "Robert'); --",
+      "<b>bold</b>",
+      "[ff0000]red[-]",
+      "1e9",
+      "3.5",
+      "hello there, legion, we march at dawn and not a minute later"};
   const std::string_view text = Pick(kTexts);
   return std::string(text);
 }
@@ -396,9 +411,9 @@ std::vector<std::string> RandomPlay::Shrink(std::shared_ptr<const Assets> assets
   for (std::size_t chunk = std::max<std::size_t>(script.size() / 2, 1);; chunk /= 2) {
     for (std::size_t start = 0; start < script.size();) {
       std::vector<std::string> shorter = script;
-      shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(start),
-                    shorter.begin() + static_cast<std::ptrdiff_t>(
-                                          std::min(start + chunk, shorter.size())));
+      shorter.erase(
+          shorter.begin() + static_cast<std::ptrdiff_t>(start),
+          shorter.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, shorter.size())));
       if (!shorter.empty() && stillFails(shorter)) {
         script = std::move(shorter);
       } else {
@@ -413,8 +428,8 @@ std::vector<std::string> RandomPlay::Shrink(std::shared_ptr<const Assets> assets
 }
 
 RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Assets> assets,
-                                                     std::uint64_t seed, std::string_view player,
-                                                     int games) {
+                                                      std::uint64_t seed, std::string_view player,
+                                                      int games) {
   constexpr int kLongestGame = 60;
   Comparison comparison;
   std::mt19937_64 seeds(seed);
@@ -533,8 +548,8 @@ RandomRun PlayAtRandom(std::shared_ptr<const Assets> assets, const RandomRun::Op
   over = true;
   watchdog.join();
   if (!run.finding && run.HeapGrew()) {
-    run.finding = Join("the live heap grew from ", run.firstHalfHeap, " to ", run.secondHalfHeap,
-                       " bytes");
+    run.finding =
+        Join("the live heap grew from ", run.firstHalfHeap, " to ", run.secondHalfHeap, " bytes");
   }
   return run;
 }

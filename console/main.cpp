@@ -78,11 +78,12 @@ std::optional<Options> Parse(std::span<char*> words) {
 double Megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
 void PrintFigures(const drossmere::headless::RandomRun& run) {
-  std::printf("%lld steps (%lld refused) in %.0f s: %.0f steps/s; live heap: peak %.1f MB, "
-              "first half %.1f MB, second half %.1f MB\n",
-              static_cast<long long>(run.steps), static_cast<long long>(run.refused), run.seconds,
-              run.seconds > 0 ? static_cast<double>(run.steps) / run.seconds : 0,
-              Megabytes(run.peakHeap), Megabytes(run.firstHalfHeap), Megabytes(run.secondHalfHeap));
+  std::printf(
+      "%lld steps (%lld refused) in %.0f s: %.0f steps/s; live heap: peak %.1f MB, "
+      "first half %.1f MB, second half %.1f MB\n",
+      static_cast<long long>(run.steps), static_cast<long long>(run.refused), run.seconds,
+      run.seconds > 0 ? static_cast<double>(run.steps) / run.seconds : 0, Megabytes(run.peakHeap),
+      Megabytes(run.firstHalfHeap), Megabytes(run.secondHalfHeap));
   std::fflush(stdout);
 }
 
@@ -94,8 +95,7 @@ int PlayAtRandom(const Options& options) {
                           .steps = options.steps,
                           .player = player,
                           .trace = options.trace ? &std::cout : nullptr};
-  std::printf("seed %llu, player %s\n", static_cast<unsigned long long>(play.seed),
-              player.c_str());
+  std::printf("seed %llu, player %s\n", static_cast<unsigned long long>(play.seed), player.c_str());
   const RandomRun run = PlayAtRandom(assets, play, PrintFigures);
   PrintFigures(run);
   if (run.finding) {

@@ -23,13 +23,14 @@ class RandomPlayTest : public testing::TestWithParam<std::tuple<int, const char*
 
 TEST_P(RandomPlayTest, FindsNothingWrong) {
   const auto [seed, player] = GetParam();
-  const RandomRun run = PlayAtRandom(
-      SampleAssets(), {.seed = static_cast<std::uint64_t>(seed), .steps = kSteps, .player = player});
+  const RandomRun run =
+      PlayAtRandom(SampleAssets(),
+                   {.seed = static_cast<std::uint64_t>(seed), .steps = kSteps, .player = player});
   if (run.finding) {
     ADD_FAILURE() << "step " << run.steps + 1 << ": " << *run.finding << "\n./run --player "
                   << player << " with this script replays it:\n"
-                  << ScriptText(RandomPlay::Shrink(SampleAssets(), player, run.script,
-                                                   *run.finding));
+                  << ScriptText(
+                         RandomPlay::Shrink(SampleAssets(), player, run.script, *run.finding));
   }
   // Most lines must do something, or the game would be stuck where nothing is tried.
   EXPECT_LT(run.refused, run.steps / 4);

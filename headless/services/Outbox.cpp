@@ -15,7 +15,9 @@ void Outbox::Request(std::string call, Action answer) {
   if (answer && connected) m_Items.push_back({std::move(answer), true, m_Generation, call, false});
 }
 
-void Outbox::Queue(Action work) { m_Items.push_back({std::move(work), false, m_Generation, {}, false}); }
+void Outbox::Queue(Action work) {
+  m_Items.push_back({std::move(work), false, m_Generation, {}, false});
+}
 
 void Outbox::DropAnswers() {
   ++m_Generation;

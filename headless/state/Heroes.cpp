@@ -12,8 +12,8 @@
 #include "host/Common.h"
 #include "host/ResourceManager.h"
 #include "host/TABLE.h"
-#include "host/tables/Medals.h"
 #include "host/stores/DataPassiveBuff.h"
+#include "host/tables/Medals.h"
 
 namespace drossmere {
 

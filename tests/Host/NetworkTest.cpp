@@ -46,7 +46,7 @@ TEST_F(NetworkTest, TheLoginSceneForgetsTheAnswersOfTheSessionBefore) {
 // The medal hall shows a free medal open once the player's level reaches it, and its window needs
 // the hero's record of it.
 TEST_F(NetworkTest, AHeroHoldsTheFreeMedalsThatThePlayersLevelReaches) {
-  constexpr int kFree = 10000;   // From level 5.
+  constexpr int kFree = 10000;  // From level 5.
   constexpr int kPriced = 20000;
   player.Level = TableManager::TableMedalAttribute().GetElement(kFree)->openLev - 1;
   const HeroRow* newcomer = nullptr;

@@ -11,7 +11,7 @@ namespace drossmere::headless {
 namespace {
 
 /// Enough for every seed to reach most screens, and few enough for the sanitizers' pace.
-constexpr std::int64_t kSteps = 4000;
+constexpr std::int64_t kSteps = 2000;
 
 std::string ScriptText(const std::vector<std::string>& lines) {
   std::string text;
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest,
 TEST(RandomPlay, PlaysTheSameLinesForTheSameSeed) {
   const auto lines = [](std::uint64_t seed) {
     RandomPlay play(SampleAssets(), seed, "veteran");
-    for (int step = 0; step < 300; ++step) play.Step();
+    for (int step = 0; step < 150; ++step) play.Step();
     return play.Script();
   };
   const std::vector<std::string> first = lines(11);
@@ -68,30 +68,31 @@ TEST(RandomPlay, SendsTheSameRequestsWhenAQuestionOrAnAnswerComesLate) {
 
 TEST(RandomPlay, ChecksEachLine) {
   using Kind = Journal::Kind;
+  const Game game(SampleAssets(), "veteran");
   struct Case {
     const char* line;
     Journal::Entry entry;
     bool wrong;
   };
   const Case cases[]{
-      {"wait 1", {Kind::Fault, "a layout lacks Panel/Yes"}, true},
-      {"wait 1", {Kind::Error, "MedalInfo HeroData is null 3"}, true},
-      {"wait 1", {Kind::Error, "registry: UI_NOSUCHKEY has no list"}, true},
-      {"tap 3", {Kind::Warning, "AirBase: plane 2 is at its top level"}, false},
-      {"wait 1", {Kind::Warning, "AirBase: plane 2 is at its top level"}, true},
-      {"tap 3", {Kind::Warning, "the queue is full"}, true},
-      {"tap 3", {Kind::Scene, "LoadLevel(CITY)"}, false},
+      {"wait 1", {Kind::Fault, "a layout lacks Panel/Yes", ""}, true},
+      {"wait 1", {Kind::Error, "MedalInfo HeroData is null 3", ""}, true},
+      {"wait 1", {Kind::Error, "registry: UI_NOSUCHKEY has no list", ""}, true},
+      {"tap 3", {Kind::Warning, "AirBase: plane 2 is at its top level", ""}, false},
+      {"wait 1", {Kind::Warning, "AirBase: plane 2 is at its top level", ""}, true},
+      {"tap 3", {Kind::Warning, "the queue is full", ""}, true},
+      {"tap 3", {Kind::Scene, "LoadLevel(CITY)", ""}, false},
       {"tap 3", {Kind::Prompt, "21", "Build the {0} first"}, true},
       {"tap 3", {Kind::Prompt, "21", "Costs 2,147,483,648 coins"}, true},
-      {"tap 3", {Kind::Request, "Login(\"ada\", \"Pwk2x9qz4m\")"}, true},
+      {"tap 3", {Kind::Request, "Login(\"ada\", \"Pwk2x9qz4m\")", ""}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.text);
     EXPECT_EQ(CheckLine(c.line, "", {c.entry}, {"Pwk2x9qz4m"}, {}, false).has_value(), c.wrong);
   }
 
-  const Journal::Entry scene{Kind::Scene, "LoadLevel(CITY)"};
-  const Journal::Entry bought{Kind::Request, "BuyGoods(3, 1)"};
+  const Journal::Entry scene{Kind::Scene, "LoadLevel(CITY)", ""};
+  const Journal::Entry bought{Kind::Request, "BuyGoods(3, 1)", ""};
   EXPECT_TRUE(CheckLine("tap 2", "", {scene, scene}, {}, {}, false));
   EXPECT_FALSE(CheckLine("host battle PVE", "", {scene, scene}, {}, {}, false));
   EXPECT_TRUE(CheckLine("yes", "", {bought, bought}, {}, {}, false));

@@ -41,6 +41,11 @@ bool IsInput(std::string_view command) {
   return std::find(kInputs.begin(), kInputs.end(), command) != kInputs.end();
 }
 
+bool IsRefusedTap(std::string_view warning) {
+  return std::any_of(kRefusedTaps.begin(), kRefusedTaps.end(),
+                     [warning](std::string_view tap) { return warning.starts_with(tap); });
+}
+
 bool IsTap(std::string_view command) { return command == "tap" || command == "hold"; }
 
 /// A template's unfilled place, such as "{0}".
@@ -88,10 +93,7 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
   for (const auto& [kind, text, shown] : journalled) {
     if (kind == Kind::Fault) return Join("fault: ", text);
     if (kind == Kind::Error && !IsDeclaredGap(text)) return Join("error: ", text);
-    if (kind == Kind::Warning &&
-        !(IsTap(command) &&
-          std::any_of(kRefusedTaps.begin(), kRefusedTaps.end(),
-                      [&](std::string_view tap) { return text.starts_with(tap); })))
+    if (kind == Kind::Warning && !(IsTap(command) && IsRefusedTap(text)))
       return Join("warning: ", text);
     if (kind == Kind::Request) requests.push_back(text);
     if (kind == Kind::Scene) ++scenes;

@@ -99,7 +99,7 @@ int PlayAtRandom(const Options& options) {
   const RandomRun run = PlayAtRandom(assets, play, PrintFigures);
   PrintFigures(run);
   if (run.finding) {
-    std::printf("step %lld: %s\n", static_cast<long long>(run.steps + 1), run.finding->c_str());
+    std::printf("step %lld: %s\n", static_cast<long long>(run.steps) + 1, run.finding->c_str());
     if (!run.script.empty()) {
       std::printf("shrinking the %zu lines since the last start...\n", run.script.size());
       std::fflush(stdout);

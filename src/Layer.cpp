@@ -51,6 +51,11 @@
 #include "UI/Legion/Assist/LegionAssist.h"
 #include "UI/Legion/Assist/MoneyAssist.h"
 #include "UI/Legion/LegionMail.h"
+#include "UI/Legion/War/LegionWarAttr.h"
+#include "UI/Legion/War/LegionWarBuild.h"
+#include "UI/Legion/War/LegionWarBuildUpgrade.h"
+#include "UI/Legion/War/LegionWarReport.h"
+#include "UI/Legion/War/LegionWarShop.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -229,11 +234,13 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<AirBase>(UI_AIRBASE, Window("Prog/Airbase/AirBase")),
 
       // Battles
-      Screen<FightMainCommon>(FIGHTING_MAINUI, Bare("Prog/Fighting/FightMain")),
-      Misnamed(FIGHTING_VIDEO_MAINUI, Window("Prog/Fighting/FightVideo"), "FIGHTING_MAINUI_VIDEO"),
-      Screen<FightResult>(FIGHTING_FIGHTRESULT, Fixed("Prog/Fighting/FightResult")),
-      Screen<FastFightingResult>(UI_FASTFIGHTING_RESULT, Fixed("Prog/Fighting/FastFightingResult")),
-      Screen<FormationSave>(UI_FORMATIONSAVE, Window("Prog/Fighting/FormationSave")),
+      Screen<FightMainCommon>(FIGHTING_MAINUI, Bare("Prog/FIGHTING_MAINUI/FightMain")),
+      Misnamed(FIGHTING_VIDEO_MAINUI, Window("Prog/FIGHTING_MAINUI/FightVideo"),
+               "FIGHTING_MAINUI_VIDEO"),
+      Screen<FightResult>(FIGHTING_FIGHTRESULT, Fixed("Prog/FIGHTING_MAINUI/FightResult")),
+      Screen<FastFightingResult>(UI_FASTFIGHTING_RESULT,
+                                 Fixed("Prog/FIGHTING_MAINUI/FastFightingResult")),
+      Screen<FormationSave>(UI_FORMATIONSAVE, Window("Prog/FIGHTING_MAINUI/FormationSave")),
 
       // The campaign
       Screen<PveMap>(UI_PVEMAP, Fixed("Prog/PveMap/PveMap")),
@@ -281,20 +288,20 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<ItemBag>(UI_ITEMBAG, Window("Prog/ItemBag/ItemBag")),
 
       // Mail, chat, notices and rankings
-      Screen<Anchor>(UI_ANCHOR, Window("Prog/Social/Anchor")),
-      Screen<Mail>(UI_MAIL, Window("Prog/Social/Mail")),
-      Screen<InjuredInfo>(UI_INJURED, Window("Prog/Social/InjuredInfo")),
-      Screen<Chat>(UI_CHAT, Window("Prog/Social/Chat")),
-      Screen<ChatInfo>(UI_CHATINFO, Window("Prog/Social/ChatInfo")),
-      Screen<ChatMaskList>(UI_CHAT_MASK_LIST, Window("Prog/Social/ChatMaskList")),
-      Screen<SelectPrivate>(UI_SELECT_PAIRVATE, Window("Prog/Social/SelectPrivate")),
-      Screen<Notice>(UI_NOTICE, Window("Prog/Social/Notice")),
+      Screen<Anchor>(UI_ANCHOR, Window("Prog/Anchor/Anchor")),
+      Screen<Mail>(UI_MAIL, Window("Prog/Anchor/Mail")),
+      Screen<InjuredInfo>(UI_INJURED, Window("Prog/Anchor/InjuredInfo")),
+      Screen<Chat>(UI_CHAT, Window("Prog/CHAT/Chat")),
+      Screen<ChatInfo>(UI_CHATINFO, Window("Prog/CHAT/ChatInfo")),
+      Screen<ChatMaskList>(UI_CHAT_MASK_LIST, Window("Prog/CHAT/ChatMaskList")),
+      Screen<SelectPrivate>(UI_SELECT_PAIRVATE, Window("Prog/CHAT/SelectPrivate")),
+      Screen<Notice>(UI_NOTICE, Window("Prog/Notice/Notice")),
       Screen<Ranking, RankingPlay, RankingLegion, RankingHero, RankingOverall>(
-          UI_RANKING, Window("Prog/Social/Ranking")),
-      Screen<RankLegion>(UI_RANKLEGION, Window("Prog/Social/RankLegion")),
-      Screen<RankHeroInfo>(UI_RANKHEROINFO, Window("Prog/Social/RankHeroInfo")),
+          UI_RANKING, Window("Prog/Ranking/Ranking")),
+      Screen<RankLegion>(UI_RANKLEGION, Window("Prog/Ranking/RankLegion")),
+      Screen<RankHeroInfo>(UI_RANKHEROINFO, Window("Prog/Ranking/RankHeroInfo")),
       Screen<RankingOld, RankingOldPlay, RankingOldLegion, RankingOldHero>(
-          UI_OLD_RANKING, Window("Prog/Social/RankingOld")),
+          UI_OLD_RANKING, Window("Prog/RankingOld/RankingOld")),
 
       // The legion
       Planned(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
@@ -312,11 +319,12 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<SeekHelp, SeekHelp_Money, SeekHelp_Corps>(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
       Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
       Planned(UI_DECLAREWAR),
-      Planned(UI_DECLAREWARBUILD),
-      Planned(UI_DECLAREWARBUILD_UPGRADE),
-      Planned(UI_LEGIONWARATTR),
-      Planned(UI_LEGIONWARREPORT),
-      Planned(UI_LEGIONWARSHOP, Window("Prog/Legion/War/LegionWarShop")),
+      Screen<LegionWarBuild>(UI_DECLAREWARBUILD, Window("Prog/Legion/War/LegionWarBuild")),
+      Screen<LegionWarBuildUpgrade>(UI_DECLAREWARBUILD_UPGRADE,
+                                    Window("Prog/Legion/War/LegionWarBuildUpgrade")),
+      Screen<LegionWarAttr>(UI_LEGIONWARATTR, Window("Prog/Legion/War/LegionWarAttr")),
+      Screen<LegionWarReport>(UI_LEGIONWARREPORT, Window("Prog/Legion/War/LegionWarReport")),
+      Screen<LegionWarShop>(UI_LEGIONWARSHOP, Window("Prog/Legion/War/LegionWarShop")),
       LayoutOnly(UI_LEGIONWAR_INFO, Window("Prog/Legion/War/LegionWarInfo")),
 
       // Rewards and purchases
@@ -331,10 +339,10 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<LuckyReadMe>(UI_LUCKYREADME, Window("Prog/Reward/LuckyReadMe")),
       Screen<TimeResult>(UI_TIME_RESULT, Window("Prog/Reward/TimeResult")),
       Screen<TimeResultTen>(UI_TIME_RESULT_TEN, Window("Prog/Reward/TimeResultTen")),
-      Screen<Activity>(UI_ACTIVITY, Window("Prog/Reward/Activity")),
-      Screen<Change>(UI_CHANGE, Window("Prog/Reward/Change")),
-      Screen<Zhuanpan>(UI_ZHUANPAN, Fixed("Prog/Reward/Zhuanpan")),
-      Screen<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN, Fixed("Prog/Reward/ActivityZhuanpan")),
+      Screen<Activity>(UI_ACTIVITY, Window("Prog/UI_ACTIVITY/Activity")),
+      Screen<Change>(UI_CHANGE, Window("Prog/UI_CHANGE/Change")),
+      Screen<Zhuanpan>(UI_ZHUANPAN, Fixed("Prog/UI_ACTIVITY/Zhuanpan")),
+      Screen<ActivityZhuanpan>(UI_ACTIVITY_ZHUANPAN, Fixed("Prog/UI_ACTIVITY/ActivityZhuanpan")),
       Screen<FirstRecharge>(UI_FIRSTRECHARGE, Window("Prog/ShopUI/FirstRecharge")),
       Screen<MoneyBox>(UI_MONEY_BOX, Window("Prog/UI_MONEY_BOX/MoneyBox")),
       Screen<Vip>(UI_VIP, Window("Prog/UI_VIP/Vip")),

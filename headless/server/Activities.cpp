@@ -18,6 +18,7 @@
 #include "headless/state/Events.h"
 #include "headless/state/Items.h"
 #include "headless/state/Rewards.h"
+#include "headless/state/Rules.h"
 #include "headless/state/Wheels.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -35,9 +36,6 @@ namespace headless {
 namespace {
 
 constexpr int kTurnsOfATenTurn = 10;
-constexpr int kLuckyChestCoins = 5000;
-constexpr int kLuckyChestGold = 100;
-constexpr double kSampleRebateSeconds = 3 * 24 * 60 * 60;
 
 /// Corps are not counted here, only told of.
 void Credit(int prizeId, int amount) {
@@ -92,11 +90,11 @@ void OpenChest(int way) {
   }
   AddItem(kSecretChest, -1);
   if (way == 2) {
-    AddItem(ITEM_ID::GOLD, kLuckyChestGold);
-    Remark(Join("The chest held ", kLuckyChestGold, " gold"));
+    AddItem(ITEM_ID::GOLD, Rules().luckyChestGold);
+    Remark(Join("The chest held ", Rules().luckyChestGold, " gold"));
   } else {
-    AddItem(ITEM_ID::MONEY, kLuckyChestCoins);
-    Remark(Join("The chest held ", kLuckyChestCoins, " coins"));
+    AddItem(ITEM_ID::MONEY, Rules().luckyChestCoins);
+    Remark(Join("The chest held ", Rules().luckyChestCoins, " coins"));
   }
 }
 
@@ -108,10 +106,7 @@ void TurnDrawWheel(int turns) {
   const std::vector<ActivityInfo::Entry> prizes(draw->Values.begin(), draw->Values.end());
   const auto placed = PlacedPrizes(prizes, ACTIVITY_ZHUANPAN_POSITIONS.size());
   if (placed.empty()) return;
-  if (!Pay({draw->Param1, draw->Param2 * turns})) {
-    return ShowPrompt(draw->Param1 == ITEM_ID::GOLD ? PromptType::GOLD_NOT_ENOUGH
-                                                    : PromptType::MONEY_NOT_ENOUGH);
-  }
+  if (!PayOrRefuse({draw->Param1, draw->Param2 * turns})) return;
   Wheels& wheels = Store<Wheels>();
   std::vector<PrizeRecord> won;
   for (int turn = 0; turn < turns; ++turn) {
@@ -220,7 +215,7 @@ void AddActivities(Catalogue& catalogue) {
   catalogue.Sample(UI_CHANGE, [] {
     Store<Events>().rebateIsOpen = true;
     const TimeCallBack& end = ActiveAttribute::Instance().ActiveOverTimeCallBack;
-    if (end.IsOver()) end.Start(kSampleRebateSeconds);
+    if (end.IsOver()) end.Start(Rules().sampleRebateSeconds);
     GameUI::openUI(UI_CHANGE);
   });
   catalogue.Sample(UI_ACTIVITY_ZHUANPAN,

@@ -14,6 +14,7 @@
 #include "headless/state/Battle.h"
 #include "headless/state/Events.h"
 #include "headless/state/Items.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/LuaManager.h"
@@ -36,11 +37,6 @@ const std::initializer_list<std::string_view> kBattleNames{
     "VIDEO",        "FAST_FIGHTING", "FIRST_FIGHTING", "TEACH",
     "PATH_OF_HERO", "WANTED",        "LEGION_WAR"};
 
-constexpr int kCastleHp = 500;
-constexpr int kCastleHpPerLevel = 50;
-/// A raider has this long to deploy.
-constexpr double kScoutingSeconds = 60;
-
 /// Ends the battle with its screen, however that closes.
 class BattleScene final : public Component {
   void OnHide() override {
@@ -51,7 +47,7 @@ class BattleScene final : public Component {
 };
 
 CastleInfo CastleOf(const PlayerProfile& owner, int feat) {
-  const int hp = kCastleHp + kCastleHpPerLevel * owner.Level;
+  const int hp = Rules().castleHp + Rules().castleHpPerLevel * owner.Level;
   return {.Name = owner.Name,
           .VipLevel = owner.IsVip ? 1 : 0,
           .Level = owner.Level,
@@ -85,7 +81,7 @@ void EnterBattle(BattleSetup setup) {
     const RaidPrize prize = PrizeForBeating(setup.enemy);
     battle.MayLootMoney = prize.money;
     battle.MayLootFeat = prize.feat;
-    RunBattleTimer(kScoutingSeconds);
+    RunBattleTimer(Rules().scoutingSeconds);
   }
   screen.InitializeFighting();
   if (setup.type == TEACH) screen.TeachCloseAutoAir();

@@ -51,9 +51,7 @@ void StartUpgrade(int buildId) {
     return ShowPrompt(PromptType::BUILD_STATE_ERR);
   }
   const auto [currency, price] = row->NeedResource.front();
-  if (!Pay({currency, Reduced(PASSIVEBUFF_TYPE::BUILD_UP_MONEY, price)})) {
-    return ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
-  }
+  if (!PayOrRefuse({currency, Reduced(PASSIVEBUFF_TYPE::BUILD_UP_MONEY, price)})) return;
 
   building->IsUpgrading = true;
   building->IsSeekHelp = true;
@@ -68,11 +66,7 @@ void SpeedUp(int buildId, TimeCallBack BuildingInfo::*countdown,
              void (*finish)(const BuildingRef&)) {
   const BuildingRef building = BuildStore::GetBuildInfoById(buildId);
   if (!building) return;
-  if (Pay(SpeedUpCost(((*building).*countdown).SurplusTime()))) {
-    finish(building);
-  } else {
-    ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
-  }
+  if (PayOrRefuse(SpeedUpCost(((*building).*countdown).SurplusTime()))) finish(building);
 }
 
 void OnSelect(const Arguments& arguments) {

@@ -13,6 +13,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -23,9 +24,6 @@ namespace drossmere {
 namespace headless {
 namespace {
 
-constexpr int kSecondsPerStamina = 360;
-constexpr int kStaminaPerPurchase = 30;
-constexpr int kSecondsBetweenBounties = 1800;
 constexpr Vector3 kTouchedUnit{300, 40};
 
 /// Keeps stamina coming, a point at a time, until it is at its cap.
@@ -35,7 +33,7 @@ void RefillStamina() {
   };
   if (!isShort() || std::exchange(Store<Campaign>().staminaIsRefilling, true)) return;
   const TimeCallBack nextPoint = DataPveMap::Instance().CpTimeCallBack;
-  nextPoint.Start(kSecondsPerStamina);
+  nextPoint.Start(Rules().secondsPerStamina);
   Host().clock.WhenOver(nextPoint, [isShort] {
     Store<Campaign>().staminaIsRefilling = false;
     if (isShort()) ++CounterOf(Counter::Stamina).count;
@@ -71,7 +69,7 @@ void BuyStamina() {
   if (purchases.count <= 0) return ShowPrompt(PromptType::CP_BUY_ENOUGH);
   if (!Pay({ITEM_ID::CP_DRINK, 1})) return;
   --purchases.count;
-  CounterOf(Counter::Stamina).count += kStaminaPerPurchase;
+  CounterOf(Counter::Stamina).count += Rules().staminaPerPurchase;
   Remark(Join("Stamina is now ", PlayerInfo::Instance().Cp()));
 }
 
@@ -118,7 +116,7 @@ void StartStage(int stageId) {
 void RecordBountyWin(int index) {
   WantedAttribute& wanted = WantedAttribute::Instance();
   if (Store<ConfigTable<WantedRow>>().GetElement(index + 1)) wanted.CurIndex = index + 1;
-  wanted.WantedTimeCallBack.Start(kSecondsBetweenBounties);
+  wanted.WantedTimeCallBack.Start(Rules().secondsBetweenBounties);
 }
 
 void StartBounty(int index) {
@@ -139,7 +137,7 @@ Int2 BountyWaitCost() {
 }
 
 void EndBountyWait() {
-  if (!Pay(BountyWaitCost())) return ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  if (!PayOrRefuse(BountyWaitCost())) return;
   WantedAttribute::Instance().WantedTimeCallBack.Shutdown();
 }
 

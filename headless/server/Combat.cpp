@@ -13,6 +13,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Battle.h"
 #include "headless/state/Items.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/VideoManager.h"
@@ -23,8 +24,6 @@ namespace drossmere {
 
 namespace headless {
 namespace {
-
-constexpr double kFightSeconds = 180;
 
 BattleSideInfo& SideOf(CAMP_ENUM camp) {
   FightingManager& battle = FightingManager::Instance();
@@ -135,7 +134,7 @@ void RunBattleTimer(double seconds) {
 void BeginBattle() {
   if (!IsBattleAt(FIGHTING_STATE::LAYOUT)) return;
   Store<Battlefield>().state = FIGHTING_STATE::FIGHTING;
-  RunBattleTimer(kFightSeconds);
+  RunBattleTimer(Rules().fightSeconds);
   Get<FightMainCommon>().StartFighting();
   FightModeOf(FightingManager::Instance().FightingType)->StartFighting();
 }

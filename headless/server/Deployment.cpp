@@ -10,6 +10,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Battle.h"
 #include "headless/state/Planes.h"
+#include "headless/state/Rules.h"
 #include "headless/state/Units.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/CorpsAttribute.h"
@@ -25,7 +26,6 @@ namespace {
 /// A saved formation stands in ranks of this many, with room for the largest unit.
 constexpr int kRankLength = 6;
 constexpr int kCellsPerUnit = 2;
-constexpr double kCommonCoolDown = 3;
 
 // Units
 
@@ -153,7 +153,8 @@ void StartCoolDown(std::optional<TimeCallBack>& coolDown, double seconds) {
 
 void Fire(BattleAirSupportInfo& plane) {
   StartCoolDown(plane.CoolDown, plane.Data.CoolDown);
-  StartCoolDown(FightingManager::Instance().AirSupportCommonCoolDown, kCommonCoolDown);
+  StartCoolDown(FightingManager::Instance().AirSupportCommonCoolDown,
+                Rules().deployCoolDownSeconds);
   Remark("Air strike: " + plane.Data.Name);
   Get<FightMainCommon>().UpdateAirSupport();
 }

@@ -5,6 +5,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Equipment.h"
 #include "headless/state/Items.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/RandomUtil.h"
@@ -17,11 +18,6 @@ namespace drossmere {
 namespace headless {
 
 namespace {
-
-/// The share of strengthenings that work, in percent, and the experience that one gives.
-constexpr int kIntensifyOdds = 80;
-constexpr int kExpPerIntensify = 60;
-constexpr int kCoinsPerMaterial = 500;
 
 /// Takes the material, the part that the player lacks at its price, and the coins.
 bool PayForIntensify(const ItemInfo& piece) {
@@ -53,8 +49,8 @@ void Intensify(int itemId) {
     return Remark("Refused: this piece cannot be strengthened");
   }
   if (!PayForIntensify(*piece)) return Remark("Refused: the price is not paid");
-  const bool works = RandomUtil::RangeRandom(1, 100) <= kIntensifyOdds;
-  if (works) GainExp(*piece, kExpPerIntensify);
+  const bool works = RandomUtil::RangeRandom(1, 100) <= Rules().intensifyOdds;
+  if (works) GainExp(*piece, Rules().expPerIntensify);
   RefreshHeroes();
   if (!IsOpen(UI_EQUIPINTENSIFY)) return;
   EquipIntensify& window = Get<EquipIntensify>();
@@ -65,7 +61,7 @@ void Intensify(int itemId) {
 /// A unit of debris comes off its stack; a piece goes, from a hero too.
 void SplitEntries(const std::vector<ItemRef>& entries) {
   const int count = Util::GetSplitCount(entries);
-  if (!Pay({ITEM_ID::MONEY, count * kCoinsPerMaterial})) {
+  if (!Pay({ITEM_ID::MONEY, count * Rules().coinsPerMaterial})) {
     return Remark("Refused: too few coins");
   }
   for (const ItemRef& entry : entries) {

@@ -11,6 +11,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Heroes.h"
 #include "headless/state/Items.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/RandomUtil.h"
@@ -23,9 +24,6 @@ namespace drossmere {
 namespace headless {
 
 namespace {
-
-/// Luck that a failed step gathers, in tenths of the bar.
-constexpr int kLuckTenthsForAFailure = 1;
 
 int FirstHeroId() {
   const auto& heroes = DataHero::Instance().Heros;
@@ -83,8 +81,8 @@ void Strengthen(int heroId) {
       (*hero).*step.value = value;
     }
   } else {
-    hero->LuckValue =
-        std::min(star->luckmax, hero->LuckValue + star->luckmax * kLuckTenthsForAFailure / 10);
+    hero->LuckValue = std::min(
+        star->luckmax, hero->LuckValue + star->luckmax * Rules().luckTenthsForAFailure / 10);
   }
   RefreshFighting(*hero);
 
@@ -146,7 +144,7 @@ void TakeHero(int tableId) {
 
 void RefreshHeroes() {
   for (const HeroRef& hero : DataHero::Instance().Heros) RefreshFighting(*hero);
-  if (IsOpen(UI_HERO)) Get<Hero>().OnCheckHero(true, Get<Hero>().m_CurPage);
+  if (Hero* const hero = IfOpen<Hero>()) hero->OnCheckHero(true, hero->m_CurPage);
 }
 
 void AddHeroes(Catalogue& catalogue) {

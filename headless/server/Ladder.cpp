@@ -23,7 +23,7 @@ namespace {
 
 void RedrawLadder() {
   PublishLadder();
-  if (IsOpen(UI_HEROPATH)) Get<HeroPath>().InitBtn();
+  if (HeroPath* const path = IfOpen<HeroPath>()) path->InitBtn();
 }
 
 void Reset() {
@@ -55,7 +55,7 @@ void Recruit(int baseId) {
 
 void ListHeroes() {
   HeroPathAttribute::Instance().HeroList = Store<LadderOffers>().heroes;
-  if (IsOpen(UI_HEROPATHLIST)) Get<HeroPathList>().Init();
+  if (HeroPathList* const list = IfOpen<HeroPathList>()) list->Init();
 }
 
 void Invite(int heroId) {
@@ -106,7 +106,7 @@ void OpenBox(int step) {
   Remark("Received: " + CostText(gifts));
 
   Store<LadderRun>().openBoxes.push_back(step);
-  if (IsOpen(UI_HEROPATH)) Get<HeroPath>().InitBtnBtIndex(step);
+  if (HeroPath* const path = IfOpen<HeroPath>()) path->InitBtnBtIndex(step);
 }
 
 /// Without an offer of recruits, whose window would cover the one that is to be shown.

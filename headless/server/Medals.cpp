@@ -121,7 +121,7 @@ void StarMedal(int heroId, int medalId) {
   if (!Pay(star->needNum)) return Remark("Refused: too few medal stars");
   ++medal->StarLv;
   MedalChanged(medalId);
-  if (IsOpen(UI_MEDALINFO)) Get<MedalInfo>().Init(hero->TableId, medalId);
+  if (MedalInfo* const info = IfOpen<MedalInfo>()) info->Init(hero->TableId, medalId);
 }
 
 void OnLottery(const Arguments& arguments) {

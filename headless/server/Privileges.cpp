@@ -6,6 +6,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Loader.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -18,17 +19,6 @@ namespace drossmere {
 namespace headless {
 namespace {
 
-constexpr int kMonthCardDays = 30;
-constexpr int kMonthCardDailyGold = 100;
-
-/// What VIP time costs in gold, and the VIP points that it brings, by period code.
-struct VipPeriod {
-  int days;
-  int gold;
-};
-constexpr VipPeriod kVipPeriods[]{{1, 50}, {7, 300}, {30, 1000}};
-constexpr int kVipPointsPerDay = 100;
-
 void SetMonthCardBadge() {
   const MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
   ValueAttribute::Instance().MoneyBox.Set(card.IsOpen && card.TodayState ? 1 : 0);
@@ -38,7 +28,7 @@ void PayMonthCardDay() {
   MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
   if (!card.IsOpen || !card.TodayState) return;
   card.TodayState = false;
-  AddItem(ITEM_ID::GOLD, kMonthCardDailyGold);
+  AddItem(ITEM_ID::GOLD, Rules().monthCardDailyGold);
   SetMonthCardBadge();
   Get<MoneyBox>().UpdateInfo();
 }
@@ -58,10 +48,11 @@ void AddVipPoints(int points) {
 }
 
 void SellVipTime(int code) {
-  if (code < 0 || code >= static_cast<int>(std::size(kVipPeriods))) return;
-  const VipPeriod period = kVipPeriods[code];
-  if (!Pay({ITEM_ID::GOLD, period.gold})) return ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
-  AddVipPoints(period.days * kVipPointsPerDay);
+  const auto& periods = Rules().vipPeriods;
+  if (code < 0 || code >= std::ssize(periods)) return;
+  const VipPeriod period = periods[static_cast<std::size_t>(code)];
+  if (!PayOrRefuse({ITEM_ID::GOLD, period.gold})) return;
+  AddVipPoints(period.days * Rules().vipPointsPerDay);
   Remark(Join("VIP time: ", period.days, period.days == 1 ? " day" : " days"));
   Get<Vip>().UpdatePlayerInfo();
   RefreshHub();
@@ -72,7 +63,7 @@ void SellVipTime(int code) {
 void StartMonthCard() {
   MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
   card.IsOpen = true;
-  card.SurplusDays += kMonthCardDays;
+  card.SurplusDays += Rules().monthCardDays;
   card.TodayState = true;
   SetMonthCardBadge();
   Get<MoneyBox>().UpdateInfo();

@@ -11,6 +11,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/FightingManager.h"
 #include "host/GGameClientMessages.h"
@@ -23,9 +24,6 @@ namespace headless {
 namespace {
 
 using Detail = NewPvp::Detail;
-
-constexpr double kYieldSeconds = 4 * 3600;
-constexpr double kFireSeconds = 20 * 60;
 
 // Opponents
 
@@ -86,13 +84,12 @@ void Replace(PvpOpponentInfo& opponent) {
 /// Takes the price of finding an opponent, or tells the player why none is found.
 bool PayForMatch() {
   if (!CheckRivalWaits()) return false;
-  if (Pay({ITEM_ID::MONEY, MatchCost()})) return true;
-  ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
-  return false;
+  return PayOrRefuse({ITEM_ID::MONEY, MatchCost()});
 }
 
 void ShowOpponent(Detail detail, const PvpOpponentInfo* opponent) {
-  if (opponent && IsOpen(UI_NEWPVP)) Get<NewPvp>().UpdatePlayerInfo(detail, DetailOf(*opponent));
+  NewPvp* const map = IfOpen<NewPvp>();
+  if (opponent && map) map->UpdatePlayerInfo(detail, DetailOf(*opponent));
 }
 
 void ChangeOpponent(int index) {
@@ -175,7 +172,7 @@ PvpFactoryInfo* FindRefinery(std::int64_t ownerId) {
 }
 
 void ShowRefinery(Detail detail, PvpFactoryKind kind) {
-  if (IsOpen(UI_NEWPVP)) Get<NewPvp>().UpdatePvpResource(detail, kind);
+  if (NewPvp* const map = IfOpen<NewPvp>()) map->UpdatePvpResource(detail, kind);
 }
 
 void ChangeRefinery() {
@@ -183,7 +180,7 @@ void ChangeRefinery() {
   PvpAttribute& pvp = PvpAttribute::Instance();
   const PvpPlayerView& owner = NextRival();
   pvp.TargetPvpFactory = {.owner_view = owner, .winer_view = owner};
-  pvp.TargetTimer.Start(kYieldSeconds);
+  pvp.TargetTimer.Start(Rules().refineryYieldSeconds);
   ShowRefinery(Detail::Refill, PvpFactoryKind::Target);
 }
 
@@ -202,13 +199,13 @@ void AttackRefinery(std::int64_t ownerId) {
 // The fire
 
 void StartFire() {
-  PvpAttribute::Instance().FireTimer.Start(kFireSeconds);
+  PvpAttribute::Instance().FireTimer.Start(Rules().fireSeconds);
   GameUI::openUI(UI_OUTFIRE);
 }
 
 void PutOutFire() {
   const TimeCallBack& fire = PvpAttribute::Instance().FireTimer;
-  if (!Pay(SpeedUpCost(fire.SurplusTime()))) return ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  if (!PayOrRefuse(SpeedUpCost(fire.SurplusTime()))) return;
   fire.Shutdown();
   Remark("The fire is out");
 }

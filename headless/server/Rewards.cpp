@@ -12,6 +12,8 @@
 #include "headless/services/Device.h"
 #include "headless/state/Items.h"
 #include "headless/state/Privileges.h"
+#include "headless/state/Rules.h"
+#include "headless/state/Wheels.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -26,7 +28,6 @@ namespace headless {
 namespace {
 
 constexpr int kGoldBoxId = 300;
-constexpr int kCountedLevel = 20;
 
 Rewards& Ledger() { return Store<Rewards>(); }
 
@@ -38,7 +39,7 @@ bool IsDue(const LevelRewardRow& row) {
 int RecommendCount(int kind) {
   const Rewards& rewards = Ledger();
   return kind == 1 ? static_cast<int>(rewards.Recommends.size())
-                   : rewards.getRecommendConditionCount(kCountedLevel);
+                   : rewards.getRecommendConditionCount(Rules().invitedFriendLevel);
 }
 
 const RecommendRewardRow* DueRecommendReward(int kind) {
@@ -116,6 +117,10 @@ void OnNewDay(const Arguments&) {
   ++rewards.LoginDay;
   rewards.IsTodayGet = false;
   if (LoginCyclePosition(rewards.LoginDay) == 1) rewards.NumReward = 0;
+  Wheels& wheels = Store<Wheels>();
+  wheels.luckyTurns = wheels.luckyTurnsOfADay;
+  rewards.TimeRewardIsOver = wheels.luckyTurns.empty();
+  rewards.RewardOverTimeCallBack.Shutdown();
   RecountBadges();
   Remark(Join("Login day ", rewards.LoginDay));
   Get<Reward_Login>().Initialize();

@@ -3,8 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "Config/Globals.h"
 #include "Layer.h"
+#include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "host/Common.h"
 #include "host/World.h"
 
 namespace drossmere {
@@ -45,6 +48,13 @@ void SendBattleRequest(std::string call, Action answer) {
     if (IsBattleUnderWay()) return Remark("The server refuses: a battle is already under way");
     answer();
   });
+}
+
+bool PayOrRefuse(Int2 cost) {
+  if (Pay(cost)) return true;
+  ShowPrompt(cost.field1 == ITEM_ID::GOLD ? PromptType::GOLD_NOT_ENOUGH
+                                          : PromptType::MONEY_NOT_ENOUGH);
+  return false;
 }
 
 void Remark(std::string text) { Host().journal.Add(Journal::Kind::Remark, std::move(text)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Config/Screens.h"
@@ -28,10 +29,22 @@ void SetBattleUnderWay();
 /// so that two quick taps on a control that starts a battle never pay twice for one.
 void SendBattleRequest(std::string call, Action answer);
 
+/// Takes a cost if the player holds it; otherwise refuses, as the server does, with the prompt that
+/// gold is short or else that coins are.
+bool PayOrRefuse(Int2 cost);
+
 /// Tells the console's user what the scene would show, since nothing is drawn.
 void Remark(std::string text);
 
 bool IsOpen(ScreenKey key);
+
+/// The component while the screen that it heads is open, else null: for an answer that only an
+/// open screen takes, as in `if (auto* path = IfOpen<HeroPath>()) path->InitBtn();`.
+template <class T>
+T* IfOpen() {
+  const std::optional<ScreenKey> key = Screens::Current().KeyHeadedBy(&ShareComponent<T>);
+  return key && IsOpen(*key) ? &Get<T>() : nullptr;
+}
 
 /// Makes a new layer, in place of any earlier one, and enters the login scene.
 void StartLayer();

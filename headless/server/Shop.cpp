@@ -16,6 +16,7 @@
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
 #include "headless/state/Privileges.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -25,8 +26,6 @@ namespace drossmere {
 
 namespace headless {
 namespace {
-
-constexpr double kShieldSeconds = 24 * 60 * 60;
 
 /// What the goods cost now; nothing, after a prompt, when the player cannot pay that.
 std::optional<Int2> AffordableCost(const CommodityRow& row) {
@@ -58,7 +57,7 @@ void Deliver(const CommodityRow& row) {
     AddItem(ITEM_ID::MONEY, static_cast<int>(OfferOf(row).coins));
   } else if (row.Type == COMMODITY_TYPE::SHIELD) {
     const TimeCallBack& shield = PlayerInfo::Instance().ShieldOverTimeCallBack;
-    shield.Start(shield.SurplusTime() + kShieldSeconds);
+    shield.Start(shield.SurplusTime() + Rules().shieldSeconds);
   } else if (row.itemTableId > 0) {
     AddItem(row.itemTableId, 1);
   }

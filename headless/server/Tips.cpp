@@ -11,6 +11,7 @@
 #include "headless/state/Equipment.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -23,7 +24,6 @@ namespace headless {
 
 namespace {
 
-constexpr int kCoinsInGiftPack = 1000;
 constexpr int kRingSlots = 3;
 
 /// Spends an item, and one of the day's purchases, on a full measure of a counter.
@@ -43,7 +43,7 @@ void Use(int itemId) {
   } else if (row->index == ITEM_ID::PVP_TOKEN) {
     Refill(item, Counter::PvpPurchasesLeft, Counter::PvpAttacksLeft);
   } else if (TakeFrom(item, 1) && row->Type == ITEMTYPE::Gift) {
-    AddItem(ITEM_ID::MONEY, kCoinsInGiftPack);
+    AddItem(ITEM_ID::MONEY, Rules().coinsInGiftPack);
   }
 }
 
@@ -177,10 +177,6 @@ void AddTips(Catalogue& catalogue) {
   catalogue.Event("legion-shop [GOODS]", "tap goods of the legion shop, or list them",
                   [](const Arguments& arguments) {
                     OnLegionGoods<LegionStoreRow>(arguments, EquipTips::BuyType::LegionShop);
-                  });
-  catalogue.Event("war-shop [GOODS]", "tap goods of the legion-war shop, or list them",
-                  [](const Arguments& arguments) {
-                    OnLegionGoods<LegionWShopRow>(arguments, EquipTips::BuyType::LegionWarShop);
                   });
   catalogue.Sample(UI_ITEMTIPS, [] { InspectSample(ITEMTYPE::Gift); });
   catalogue.Sample(UI_EQUIPTIPS, [] { InspectSample(ITEMTYPE::Equip); });

@@ -6,13 +6,14 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
-#include "UI/Build/Research.h"
+#include "Config/Research.h"
 #include "UI/Factory/CorpsInfo.h"
 #include "UI/Factory/Factory.h"
 #include "headless/server/Buildings.h"
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "headless/state/Units.h"
 #include "host/TABLE.h"
 #include "host/stores/CorpsAttribute.h"
@@ -23,8 +24,6 @@ namespace drossmere {
 
 namespace headless {
 namespace {
-
-constexpr int kSecondsPerPopulation = 20;
 
 struct Recruit {
   int baseId = 0;
@@ -58,7 +57,7 @@ void DeliverFirst(TrainingQueue& queue) {
   Troop& troop = Store<Army>().troops[baseId];
   --troop.making;
   ++troop.owned;
-  if (IsOpen(UI_NEWFACTORY)) Get<Factory>().UpdateHaveCount(baseId);
+  if (Factory* const factory = IfOpen<Factory>()) factory->UpdateHaveCount(baseId);
 }
 
 void DeliverAll(const BuildingRef& factory) {
@@ -151,7 +150,7 @@ bool BuildingInfo::MakeCorps(int baseId, int needPlayerLevel) {
   ++Store<Army>().troops[baseId].making;
   std::deque<Recruit>& recruits = QueueOf(*this).recruits;
   recruits.push_back(
-      {baseId, cost, AfterTimeBonus(*this, corps->Population * kSecondsPerPopulation)});
+      {baseId, cost, AfterTimeBonus(*this, corps->Population * Rules().secondsPerPopulation)});
   Reschedule(BuildStore::GetBuildInfoById(BuildId), recruits.size() == 1);
   return true;
 }

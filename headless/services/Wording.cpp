@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "headless/Client.h"
 #include "headless/engine/Markup.h"
@@ -26,6 +27,16 @@ std::string Util::GetMoneyString(std::int64_t amount) {
 std::string Util::getColorByItemQuality(int quality) {
   constexpr std::array kColors{"ffffff", "4cd137", "3498ff", "b45cff", "ff9f1a", "ff4757"};
   return kColors[static_cast<std::size_t>(std::clamp<int>(quality, 0, kColors.size() - 1))];
+}
+
+std::string Util::GetColorByFightVal(std::int64_t fightingValue) {
+  // The lowest fighting value of each band, from the top.
+  constexpr std::array<std::pair<std::int64_t, const char*>, 5> kBands{
+      {{25000, "ff9f1a"}, {20000, "b45cff"}, {15000, "3498ff"}, {10000, "4cd137"}, {0, "ffffff"}}};
+  for (const auto& [lowest, color] : kBands) {
+    if (fightingValue >= lowest) return color;
+  }
+  return kBands.back().second;
 }
 
 Color Util::GetRgbByHex(std::string_view hex) {

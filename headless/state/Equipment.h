@@ -18,7 +18,6 @@ struct EquipAttrRow {
 FIELDS(EquipAttrRow, index, Attack, Armor, Hp);
 
 struct LegionStoreRow : LegionGoodsRow {};
-struct LegionWShopRow : LegionGoodsRow {};
 
 struct Equipment {
   std::map<int, int> wearers;    ///< The hero's table id, by the `ItemId` of each worn piece.

@@ -39,6 +39,7 @@ void LoadEvents(Loader& load) {
   load.Table<RechargeActiveRow>("TableRechargeActive");
   load.File<Wheels>("samples/Wheels.json");
   load.Player<Wheels>("Wheels");
+  Store<Wheels>().luckyTurnsOfADay = Store<Wheels>().luckyTurns;
   load.Player<ValueAttribute>("ValueAttribute");
   load.File<Neighbour>("samples/Neighbour.json");
 }

@@ -63,6 +63,7 @@ class Loader {
 // Each is defined beside the tables and stores that it loads.
 
 void LoadSettings(Loader& load);
+void LoadRules(Loader& load);
 void LoadPlayer(Loader& load);
 void LoadItems(Loader& load);
 void LoadEquipment(Loader& load);

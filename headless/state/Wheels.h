@@ -18,6 +18,8 @@ struct Wheels {
   std::vector<int> drawStops;
   /// The lucky wheel's turns left today: slot and amount.
   std::vector<Int2> luckyTurns;
+  /// The turns that each new day brings: those of the first day.
+  std::vector<Int2> luckyTurnsOfADay;
   double luckyWaitSeconds = 0;  ///< Between two turns of the lucky wheel.
   int pveTurns = 0;
   int drawTurns = 0;

@@ -6,6 +6,10 @@
 
 namespace drossmere {
 
+void ShowHead(Sprite picture, const PlayerProfile& player) {
+  Util::SetHeadUrl(picture, player.PlayerId, player.Head, player.HeadUrl);
+}
+
 Color QualityColor(int quality) { return Util::GetRgbByHex(Util::getColorByItemQuality(quality)); }
 
 Object AddModel(Object parent, std::string_view resource) {

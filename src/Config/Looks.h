@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "host/Object.h"
+#include "host/Widgets.h"
+#include "host/stores/PlayerInfo.h"
 
 // The colours and models that screens share.
 
@@ -11,6 +13,9 @@ namespace drossmere {
 /// The background of a button that will do its job, and of one that will only say why it cannot.
 inline constexpr Color kButtonBlue = Color::Rgb(100, 180, 255);
 inline constexpr Color kButtonGrey{0.75, 0.75, 0.75};
+
+/// Shows a player's head picture: the one that the player chose, or the uploaded one.
+void ShowHead(Sprite picture, const PlayerProfile& player);
 
 /// The colour of an item's quality.
 Color QualityColor(int quality);

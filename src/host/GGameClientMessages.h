@@ -232,6 +232,14 @@ void AskDeclareWarList();
 /// Declares war on a legion. The war's store changes, and the map hears of it through
 /// `LegionWar::UpdateInfo`.
 void OnDeclareWar(int legionId);
+/// Takes a free post of an own war building, leaving any other. Answered through
+/// `LegionWarBuild::InitPlayerByMsg` and the defence formation's scene.
+void OnJoinLegionDefen(int buildId, int post);
+/// Attacks the defender of an enemy post. Answered by loading the attack's battle scene.
+void OnLegionReadyAttack(int buildId, int post);
+/// Upgrades an own war building with the war funds. The map hears of it through
+/// `LegionWar::UpdateBuildModel` and `LegionWar::UpdateBuildInfo`.
+void LegionBuildUpgrade(int buildId);
 
 // Rewards
 /// Takes today's login reward; answered through `Reward_Login::Initialize`.

@@ -55,6 +55,8 @@ std::string GetItemString(std::span<const Int2> items, std::string_view beforeAm
                           std::string_view separator);
 /// Six hex digits.
 std::string getColorByItemQuality(int quality);
+/// Six hex digits, in the colour of a band of fighting values.
+std::string GetColorByFightVal(std::int64_t fightingValue);
 Color GetRgbByHex(std::string_view hex);
 /// A colour tag for a price: red while the player holds less, else empty.
 std::string GetNeedColor(int itemId, std::int64_t amount);

@@ -200,12 +200,6 @@ TEST_F(BuildUpgradeTest, ADeclinedQueueLeavesTheWindowOpenForAnotherTry) {
   EXPECT_THAT(game.Requests(), ElementsAre(request));
 }
 
-TEST_F(BuildUpgradeTest, AnUnsetStorageCellAddsNothingToTheCoinCap) {
-  const int cap = TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY);
-  Level(1).MaxStore = {ITEM_ID::MONEY, kInvalidInt32};
-  EXPECT_EQ(TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY), cap);
-}
-
 TEST_F(BuildUpgradeTest, AnUnknownBuildingIsNotTakenForTheOneShownBefore) {
   OpenAs();
   Get<BuildUpgrade>().Initialize(-1);

@@ -1,4 +1,8 @@
+#include <set>
+
+#include "headless/state/City.h"
 #include "host/GGameClientMessages.h"
+#include "host/RandomUtil.h"
 #include "host/Runtimes.h"
 #include "tests/GameTest.h"
 
@@ -19,6 +23,21 @@ TEST_F(StandInTest, ARestartForgetsTheAnswersThatWereUnderWay) {
   HoldAnswers(false);
   EXPECT_THAT(game.Scenes(), IsEmpty());
   EXPECT_TRUE(game.IsOpen(LOGIN));
+}
+
+TEST_F(StandInTest, RandomNumbersIncludeBothEnds) {
+  std::set<int> drawn;
+  for (int draw = 0; draw < 100; ++draw) drawn.insert(RandomUtil::RangeRandom(-1, 1));
+  EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
+}
+
+TEST_F(StandInTest, AnUnsetStorageCellAddsNothingToTheCoinCap) {
+  const BuildingRef& building = Store<City>().buildings.front();
+  BuildingLevelRow& row = EditRow<BuildingLevelRow>(LevelRowId(building->TableId, building->Level));
+  const int own = row.MaxStore.field1 == ITEM_ID::MONEY ? row.MaxStore.field2 : 0;
+  const int others = TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY) - own;
+  row.MaxStore = {ITEM_ID::MONEY, kInvalidInt32};
+  EXPECT_EQ(TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY), others);
 }
 
 }  // namespace

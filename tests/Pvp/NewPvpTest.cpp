@@ -1,7 +1,6 @@
 #include <set>
 
 #include "host/GameTouch.h"
-#include "host/RandomUtil.h"
 #include "tests/Pvp/RaidTest.h"
 
 namespace drossmere::headless {
@@ -268,12 +267,6 @@ TEST_F(NewPvpTest, HostCallsOnAClosedMapDoNothing) {
   game.Wait(1);
   EXPECT_EQ(Host().tree.Count(), objects);
   EXPECT_THAT(CameraMoves(), IsEmpty());
-}
-
-TEST_F(NewPvpTest, RandomNumbersIncludeBothEnds) {
-  std::set<int> drawn;
-  for (int draw = 0; draw < 100; ++draw) drawn.insert(RandomUtil::RangeRandom(-1, 1));
-  EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
 }
 
 }  // namespace

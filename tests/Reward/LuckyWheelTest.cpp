@@ -126,6 +126,23 @@ TEST_F(LuckyWheelTest, TheDaysLastTurnEndsAndIsReportedThoughTheWheelGreys) {
   EXPECT_TRUE(rewards.RewardOverTimeCallBack.IsOver()) << "no next turn to count down to";
 }
 
+TEST_F(LuckyWheelTest, ANewDayBringsNewTurns) {
+  Store<Wheels>().luckyTurns = Store<Wheels>().luckyTurnsOfADay = {{3, 7}};
+  OpenWheel();
+  game.Tap(kStart);
+  game.Wait(7);
+  GameUI::closeUI(UI_TIME_RESULT);
+  GameUI::closeUI(UI_REWARD);
+  game.Settle();
+  game.Cause("newday");
+  game.Requests();
+  OpenWheel();
+  EXPECT_FALSE(game.Widget<SpriteState>("Panel/Time/Wheel/Bg").gray);
+  game.Tap(kStart);
+  EXPECT_THAT(game.Requests(), ElementsAre("AskTimeRewardBegin()"));
+  EXPECT_TRUE(wheel.IsSpinning());
+}
+
 TEST_F(LuckyWheelTest, TheWindowStaysWhileTheLightRunsAndAClosedWheelStillShowsThePrize) {
   OpenWheel();
   wheel.OnBeginAnim(2, 1);

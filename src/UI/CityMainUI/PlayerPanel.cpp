@@ -1,6 +1,7 @@
 #include "UI/CityMainUI/PlayerPanel.h"
 
 #include "Config/Amounts.h"
+#include "Config/Looks.h"
 #include "host/Util.h"
 
 namespace drossmere {
@@ -15,7 +16,7 @@ void ShowPlayerPanel(Object hub, const PlayerProfile& player, bool showFlag) {
 
   panel.FindChild<Label>("Name").SetLabelText(player.Name);
   panel.FindChild<Label>("Lv").SetLabel(player.Level);
-  Util::SetHeadUrl(panel.FindChild<Sprite>("Head"), player.PlayerId, player.Head, player.HeadUrl);
+  ShowHead(panel.FindChild<Sprite>("Head"), player);
   if (const RankRow* rank = player.RankData()) {
     panel.FindChild<Sprite>("Rank").SetSpriteName(rank->Icon);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Config/Rows.h"
+#include "Config/Units.h"
 #include "UI/Corps/CorpsLooks.h"
 #include "host/Util.h"
 #include "host/stores/CorpsAttribute.h"
@@ -67,16 +68,12 @@ void CorpsInfo::Init(int tableId) {
 
 void CorpsInfo::ShowStats(const CorpsRow& corps) {
   const Object stats = Find("Panel/RightInfo");
-  const auto attack = Util::GetStringManager(Join("AtkType_", static_cast<int>(corps.AttackType)));
-  const auto armor = Util::GetStringManager(Join("ArmorType_", static_cast<int>(corps.ArmorType)));
-  stats.FindChild<Label>("info1/Label").SetLabel(attack, corps.Attack);
-  stats.FindChild<Label>("info2/Label").SetLabel(armor, corps.Armor);
+  stats.FindChild<Label>("info1/Label").SetLabel(AttackTypeName(corps.AttackType), corps.Attack);
+  stats.FindChild<Label>("info2/Label").SetLabel(ArmorTypeName(corps.ArmorType), corps.Armor);
   stats.FindChild<Label>("info3/Label").SetLabel(corps.Hp);
   stats.FindChild<Label>("info4/Label").SetLabel(corps.AttackDistance);
-  stats.FindChild<Sprite>("info1/Sprite")
-      .SetSpriteName(TableManager::GetAtkTypeIcon(corps.AttackType));
-  stats.FindChild<Sprite>("info2/Sprite")
-      .SetSpriteName(TableManager::GetDefTypeIcon(corps.ArmorType));
+  ShowUnitTypeIcons(stats.FindChild<Sprite>("info1/Sprite"),
+                    stats.FindChild<Sprite>("info2/Sprite"), corps);
 }
 
 void CorpsInfo::ShowMatchUps(const CorpsRow& corps) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "UI/Build/BuildingArrows.h"
+#include "Config/BuildingArrows.h"
 #include "host/Component.h"
 #include "host/PromptManager.h"
 #include "host/stores/BuildStore.h"

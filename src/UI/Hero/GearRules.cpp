@@ -1,5 +1,6 @@
 #include "UI/Hero/GearRules.h"
 
+#include "Config/Units.h"
 #include "host/RandomUtil.h"
 #include "host/SoundManager.h"
 #include "host/TABLE.h"
@@ -54,8 +55,7 @@ void ShowHeroCard(Object card, const HeroRow& row) {
   card.FindChild<Label>("Attack/Value").SetLabelText(row.Attack);
   card.FindChild<Label>("Armor/Value").SetLabelText(row.Armor);
   card.FindChild<Label>("Range/Value").SetLabelText(row.AttackDistance);
-  card.FindChild<Sprite>("AttackType").SetSpriteName(TableManager::GetAtkTypeIcon(row.AttackType));
-  card.FindChild<Sprite>("ArmorType").SetSpriteName(TableManager::GetDefTypeIcon(row.ArmorType));
+  ShowUnitTypeIcons(card.FindChild<Sprite>("AttackType"), card.FindChild<Sprite>("ArmorType"), row);
 }
 
 void ShowStars(Object parent, int star) {

@@ -4,6 +4,7 @@
 
 #include "Config/Globals.h"
 #include "Config/Looks.h"
+#include "Config/Units.h"
 #include "UI/Corps/CorpsLooks.h"
 #include "UI/Institute/CorpsStep.h"
 #include "host/Common.h"
@@ -63,10 +64,8 @@ void CorpsAdvance::Init(int tableId, const BuildingRef& buildInfo) {
 
 void CorpsAdvance::ShowPresentForm(const CorpsRow& corps) {
   Find<Label>("Panel/Left/Name").SetLabelText(corps.Name);
-  Find<Sprite>("Panel/Info/Info1/Icon")
-      .SetSpriteName(TableManager::GetAtkTypeIcon(corps.AttackType));
-  Find<Sprite>("Panel/Info/Info3/Icon")
-      .SetSpriteName(TableManager::GetDefTypeIcon(corps.ArmorType));
+  ShowUnitTypeIcons(Find<Sprite>("Panel/Info/Info1/Icon"), Find<Sprite>("Panel/Info/Info3/Icon"),
+                    corps);
   ShowStats("Old", corps);
 
   // Unlike the advanced form, this one stays in its model's plain variant.

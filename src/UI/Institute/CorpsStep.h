@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Build/Research.h"
+#include "Config/Research.h"
 #include "host/tables/Units.h"
 
 // The step from a corps row to the next, be it a level-up or an advance.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Build/BuildingArrows.h"
+#include "Config/BuildingArrows.h"
 #include "host/Component.h"
 #include "host/stores/BuildStore.h"
 

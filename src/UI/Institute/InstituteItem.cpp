@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Config/Screens.h"
+#include "Config/Units.h"
 #include "UI/Institute/CorpsAdvance.h"
 #include "UI/Institute/CorpsStep.h"
 #include "UI/Institute/InstituteTips.h"
@@ -37,10 +38,9 @@ void InstituteItem::ShowStats(const CorpsRow& corps) {
   Find<Label>("info2/Label").SetLabelText(corps.AttackDistance);
 
   const auto attackType = Find<Sprite>("info/Sprite");
-  attackType.SetSpriteName(TableManager::GetAtkTypeIcon(corps.AttackType));
-  attackType.SizeToPicture();
   const auto armorType = Find<Sprite>("info1/Sprite");
-  armorType.SetSpriteName(TableManager::GetDefTypeIcon(corps.ArmorType));
+  ShowUnitTypeIcons(attackType, armorType, corps);
+  attackType.SizeToPicture();
   armorType.SizeToPicture();
 }
 

@@ -1,5 +1,6 @@
 #include "UI/Institute/InstituteTips.h"
 
+#include "Config/Units.h"
 #include "UI/Institute/CorpsStep.h"
 #include "host/Util.h"
 #include "host/tables/Items.h"
@@ -47,9 +48,8 @@ void InstituteTips::ShowStats(const CorpsRow& now, const CorpsRow& next) {
       .SetLabel(Util::GetMoneyString(TrainingCost(now)), Util::GetMoneyString(TrainingCost(next)));
 
   const auto attackType = Find<Sprite>("Panel/info/Sprite");
-  attackType.SetSpriteName(TableManager::GetAtkTypeIcon(now.AttackType));
+  ShowUnitTypeIcons(attackType, Find<Sprite>("Panel/info3/Sprite"), now);
   attackType.SizeToPicture();
-  Find<Sprite>("Panel/info3/Sprite").SetSpriteName(TableManager::GetDefTypeIcon(now.ArmorType));
   Find<Sprite>("Panel/info2/Sprite")
       .SetSpriteName(TableManager::GetItemImageString(now.NeedResource.field1));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Config/Globals.h"
+#include "Config/Looks.h"
 #include "Config/ScreenKeys.h"
 #include "host/Common.h"
 #include "host/Platform.h"
@@ -67,7 +68,7 @@ void PlayerInfoUI::OnStart() {
   m_Facts = Find("Panel/Info/Grid");
   m_Facts.FindChild<Label>("4ID").SetLabel(player.PlayerId);
   m_Facts.FindChild<Label>("1Name").SetLabel(player.Name);
-  Util::SetHeadUrl(Find<Sprite>("Panel/Info/Player"), player.PlayerId, player.Head, player.HeadUrl);
+  ShowHead(Find<Sprite>("Panel/Info/Player"), player);
   Util::SetFlag(Find<Sprite>("Panel/Info/Flag"), player.Country);
 }
 

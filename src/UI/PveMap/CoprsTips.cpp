@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Config/Units.h"
 #include "host/TABLE.h"
 #include "host/Util.h"
 
@@ -35,16 +36,11 @@ void CoprsTips::Fill(const UnitRow& unit, int hp, int attack, int armor) {
   if (!Root()) return;
 
   Find<Label>("Panel/Name").SetLabelText(unit.Name);
-  const auto attackKind =
-      Util::GetStringManager(Join("AtkType_", static_cast<int>(unit.AttackType)));
-  const auto armorKind =
-      Util::GetStringManager(Join("ArmorType_", static_cast<int>(unit.ArmorType)));
   const Object lines = Find("Panel/Grid");
-  lines.FindChild<Label>("Info1/Label").SetLabel(attackKind, attack);
-  lines.FindChild<Sprite>("Info1/Icon")
-      .SetSpriteName(TableManager::GetAtkTypeIcon(unit.AttackType));
-  lines.FindChild<Label>("Info2/Label").SetLabel(armorKind, armor);
-  lines.FindChild<Sprite>("Info2/Icon").SetSpriteName(TableManager::GetDefTypeIcon(unit.ArmorType));
+  lines.FindChild<Label>("Info1/Label").SetLabel(AttackTypeName(unit.AttackType), attack);
+  lines.FindChild<Label>("Info2/Label").SetLabel(ArmorTypeName(unit.ArmorType), armor);
+  ShowUnitTypeIcons(lines.FindChild<Sprite>("Info1/Icon"), lines.FindChild<Sprite>("Info2/Icon"),
+                    unit);
   // A unit whose hit points the host does not know shows no such line.
   const bool knowsHp = !TABLE::IsInvalidInt32(hp);
   lines.FindChild("Info3").SetActive(knowsHp);

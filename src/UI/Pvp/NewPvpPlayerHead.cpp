@@ -1,6 +1,7 @@
 #include "UI/Pvp/NewPvpPlayerHead.h"
 
 #include "Config/Globals.h"
+#include "Config/Looks.h"
 #include "Config/ScreenKeys.h"
 #include "UI/Pvp/RaidRules.h"
 #include "host/Common.h"
@@ -60,8 +61,7 @@ void NewPvpPlayerHead::SetSelf() {
   ShowSide(true);
   Find("Resource").SetActive(false);
   Find("Home").SetActive(true);
-  const PlayerInfo& player = PlayerInfo::Instance();
-  Util::SetHeadUrl(Find<Sprite>(kPicture), player.PlayerId, player.Head, player.HeadUrl);
+  ShowHead(Find<Sprite>(kPicture), PlayerInfo::Instance());
 }
 
 void NewPvpPlayerHead::SetInfo(const PvpOpponentInfo& info) {

@@ -2,6 +2,7 @@
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
+#include "Config/Looks.h"
 #include "Config/ScreenKeys.h"
 #include "UI/Pvp/RaidRules.h"
 #include "host/GGameClientMessages.h"
@@ -58,7 +59,7 @@ void Pvp::ShowOwnSide() const {
     ShowRank(Find("Panel/Own"), *rank);
     Find<Label>("Panel/Own/Description").SetLabelText(rank->miaoshu);
   }
-  Util::SetHeadUrl(Find<Sprite>("Panel/Own/Head"), player.PlayerId, player.Head, player.HeadUrl);
+  ShowHead(Find<Sprite>("Panel/Own/Head"), player);
   Find<Label>("Panel/Own/Feat").SetLabel(player.Feat, NextRankFeat());
   Find<Label>("Panel/Record").SetLabel(player.FightingCount, player.VictoryCount, WinRate());
 }

@@ -47,7 +47,10 @@ void ShowPrize(Object cell, const PrizeRecord& prize) {
 
 }  // namespace
 
-void TimeResultTen::OnStart() { BindClick("Panel", &TimeResultTen::OnClickClose); }
+void TimeResultTen::OnStart() {
+  m_Caidai = {};  // the ribbon of an earlier opening went with it
+  BindClick("Panel", &TimeResultTen::OnClickClose);
+}
 
 void TimeResultTen::OnShow() {
   DestroyCaidai();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Build/Research.h"
+#include "Config/Research.h"
 #include "host/tables/Techs.h"
 
 // The research from a tech's row to the next.

@@ -13,6 +13,8 @@ struct DataLegion {
   bool InLegion() const { return LegionId > 0; }
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;
+  /// Whether the player may upgrade the legion's war buildings.
+  bool IsOfficer() const;
   /// The coins that the player may ask the legion for.
   int GetMaxMoneyAssist() const;
   /// The requests for troops that the player may make.

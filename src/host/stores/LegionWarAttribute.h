@@ -68,6 +68,22 @@ struct WarCandidateInfo {
 };
 FIELDS(WarCandidateInfo, id, name, level, curNum);
 
+/// One fight of the legion war, told from the own legion's side.
+struct WarReportInfo {
+  bool win = false;  ///< The own fighter won.
+  std::string self;  ///< The own fighter.
+  std::string target;
+  int value = 0;  ///< The points that the fight gave its winner.
+};
+FIELDS(WarReportInfo, win, self, target, value);
+
+/// A fighter of one camp and the points won in the war.
+struct WarRankInfo {
+  std::string name;
+  int value = 0;
+};
+FIELDS(WarRankInfo, name, value);
+
 /// The legion's war.
 struct LegionWarAttribute {
   static LegionWarAttribute& Instance();
@@ -93,6 +109,8 @@ struct LegionWarAttribute {
   bool IsDie(int tableId, int post) const;
   /// Until a beaten defender may be attacked again; null for a post that has none.
   const TimeCallBack* GetTimeCallBack(int tableId, int post, bool self) const;
+  /// The fighters of the own camp, or of the enemy's, best first.
+  std::vector<WarRankInfo> SortRank(bool self) const;
   int BattleMoney() const { return BattleMoneyValue.Get(); }
 
   WarPhase WarType = WarPhase::Normal;
@@ -108,12 +126,13 @@ struct LegionWarAttribute {
   TimeCallBack JoinLegionWarCD;  ///< Until a new member may take part.
   /// How long each legion that has fought rests, by its id.
   std::map<int, TimeCallBack> DeclareTimes;
+  std::vector<WarReportInfo> ReportDatas;  ///< The fights of the war, the first first.
 
   // What the post window last asked about, for the host.
   int BuildId = 0;
   bool IsSelf = true;
 };
 FIELDS(LegionWarAttribute, WarType, WarTimeCallBack, IsAttacker, IsWin, SelfInfo, TargetInfo,
-       PlayerFail, PlayerCD, WarCpCD, BattleMoneyValue, JoinLegionWarCD);
+       PlayerFail, PlayerCD, WarCpCD, BattleMoneyValue, JoinLegionWarCD, ReportDatas);
 
 }  // namespace drossmere

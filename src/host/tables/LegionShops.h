@@ -2,6 +2,7 @@
 
 #include "host/Fields.h"
 #include "host/Values.h"
+#include "host/tables/ConfigTable.h"
 
 namespace drossmere {
 
@@ -12,5 +13,14 @@ struct LegionGoodsRow {
   Int2 needMoney;  ///< The price before any discount.
 };
 FIELDS(LegionGoodsRow, index, itemTableId, needMoney);
+
+/// Goods of the legion-war shop, bought with honour tokens.
+struct LegionWShopRow : LegionGoodsRow {};
+
+namespace TableManager {
+
+const ConfigTable<LegionWShopRow>& TableLegionWShop();
+
+}  // namespace TableManager
 
 }  // namespace drossmere

@@ -1,4 +1,4 @@
-#include "UI/Build/BuildingArrows.h"
+#include "Config/BuildingArrows.h"
 
 #include "host/LuaUIEventListener.h"
 #include "host/stores/BuildStore.h"

@@ -1,4 +1,4 @@
-#include "UI/Build/Research.h"
+#include "Config/Research.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,205 @@
+#include "UI/Legion/War/LegionWarBuild.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "UI/Legion/War/LegionWarBuildUpgrade.h"
+#include "UI/Legion/War/LegionWarReport.h"
+#include "headless/server/Battle.h"
+#include "headless/server/Server.h"
+#include "headless/state/Player.h"
+#include "host/GGameClientMessages.h"
+#include "host/stores/DataLegion.h"
+#include "host/stores/LegionWarAttribute.h"
+
+// Defence posts, attacks on them, their reports and the upgrades of war buildings.
+
+namespace drossmere {
+
+namespace headless {
+namespace {
+
+/// What a fight is worth to its winner.
+constexpr int kPointsPerFight = 20;
+/// How long a beaten defender stays out of reach.
+constexpr double kReturnSeconds = 600;
+/// How long the next action point takes.
+constexpr double kSecondsPerPoint = 900;
+/// The enemy's post flag of `LegionWarBuild::InitPlayerByMsg`.
+constexpr int kEnemyData = 1;
+
+LegionWarAttribute& War() { return LegionWarAttribute::Instance(); }
+
+WarBuildInfo* FindBuilding(bool self, int buildId) {
+  auto& buildings = (self ? War().SelfInfo : War().TargetInfo).WarBuildList;
+  const auto found = std::ranges::find(buildings, buildId, &WarBuildInfo::TableId);
+  return found == buildings.end() ? nullptr : &*found;
+}
+
+WarPostInfo* FindPost(WarBuildInfo& building, int post) {
+  const auto found = std::ranges::find(building.Players, post, &WarPostInfo::posId);
+  return found == building.Players.end() ? nullptr : &*found;
+}
+
+/// Tells an open post window of a building's posts.
+void SendPosts(const WarBuildInfo& building, bool self) {
+  const LegionCityLevelRow* const level = building.DataBase();
+  if (!level) return;
+  Get<LegionWarBuild>().InitPlayerByMsg(building.TableId, *level, building.Players,
+                                        self ? 0 : kEnemyData);
+}
+
+void TellPoints() {
+  // The map rewrites its action points here once it is built.
+}
+
+/// Brings action points back one at a time, until they are at their cap.
+void RefillPoints() {
+  const CounterState& points = CounterOf(Counter::LegionWarPoints);
+  if (points.count >= points.max || !War().WarCpCD.IsOver()) return;
+  War().WarCpCD.Start(kSecondsPerPoint);
+  Host().clock.WhenOver(War().WarCpCD, [] {
+    CounterState& points = CounterOf(Counter::LegionWarPoints);
+    if (points.count < points.max) ++points.count;
+    TellPoints();
+    RefillPoints();
+  });
+}
+
+void JoinDefence(int buildId, int post) {
+  WarBuildInfo* const building = FindBuilding(true, buildId);
+  const LegionCityLevelRow* const level = building ? building->DataBase() : nullptr;
+  if (War().WarType != WarPhase::Preparation || !level) {
+    return Remark("Refused: posts are taken only while the war is prepared");
+  }
+  if (post < 1 || post > level->StationNum || FindPost(*building, post)) {
+    return Remark("Refused: that post is not free");
+  }
+  const PlayerInfo& player = PlayerInfo::Instance();
+  for (WarBuildInfo& other : War().SelfInfo.WarBuildList) {
+    if (std::erase_if(other.Players, [&](const WarPostInfo& taken) {
+          return taken.playerId == player.PlayerId;
+        }) > 0) {
+      SendPosts(other, true);
+    }
+  }
+  WarPostInfo& taken = building->Players.emplace_back();
+  taken.posId = post;
+  taken.playerId = player.PlayerId;
+  taken.name = player.Name;
+  taken.level = player.Level;
+  taken.fightingVal = player.TotalFight;
+  taken.head = player.Head;
+  taken.head_url = player.HeadUrl;
+  SendPosts(*building, true);
+  LoadBattle({.type = FIGHTING_TYPE::FORMATION_LEGION_WAR});
+}
+
+/// A fight against an enemy defender has ended.
+void SettleAttack(int buildId, int post, bool won) {
+  WarBuildInfo* const building = FindBuilding(false, buildId);
+  WarPostInfo* const defender = building ? FindPost(*building, post) : nullptr;
+  if (!defender) return;
+  defender->isFighting = false;
+  if (won) {
+    defender->isDie = true;
+    defender->ReturnCD.Start(kReturnSeconds);
+    War().SelfInfo.Value += kPointsPerFight;
+    const bool allBeaten = std::ranges::all_of(building->Players, &WarPostInfo::isDie);
+    if (allBeaten && !building->IsDie && building->Data()) {
+      building->IsDie = true;
+      War().SelfInfo.Value += building->Data()->Score;
+    }
+  } else {
+    War().TargetInfo.Value += kPointsPerFight;
+  }
+  War().ReportDatas.push_back({won, PlayerInfo::Instance().Name, defender->name, kPointsPerFight});
+  Get<LegionWarReport>().AddReport(War().ReportDatas.back());
+  Get<LegionWarReport>().UpdateRank();
+}
+
+void ReadyAttack(int buildId, int post) {
+  WarBuildInfo* const building = FindBuilding(false, buildId);
+  WarPostInfo* const defender = building ? FindPost(*building, post) : nullptr;
+  CounterState& points = CounterOf(Counter::LegionWarPoints);
+  if (War().WarType != WarPhase::Fighting || !defender || defender->isDie) {
+    return Remark("Refused: there is no defender to attack there");
+  }
+  if (points.count <= 0) return Remark("Refused: no action point is left");
+  --points.count;
+  TellPoints();
+  RefillPoints();
+
+  defender->isFighting = true;
+  SendPosts(*building, false);
+  PlayerProfile enemy{.PlayerId = defender->playerId,
+                      .Name = defender->name,
+                      .Level = defender->level,
+                      .Head = defender->head,
+                      .HeadUrl = defender->head_url};
+  LoadBattle({.type = FIGHTING_TYPE::LEGION_WAR,
+              .enemy = std::move(enemy),
+              .onOver = [buildId, post](bool won, int) { SettleAttack(buildId, post, won); }});
+}
+
+void FinishUpgrade(int buildId) {
+  WarBuildInfo* const building = FindBuilding(true, buildId);
+  if (!building || !building->IsUpgrading) return;
+  building->IsUpgrading = false;
+  ++building->Level;
+}
+
+void Upgrade(int buildId) {
+  WarBuildInfo* const building = FindBuilding(true, buildId);
+  const LegionCityLevelRow* const level = building ? building->DataBase() : nullptr;
+  const bool isRest = War().WarType == WarPhase::Normal || War().WarType == WarPhase::Rest;
+  if (!level || !building->NextDataBase() || building->IsUpgrading || !isRest ||
+      building->Level >= DataLegion::Instance().Level || !DataLegion::Instance().IsOfficer()) {
+    return Remark("Refused: the building cannot be upgraded now");
+  }
+  if (War().BattleMoney() < level->NeedMoney) return Remark("Refused: too few war funds");
+  War().BattleMoneyValue.Set(War().BattleMoney() - level->NeedMoney);
+  building->IsUpgrading = true;
+  building->Timer.Start(level->Time);
+  Host().clock.WhenOver(building->Timer, [buildId] { FinishUpgrade(buildId); });
+}
+
+/// A fight of another member against the enemy ends, as the server tells of it.
+void OnMateFight(const Arguments& arguments) {
+  if (War().WarType != WarPhase::Fighting) throw CommandError("the war is not being fought");
+  const bool won = arguments.Choice(0, {"lose", "win"}) == 1;
+  (won ? War().SelfInfo : War().TargetInfo).Value += kPointsPerFight;
+  War().ReportDatas.push_back({won, arguments.Word(1), arguments.Word(2), kPointsPerFight});
+  Get<LegionWarReport>().AddReport(War().ReportDatas.back());
+  Get<LegionWarReport>().UpdateRank();
+}
+
+}  // namespace
+
+void AddLegionWarBuild(Catalogue& catalogue) {
+  catalogue.Event("war-fight win|lose MEMBER OPPONENT",
+                  "end a legion mate's fight in the legion war, as won or lost", OnMateFight);
+  catalogue.Sample(UI_DECLAREWARBUILD, [] {
+    const bool self = War().WarType != WarPhase::Fighting;
+    Open<LegionWarBuild>().Init(self, 1);
+  });
+  catalogue.Sample(UI_DECLAREWARBUILD_UPGRADE, [] { Open<LegionWarBuildUpgrade>().Init(1); });
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::OnJoinLegionDefen(int buildId, int post) {
+  Send(Call("OnJoinLegionDefen", buildId, post), [=] { JoinDefence(buildId, post); });
+}
+
+void GGameClientMessages::OnLegionReadyAttack(int buildId, int post) {
+  Send(Call("OnLegionReadyAttack", buildId, post), [=] { ReadyAttack(buildId, post); });
+}
+
+void GGameClientMessages::LegionBuildUpgrade(int buildId) {
+  Send(Call("LegionBuildUpgrade", buildId), [=] { Upgrade(buildId); });
+}
+
+}  // namespace drossmere

@@ -379,9 +379,11 @@ std::string RandomPlay::HostLine() {
     } else if (const auto* choices = ChoicesOf(name, word)) {
       value = std::string((*choices)[Below(choices->size())]);
     } else if (word == "KEY") {
+      // The screen at the bottom is the scene's own, which closes with the scene and not alone:
+      // a guide, for one, points into it.
       const auto& stack = Host().windows.Stack();
-      value = !stack.empty() && Chance(90)
-                  ? std::string(stack[Below(stack.size())].config->key.name)
+      value = stack.size() > 1 && Chance(90)
+                  ? std::string(stack[1 + Below(stack.size() - 1)].config->key.name)
                   : std::string(Host().windows.Configs().front().key.name);
     } else {
       constexpr std::array<std::string_view, 10> kNumbers{"1", "2", "3",  "4",   "5",

@@ -92,6 +92,9 @@ std::span<const Console::Command> Console::Commands() {
       {"host [EVENT]", "list, or cause, what only the host does",
        [](Console& c, Args, Rest text) { text.empty() ? c.ListEvents() : c.m_Game->Cause(text); },
        1},
+      {"answers [hold|flow|release|lose] [N]",
+       "list the answers held back; hold them, let all through, or let one through or lose it",
+       [](Console& c, Args args, Rest) { c.Answers(args); }},
       {"player NAME", "start afresh as a sample player: new or veteran",
        [](Console& c, Args args, Rest) { c.Start(args.Word(0)); }},
       {"screens", "list the keys of all screens", [](Console& c, Args, Rest) { c.ListScreens(); }},
@@ -150,6 +153,14 @@ int Console::Run(std::istream& in, Source source) {
   return m_Failed && source != Source::Keyboard ? 1 : 0;
 }
 
+std::string Console::Play(std::string_view line) {
+  std::string echo = Join("> ", Echo(line), "\n");
+  m_Output.clear();
+  m_Journalled.clear();
+  Execute(line);
+  return echo + m_Output;
+}
+
 void Console::Execute(std::string_view line) {
   std::vector<std::string> words = Words(line);
   const Command* const command = FindCommand(words.front());
@@ -203,7 +214,8 @@ Object Console::Target(const std::string& word) const {
 void Console::Report() {
   using Kind = Journal::Kind;
   const Prompts::OpenQuestion* const question = Host().prompts.Question();
-  for (const auto& [kind, text, shown] : Host().journal.TakeAll()) {
+  m_Journalled = Host().journal.TakeAll();
+  for (const auto& [kind, text, shown] : m_Journalled) {
     if (kind == Kind::Prompt) {
       if (!question || question->text != shown) Print(Join("! ", shown, "\n"));
     } else if (kind == Kind::Remark) {
@@ -254,6 +266,26 @@ void Console::Look(const Arguments& arguments) {
     m_LastView = View();
     Print(m_LastView);
   }
+}
+
+void Console::Answers(const Arguments& arguments) {
+  if (!arguments.Has(0)) {
+    const std::vector<std::string> held = m_Game->HeldAnswers();
+    if (held.empty()) return Print("(no answer is held back)\n");
+    for (std::size_t index = 0; index < held.size(); ++index) {
+      Print(Join("  ", index + 1, "  ", held[index], "\n"));
+    }
+    return;
+  }
+  const std::size_t action = arguments.Choice(0, {"hold", "flow", "release", "lose"});
+  if (action < 2) {
+    if (arguments.Has(1)) throw CommandError(Join("usage: answers ", arguments.Word(0)));
+    return m_Game->HoldAnswers(action == 0);
+  }
+  const int number = arguments.Has(1) ? arguments.Whole(1) : 1;
+  if (number < 1) throw CommandError("answers are counted from 1");
+  const auto index = static_cast<std::size_t>(number - 1);
+  action == 2 ? m_Game->ReleaseAnswer(index) : m_Game->LoseAnswer(index);
 }
 
 void Console::Start(std::string_view player) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "headless/driver/Game.h"
 
@@ -25,6 +26,13 @@ class Console {
 
   /// Runs commands until the input or the game ends, and gives the exit status.
   int Run(std::istream& in, Source source);
+  /// Carries out one line, as a script does, and gives its echo and what it printed. Throws
+  /// `CommandError`, having changed nothing.
+  std::string Play(std::string_view line);
+  /// What the last line journalled, as the console read it.
+  const std::vector<Journal::Entry>& Journalled() const { return m_Journalled; }
+  Game& Current() { return *m_Game; }
+  bool HasQuit() const { return m_Quit; }
 
  private:
   struct Command;
@@ -42,6 +50,7 @@ class Console {
   void Print(std::string_view text);
 
   void Look(const Arguments& arguments);
+  void Answers(const Arguments& arguments);
   void Start(std::string_view player);
   void ListScreens();
   void ListEvents();
@@ -57,6 +66,7 @@ class Console {
   std::string m_LastOutput;  ///< Of the one before.
   bool m_Failed = false;     ///< A fault has been seen, or an expectation missed.
   bool m_Quit = false;
+  std::vector<Journal::Entry> m_Journalled;
 };
 
 }  // namespace drossmere::headless

@@ -1,3 +1,6 @@
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include <unistd.h>
 
 #include "console/Console.h"
+#include "console/RandomPlay.h"
 #include "headless/state/Assets.h"
 
 namespace {
@@ -17,14 +21,31 @@ namespace {
 using drossmere::headless::Assets;
 using drossmere::headless::Console;
 
-constexpr std::string_view kUsage = "usage: ./run [--data DIR] [--player NAME] [SCRIPT]\n";
+constexpr std::string_view kUsage =
+    "usage: ./run [--data DIR] [--player NAME] [SCRIPT]\n"
+    "       ./run [--data DIR] [--player NAME] --random SEED [--steps N] [--late GAMES]\n"
+    "       [--trace]\n"
+    "  --random plays N random steps (10000 unless said), stops at the first thing that goes\n"
+    "  wrong and prints a short script that shows it; --late compares as many questions and\n"
+    "  answers taken late with the same taken at once; --trace prints each line.\n";
 
 struct Options {
   std::filesystem::path data = Assets::SampleFolder();
   std::string player = "new";
   std::optional<std::string> script;
+  std::optional<std::uint64_t> seed;
+  std::int64_t steps = 10000;
+  int lateGames = 0;
+  bool trace = false;
   bool help = false;
 };
+
+template <class N>
+bool ParseNumber(std::string_view word, N& number) {
+  const char* const end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, number);
+  return error == std::errc{} && stop == end;
+}
 
 std::optional<Options> Parse(std::span<char*> words) {
   Options options;
@@ -35,6 +56,14 @@ std::optional<Options> Parse(std::span<char*> words) {
       options.data = *++word;
     } else if (name == "--player" && hasValue) {
       options.player = *++word;
+    } else if (name == "--random" && hasValue) {
+      if (!ParseNumber(*++word, options.seed.emplace())) return std::nullopt;
+    } else if (name == "--steps" && hasValue) {
+      if (!ParseNumber(*++word, options.steps) || options.steps < 0) return std::nullopt;
+    } else if (name == "--late" && hasValue) {
+      if (!ParseNumber(*++word, options.lateGames) || options.lateGames < 0) return std::nullopt;
+    } else if (name == "--trace") {
+      options.trace = true;
     } else if (name == "--help") {
       options.help = true;
     } else if (!name.starts_with('-') && !options.script) {
@@ -46,7 +75,54 @@ std::optional<Options> Parse(std::span<char*> words) {
   return options;
 }
 
+double Megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+void PrintFigures(const drossmere::headless::RandomRun& run) {
+  std::printf(
+      "%lld steps (%lld refused) in %.0f s: %.0f steps/s; live heap: peak %.1f MB, "
+      "first half %.1f MB, second half %.1f MB\n",
+      static_cast<long long>(run.steps), static_cast<long long>(run.refused), run.seconds,
+      run.seconds > 0 ? static_cast<double>(run.steps) / run.seconds : 0, Megabytes(run.peakHeap),
+      Megabytes(run.firstHalfHeap), Megabytes(run.secondHalfHeap));
+  std::fflush(stdout);
+}
+
+int PlayAtRandom(const Options& options) {
+  using namespace drossmere::headless;
+  const std::shared_ptr<const Assets> assets = Assets::Load(options.data);
+  const std::string& player = options.player;
+  RandomRun::Options play{.seed = *options.seed,
+                          .steps = options.steps,
+                          .player = player,
+                          .trace = options.trace ? &std::cout : nullptr};
+  std::printf("seed %llu, player %s\n", static_cast<unsigned long long>(play.seed), player.c_str());
+  const RandomRun run = PlayAtRandom(assets, play, PrintFigures);
+  PrintFigures(run);
+  if (run.finding) {
+    std::printf("step %lld: %s\n", static_cast<long long>(run.steps) + 1, run.finding->c_str());
+    if (!run.script.empty()) {
+      std::printf("shrinking the %zu lines since the last start...\n", run.script.size());
+      std::fflush(stdout);
+      for (const std::string& line : RandomPlay::Shrink(assets, player, run.script, *run.finding))
+        std::printf("%s\n", line.c_str());
+    }
+    return 1;
+  }
+  if (options.lateGames > 0) {
+    const RandomPlay::Comparison late =
+        RandomPlay::CompareLateAnswers(assets, play.seed, player, options.lateGames);
+    std::printf("compared %d questions answered late and %d answers held back\n", late.questions,
+                late.answers);
+    if (late.difference) {
+      std::printf("%s", late.difference->c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int Play(const Options& options) {
+  if (options.seed) return PlayAtRandom(options);
   std::ifstream script;
   if (options.script) {
     if (!std::filesystem::is_directory(*options.script)) script.open(*options.script);

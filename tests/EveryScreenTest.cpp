@@ -17,28 +17,6 @@ namespace {
 /// Longer than any one-shot timer or effect.
 constexpr int kSettleSeconds = 12;
 
-const ScreenLine* LineOf(std::string_view key) {
-  const auto table = Layer::Table();
-  const auto line = std::find_if(table.begin(), table.end(),
-                                 [key](const ScreenLine& other) { return other.key.name == key; });
-  return line == table.end() ? nullptr : &*line;
-}
-
-/// Whether a line of the log is one that the screen table declares: a missing list of a key that
-/// is planned or a layout alone, or a component that a built list names and no module defines.
-bool IsDeclaredGap(const std::string& line) {
-  constexpr std::string_view kPrefix = "registry: ";
-  if (!line.starts_with(kPrefix)) return false;
-  const std::string_view rest = std::string_view(line).substr(kPrefix.size());
-  const ScreenLine* const screen = LineOf(rest.substr(0, rest.find(' ')));
-  if (!screen) return false;
-  const std::string_view said = rest.substr(screen->key.name.size());
-  if (said == " has no list") return screen->state != ScreenState::Built;
-  return std::any_of(screen->components.begin(), screen->components.end(), [&](const auto& entry) {
-    return !entry.component && said == Join(" lists the unknown component ", entry.missingName);
-  });
-}
-
 /// A tap may be refused with a warning of the screen's own; showing a screen never warns.
 enum class Tapped : bool { No, Yes };
 

@@ -33,10 +33,7 @@ GameTest::~GameTest() {
   EXPECT_THAT(game.Warnings(), IsEmpty());
 }
 
-void GameTest::HoldAnswers(bool hold) {
-  Host().outbox.holdAnswers = hold;
-  if (!hold) game.Settle();
-}
+void GameTest::HoldAnswers(bool hold) { game.HoldAnswers(hold); }
 
 }  // namespace headless
 

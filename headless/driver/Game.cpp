@@ -30,6 +30,22 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
+bool IsDeclaredGap(std::string_view error) {
+  constexpr std::string_view kPrefix = "registry: ";
+  if (!error.starts_with(kPrefix)) return false;
+  const std::string_view rest = error.substr(kPrefix.size());
+  const std::string_view key = rest.substr(0, rest.find(' '));
+  const auto table = Layer::Table();
+  const auto screen = std::find_if(table.begin(), table.end(),
+                                   [key](const ScreenLine& line) { return line.key.name == key; });
+  if (screen == table.end()) return false;
+  const std::string_view said = rest.substr(key.size());
+  if (said == " has no list") return screen->state != ScreenState::Built;
+  return std::any_of(screen->components.begin(), screen->components.end(), [&](const auto& entry) {
+    return !entry.component && said == Join(" lists the unknown component ", entry.missingName);
+  });
+}
+
 Game::Game(std::shared_ptr<const Assets> assets, std::string_view player,
            std::span<const WindowConfig> configs, std::span<const RegistryList> registry)
     : m_Client(std::move(assets), player, configs, registry) {
@@ -158,6 +174,29 @@ void Game::Cause(std::string_view event) {
     return Settle();
   }
   throw CommandError(Join("there is no host event \"", name, "\"; `host` lists them"));
+}
+
+void Game::HoldAnswers(bool hold) {
+  m_Client.outbox.holdAnswers = hold;
+  if (!hold) Settle();
+}
+
+void Game::RequireHeld(std::size_t index) const {
+  const std::size_t held = m_Client.outbox.HeldAnswers().size();
+  if (held == 0) throw CommandError("no answer is held back");
+  if (index >= held) throw CommandError(Join("there are only ", held, " answers held back"));
+}
+
+void Game::ReleaseAnswer(std::size_t index) {
+  RequireHeld(index);
+  m_Client.outbox.Release(index);
+  Settle();
+}
+
+void Game::LoseAnswer(std::size_t index) {
+  RequireHeld(index);
+  m_Client.outbox.Lose(index);
+  Settle();
 }
 
 bool Game::IsOpen(ScreenKey key) const { return headless::IsOpen(key); }

@@ -58,6 +58,17 @@ class Game {
   void Cause(std::string_view event);
   const Catalogue& Offers() const { return m_Catalogue; }
 
+  // The network's part
+
+  /// Holds the server's answers back, or lets them all through again, oldest first.
+  void HoldAnswers(bool hold = true);
+  /// The requests whose answers are held back, oldest first.
+  std::vector<std::string> HeldAnswers() const { return m_Client.outbox.HeldAnswers(); }
+  /// Lets one held answer through, counted from 0, while the others stay held.
+  void ReleaseAnswer(std::size_t index);
+  /// Loses one held answer, counted from 0.
+  void LoseAnswer(std::size_t index);
+
   // Reading the screen
 
   bool IsOpen(ScreenKey key) const;
@@ -109,6 +120,7 @@ class Game {
   /// Ends the plain prompts. False when the touch only served to close a shielded window.
   bool BeginTouch();
   void Answer(PromptButton button);
+  void RequireHeld(std::size_t index) const;
 
   Client m_Client;
   Catalogue m_Catalogue = MakeCatalogue();
@@ -116,5 +128,9 @@ class Game {
 
 /// The words of a command line.
 std::vector<std::string> Words(std::string_view line);
+
+/// Whether a logged error is one that the screen table declares: a missing list of a key that is
+/// planned or a layout alone, or a component that a built list names and no module defines.
+bool IsDeclaredGap(std::string_view error);
 
 }  // namespace drossmere::headless

@@ -58,7 +58,9 @@ void GGameClientMessages::CreatePlayer(std::string_view name, int headId) {
   });
 }
 
+// The login scene begins a new session, on which no answer to the old one's requests may land.
 void headless::EnterLoginScene() {
+  Host().outbox.DropAnswers();
   Host().windows.CloseAll();
   Store<Standing>().arrived = false;
   GameUI::openUI(LOGIN);

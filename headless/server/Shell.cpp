@@ -3,6 +3,7 @@
 #include "UI/UI_VIP/Vip.h"
 #include "headless/server/Server.h"
 #include "headless/services/Device.h"
+#include "headless/state/Heroes.h"
 #include "headless/state/Player.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -28,6 +29,7 @@ void OnLevelUp(const Arguments&) {
   if (!next) throw CommandError("the player is at the top level");
   player.Level = next->index;
   player.Exp = 0;
+  GrantFreeMedals();
   CounterOf(Counter::Stamina).count += TABLE::ValueOr(next->cp_reward, 0);
   Open<LevelUp>().Initialize(player.Level);
 }
@@ -76,6 +78,13 @@ void OnBountiesOpen(const Arguments&) {
   Open<Information>().InitOpenWanted();
 }
 
+void OnClose(const Arguments& arguments) {
+  const WindowConfig* const config = Host().windows.ConfigOf(arguments.Word(0));
+  if (!config) throw CommandError(Join("there is no screen ", arguments.Word(0)));
+  if (!IsOpen(config->key)) throw CommandError(Join(arguments.Word(0), " is not open"));
+  GameUI::closeUI(config->key);
+}
+
 }  // namespace
 
 void AddShell(Catalogue& catalogue) {
@@ -85,6 +94,10 @@ void AddShell(Catalogue& catalogue) {
                   OnVipUp);
   catalogue.Event("legion-up", "raise the legion's level", OnLegionUp);
   catalogue.Event("bounties-open", "announce the bounty stages", OnBountiesOpen);
+  catalogue.Event("close KEY", "close a screen from the host's side, whatever it is doing",
+                  OnClose);
+  catalogue.Event("restart", "restart the game, as a change of language does",
+                  [](const Arguments&) { CodeDynamicCommon::ResetGame(); });
 
   catalogue.Sample(UI_LEVEL_UP, [] { Open<LevelUp>().Initialize(PlayerInfo::Instance().Level); });
   catalogue.Sample(UI_INFORMATION, [] {

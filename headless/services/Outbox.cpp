@@ -11,15 +11,45 @@ namespace drossmere {
 namespace headless {
 
 void Outbox::Request(std::string call, Action answer) {
-  Host().journal.Add(Journal::Kind::Request, std::move(call));
-  if (answer && connected) m_Items.push_back({std::move(answer), true, m_Generation});
+  Host().journal.Add(Journal::Kind::Request, call);
+  if (answer && connected) m_Items.push_back({std::move(answer), true, m_Generation, call, false});
 }
 
-void Outbox::Queue(Action work) { m_Items.push_back({std::move(work), false, m_Generation}); }
+void Outbox::Queue(Action work) {
+  m_Items.push_back({std::move(work), false, m_Generation, {}, false});
+}
 
 void Outbox::DropAnswers() {
   ++m_Generation;
   std::erase_if(m_Items, [](const Item& item) { return item.isAnswer; });
+}
+
+std::vector<std::string> Outbox::HeldAnswers() const {
+  std::vector<std::string> calls;
+  for (const Item& item : m_Items) {
+    if (IsHeld(item)) calls.push_back(item.call);
+  }
+  return calls;
+}
+
+Outbox::Item* Outbox::Held(std::size_t index) {
+  std::size_t seen = 0;
+  for (Item& item : m_Items) {
+    if (IsHeld(item) && seen++ == index) return &item;
+  }
+  return nullptr;
+}
+
+bool Outbox::Release(std::size_t index) {
+  Item* const held = Held(index);
+  if (held) held->released = true;
+  return held;
+}
+
+bool Outbox::Lose(std::size_t index) {
+  const Item* const lost = Held(index);
+  if (lost) m_Items.erase(m_Items.begin() + (lost - m_Items.data()));
+  return lost;
 }
 
 void Outbox::Deliver() {

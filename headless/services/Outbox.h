@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ class Outbox {
   /// Forgets the answers under way, as a restarted game no longer waits for them.
   void DropAnswers();
 
+  /// The calls whose answers are held back, oldest first.
+  std::vector<std::string> HeldAnswers() const;
+  /// Lets the held answer at `index` through on the next frame, ahead of older ones. False when
+  /// there is no such answer.
+  bool Release(std::size_t index);
+  /// Loses the held answer at `index`, as a network may: its request was sent, and nothing comes.
+  bool Lose(std::size_t index);
+
   bool connected = true;
   /// Lets a test act while answers are under way.
   bool holdAnswers = false;
@@ -29,9 +38,14 @@ class Outbox {
     Action run;
     bool isAnswer = false;
     unsigned generation = 0;  ///< Answers of an earlier generation have been dropped.
+    std::string call;         ///< Of an answer: the request that it answers.
+    bool released = false;    ///< Of an answer: it goes through even while answers are held.
   };
 
-  bool IsReady(const Item& item) const { return !(item.isAnswer && holdAnswers); }
+  bool IsHeld(const Item& item) const { return item.isAnswer && holdAnswers && !item.released; }
+  bool IsReady(const Item& item) const { return !IsHeld(item); }
+  /// The held answer at `index`, or null.
+  Item* Held(std::size_t index);
 
   std::vector<Item> m_Items;
   unsigned m_Generation = 0;

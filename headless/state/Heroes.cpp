@@ -13,6 +13,7 @@
 #include "host/ResourceManager.h"
 #include "host/TABLE.h"
 #include "host/stores/DataPassiveBuff.h"
+#include "host/tables/Medals.h"
 
 namespace drossmere {
 
@@ -69,8 +70,25 @@ HeroRef AddHero(int tableId) {
   ++hero->HeroId;
   hero->TableId = tableId;
   heroes.push_back(hero);
+  GrantFreeMedals();
   RefreshFighting(*hero);
   return hero;
+}
+
+void GrantFreeMedals() {
+  const int level = PlayerInfo::Instance().Level;
+  for (const MedalAttributeRow& medal : TableManager::TableMedalAttribute().Datas()) {
+    // Only a medal's head row says from which level it opens.
+    if (TABLE::IsInvalidInt32(medal.openLev) || !TABLE::IsInvalid(medal.OpenNeedMoney) ||
+        medal.openLev > level)
+      continue;
+    for (const HeroRef& hero : DataHero::Instance().Heros) {
+      if (hero->GetMedalInfo(medal.index)) continue;
+      auto granted = std::make_shared<HeroMedalInfo>();
+      granted->TableId = medal.index;
+      hero->Medals.push_back(std::move(granted));
+    }
+  }
 }
 
 }  // namespace headless

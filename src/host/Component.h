@@ -41,10 +41,13 @@ class Component : public std::enable_shared_from_this<Component> {
   }
 
   /// As `Callback`, but dropped once the present root is gone: for effects and repeating timers.
+  /// It does not keep the component alive, so that a component may hold one in its own fields.
   template <class T, class Method, class... Bound>
   Action WhileOpen(Method T::*method, Bound... bound) {
-    return [root = m_Root, call = Callback(method, std::move(bound)...)] {
-      if (root) call();
+    return [root = m_Root, self = std::weak_ptr(std::static_pointer_cast<T>(shared_from_this())),
+            method, bound...] {
+      if (!root) return;
+      if (const std::shared_ptr<T> alive = self.lock()) std::invoke(method, *alive, bound...);
     };
   }
 

@@ -2,6 +2,7 @@
 #include "UI/Reward/TimeResultTen.h"
 #include "UI/UI_ACTIVITY/ActivityZhuanpan.h"
 #include "UI/UI_ACTIVITY/Zhuanpan.h"
+#include "headless/server/Server.h"
 #include "headless/state/Events.h"
 #include "headless/state/Wheels.h"
 #include "host/stores/DataReward.h"
@@ -217,6 +218,16 @@ TEST_F(PveWheelTest, OneTurnThenATouchLeavesForTheCityAndEmptiesThePrizes) {
   game.Tap("Panel/Blocker");
   EXPECT_THAT(game.Scenes(), ElementsAre(HasSubstr("CITY")));
   EXPECT_THAT(DataReward::Instance().PveReward, IsEmpty());
+}
+
+// The end of a turn under way was the wheel's, and the wheel the screen's: the screen outlived its
+// layer.
+TEST_F(PveWheelTest, AWheelThatIsTurningKeepsNoScreenAliveOnceItsLayerIsGone) {
+  OpenPve();
+  Get<Zhuanpan>().OnBeginAnimation(908, 80);
+  const std::weak_ptr<Zhuanpan> wheel = Share<Zhuanpan>();
+  StartLayer();
+  EXPECT_TRUE(wheel.expired());
 }
 
 TEST_F(PveWheelTest, TheRareResourceAndEquipmentBringRibbons) {

@@ -53,6 +53,12 @@
 #include "UI/Legion/Boss/LegionBoss.h"
 #include "UI/Legion/Boss/LegionBossDonate.h"
 #include "UI/Legion/Boss/LegionBossRewardTips.h"
+#include "UI/Legion/Join/AddLegion.h"
+#include "UI/Legion/Join/CreateLegion.h"
+#include "UI/Legion/JoinCheck/InviteMail.h"
+#include "UI/Legion/JoinCheck/LegionCheck.h"
+#include "UI/Legion/JoinCheck/LegionInvite.h"
+#include "UI/Legion/JoinCheck/NoticeInvite.h"
 #include "UI/Legion/LegionMail.h"
 #include "UI/Legion/War/LegionWarAttr.h"
 #include "UI/Legion/War/LegionWarBuild.h"
@@ -188,8 +194,8 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_LEGIONTECHINFO, Window("Prog/Legion/LegionTechInfo")),
       Screen<RechargeGift>(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
       Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
-      Planned(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
-      Planned(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
+      Screen<NoticeInvite>(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
+      Screen<InviteMail>(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
       Screen<LegionBossDonate>(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
 
       // The login scene and the hub
@@ -311,9 +317,9 @@ std::span<const ScreenLine> Layer::Table() {
       // The legion
       Planned(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
       Planned(UI_LEGIONLIMITS),
-      Planned(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
-      Planned(UI_CREATELEGION),
-      Planned(UI_LEGIONCHECK),
+      Screen<AddLegion>(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
+      Screen<CreateLegion>(UI_CREATELEGION, Window("Prog/Legion/CreateLegion")),
+      Screen<LegionCheck, LegionInvite>(UI_LEGIONCHECK, Window("Prog/Legion/LegionCheck")),
       Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
       Screen<LegionWelfare>(UI_LEGIONWELFARE, Window("Prog/Legion/Welfare/LegionWelfare")),

@@ -91,6 +91,7 @@ void AddActivities(Catalogue& catalogue);
 void AddLegionWar(Catalogue& catalogue);
 void AddLegionWarBuild(Catalogue& catalogue);
 void AddSeekHelp(Catalogue& catalogue);
+void AddLegionJoin(Catalogue& catalogue);
 void AddLegionBoss(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

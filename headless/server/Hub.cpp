@@ -79,12 +79,8 @@ void AddHub(Catalogue& catalogue) {
 
 }  // namespace headless
 
-// The legion's screens are not built, so nothing waits for these two answers.
+// The legion's hub is not built, so nothing waits for this answer.
 
 void GGameClientMessages::LegionPeoples() { headless::Send(headless::Call("LegionPeoples")); }
-
-void GGameClientMessages::AskLegionList(std::string_view filter) {
-  headless::Send(headless::Call("AskLegionList", filter));
-}
 
 }  // namespace drossmere

@@ -31,6 +31,8 @@ struct DataLegion {
   std::string LegionName;
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
+  int Validate = 0;        ///< 1 while joining needs approval.
+  bool Ask = false;        ///< New applications wait.
 
   // The boss
   int BossIndex = 0;  ///< Bosses beaten; the present one is the row after.
@@ -38,7 +40,7 @@ struct DataLegion {
   int LegionBossDonate = 0;                        ///< The troop value that the legion gave.
   int SelfLegionBossDonate = 0;                    ///< The player's share of it.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum, BossIndex,
-       LegionBossCallBack, LegionBossDonate, SelfLegionBossDonate);
+FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum, Validate, Ask,
+       BossIndex, LegionBossCallBack, LegionBossDonate, SelfLegionBossDonate);
 
 }  // namespace drossmere

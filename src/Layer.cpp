@@ -59,7 +59,13 @@
 #include "UI/Legion/JoinCheck/LegionCheck.h"
 #include "UI/Legion/JoinCheck/LegionInvite.h"
 #include "UI/Legion/JoinCheck/NoticeInvite.h"
+#include "UI/Legion/LegionInfo.h"
+#include "UI/Legion/LegionLimits.h"
 #include "UI/Legion/LegionMail.h"
+#include "UI/Legion/LegionUI.h"
+#include "UI/Legion/MemberList/LegionPeoples.h"
+#include "UI/Legion/War/DeclareWar.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarAttr.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
@@ -315,8 +321,8 @@ std::span<const ScreenLine> Layer::Table() {
           UI_OLD_RANKING, Window("Prog/RankingOld/RankingOld")),
 
       // The legion
-      Planned(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
-      Planned(UI_LEGIONLIMITS),
+      Screen<LegionUI, LegionInfo, LegionPeoples>(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
+      Screen<LegionLimits>(UI_LEGIONLIMITS, Window("Prog/Legion/LegionLimits")),
       Screen<AddLegion>(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
       Screen<CreateLegion>(UI_CREATELEGION, Window("Prog/Legion/CreateLegion")),
       Screen<LegionCheck, LegionInvite>(UI_LEGIONCHECK, Window("Prog/Legion/LegionCheck")),
@@ -328,8 +334,8 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<MoneyAssist>(UI_MONEYASSIST, Window("Prog/Legion/Assist/MoneyAssist")),
       Screen<CorpsAssist>(UI_CORPSASSIST, Window("Prog/Legion/Assist/CorpsAssist")),
       Screen<SeekHelp, SeekHelp_Money, SeekHelp_Corps>(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
-      Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
-      Planned(UI_DECLAREWAR),
+      Screen<LegionWar>(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
+      Screen<DeclareWar>(UI_DECLAREWAR, Window("Prog/Legion/War/DeclareWar")),
       Screen<LegionWarBuild>(UI_DECLAREWARBUILD, Window("Prog/Legion/War/LegionWarBuild")),
       Screen<LegionWarBuildUpgrade>(UI_DECLAREWARBUILD_UPGRADE,
                                     Window("Prog/Legion/War/LegionWarBuildUpgrade")),

@@ -81,6 +81,7 @@ void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
 void AddHeroes(Catalogue& catalogue);
 void AddEquip(Catalogue& catalogue);
+void AddLegionHub(Catalogue& catalogue);
 void AddChat(Catalogue& catalogue);
 void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);
@@ -91,7 +92,7 @@ void AddActivities(Catalogue& catalogue);
 void AddLegionWar(Catalogue& catalogue);
 void AddLegionWarBuild(Catalogue& catalogue);
 void AddSeekHelp(Catalogue& catalogue);
-void AddLegionJoin(Catalogue& catalogue);
 void AddLegionBoss(Catalogue& catalogue);
+void AddLegionJoin(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

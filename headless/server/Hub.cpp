@@ -79,8 +79,4 @@ void AddHub(Catalogue& catalogue) {
 
 }  // namespace headless
 
-// The legion's hub is not built, so nothing waits for this answer.
-
-void GGameClientMessages::LegionPeoples() { headless::Send(headless::Call("LegionPeoples")); }
-
 }  // namespace drossmere

@@ -53,7 +53,11 @@
 #include "UI/Legion/Boss/LegionBoss.h"
 #include "UI/Legion/Boss/LegionBossDonate.h"
 #include "UI/Legion/Boss/LegionBossRewardTips.h"
+#include "UI/Legion/LegionInfo.h"
+#include "UI/Legion/LegionLimits.h"
 #include "UI/Legion/LegionMail.h"
+#include "UI/Legion/LegionUI.h"
+#include "UI/Legion/MemberList/LegionPeoples.h"
 #include "UI/Legion/War/LegionWarAttr.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
@@ -309,11 +313,11 @@ std::span<const ScreenLine> Layer::Table() {
           UI_OLD_RANKING, Window("Prog/RankingOld/RankingOld")),
 
       // The legion
-      Planned(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
-      Planned(UI_LEGIONLIMITS),
+      Screen<LegionUI, LegionInfo, LegionPeoples>(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
+      Screen<LegionLimits>(UI_LEGIONLIMITS, Window("Prog/Legion/LegionLimits")),
       Planned(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
       Planned(UI_CREATELEGION),
-      Planned(UI_LEGIONCHECK),
+      Planned(UI_LEGIONCHECK, Window("Prog/Legion/JoinCheck/LegionCheck")),
       Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
       Screen<LegionWelfare>(UI_LEGIONWELFARE, Window("Prog/Legion/Welfare/LegionWelfare")),

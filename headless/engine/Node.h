@@ -99,6 +99,7 @@ struct Look {
   Vector3 scale{1, 1, 1};
   Vector3 rotation;
   std::optional<BoxCollider> collider;
+  bool touchable = true;  ///< Its collider is switched on.
   WidgetState widget;
 };
 

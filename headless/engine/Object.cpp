@@ -66,6 +66,11 @@ void Object::DestroyImmediate() const { Host().tree.Destroy(*this); }
 
 void Object::ClearChildren() const { Host().tree.DestroyChildren(*this); }
 
+std::string Object::GetName() const {
+  const Look* const look = LookOf(*this);
+  return look ? look->name : std::string();
+}
+
 void Object::SetName(std::string_view name) const {
   if (Look* look = LookOf(*this)) look->name = name;
 }
@@ -170,6 +175,10 @@ std::optional<BoxCollider> Object::GetCollider() const {
 
 void Object::SetCollider(BoxCollider box) const {
   if (Look* look = LookOf(*this)) look->collider = box;
+}
+
+void Object::SetColliderEnabled(bool enabled) const {
+  if (Look* look = LookOf(*this)) look->touchable = enabled;
 }
 
 }  // namespace drossmere

@@ -28,7 +28,9 @@ bool Touch::IsDraggable(Object object) { return ListenerOf(object, &Attachments:
 
 bool Touch::IsEnabled(Object object) {
   const auto* button = Host().tree.Widget<ButtonState>(object);
-  return Host().tree.IsVisible(object) && (!button || button->enabled);
+  const Node* const node = Host().tree.Find(object);
+  const bool touchable = node && node->look.touchable;
+  return Host().tree.IsVisible(object) && touchable && (!button || button->enabled);
 }
 
 void Touch::Press(Object object, bool pressed) {

@@ -79,9 +79,7 @@ void AddHub(Catalogue& catalogue) {
 
 }  // namespace headless
 
-// The legion's screens are not built, so nothing waits for these two answers.
-
-void GGameClientMessages::LegionPeoples() { headless::Send(headless::Call("LegionPeoples")); }
+// The legion list is not built, so nothing waits for this answer.
 
 void GGameClientMessages::AskLegionList(std::string_view filter) {
   headless::Send(headless::Call("AskLegionList", filter));

@@ -3,6 +3,7 @@
 
 #include "host/stores/DataLegion.h"
 #include "host/stores/LegionWarAttribute.h"
+#include "host/stores/PlayerInfo.h"
 
 namespace drossmere {
 
@@ -26,6 +27,8 @@ std::vector<WarRankInfo> LegionWarAttribute::SortRank(bool self) const {
   return ranks;
 }
 
-bool DataLegion::IsOfficer() const { return InLegion(); }
+bool DataLegion::IsOfficer() const {
+  return InLegion() && ManagesLegion(GetPlayerPost(PlayerInfo::Instance().PlayerId));
+}
 
 }  // namespace drossmere

@@ -88,6 +88,7 @@ void LoadTasks(Loader& load);
 void LoadPrivileges(Loader& load);
 void LoadMedals(Loader& load);
 void LoadLegionWar(Loader& load);
+void LoadLegion(Loader& load);
 void LoadSeekHelp(Loader& load);
 void LoadLegionBoss(Loader& load);
 

@@ -4,7 +4,6 @@
 #include "headless/state/Loader.h"
 #include "host/Common.h"
 #include "host/stores/DataItem.h"
-#include "host/stores/DataLegion.h"
 #include "host/stores/DataPassiveBuff.h"
 #include "host/tables/Intro.h"
 
@@ -30,7 +29,6 @@ void LoadPlayer(Loader& load) {
   load.Table<StoryRow>("TableStory");
   load.Player<PlayerInfo>("PlayerInfo");
   load.Player<Standing>("Standing");
-  load.Player<DataLegion>("DataLegion");
 }
 
 CounterState& CounterOf(Counter counter) { return Store<Standing>().counters[counter]; }
@@ -84,7 +82,5 @@ int DataPassiveBuff::GetPassiveBuffValueMinus(PASSIVEBUFF_TYPE type, int value) 
 bool DataPassiveBuff::IsHavePassiveBuffByType(PASSIVEBUFF_TYPE type) {
   return Store<Standing>().buffs.contains(type);
 }
-
-DataLegion& DataLegion::Instance() { return Store<DataLegion>(); }
 
 }  // namespace drossmere

@@ -37,6 +37,7 @@ const int ITEM_ID::ITEM_STRENGTHEN = 103;
 const int ITEM_ID::LUCK_KRY = 782;
 const int ITEM_ID::HERO_YINGJI = 107;
 const int ITEM_ID::HERO_HUN = 108;
+const int ITEM_ID::LEGION_GOODS = 9;
 const int ITEM_ID::LEGION_TOKEN = 7;
 
 namespace headless {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Enum/PASSIVEBUFF_TYPE.h"
@@ -21,6 +22,14 @@ constexpr std::int64_t ScaleDown(std::int64_t value, std::int64_t numerator,
 constexpr std::int64_t ScaleUp(std::int64_t value, std::int64_t numerator,
                                std::int64_t denominator) {
   return -ScaleDown(-value, numerator, denominator);
+}
+
+/// value x 2 to the power `times`, held at the largest amount instead of overflowing. The value
+/// must not be below 0.
+constexpr std::int64_t Doubled(std::int64_t value, int times) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  for (int i = 0; i < times && value > 0; ++i) value = value > kLargest / 2 ? kLargest : value * 2;
+  return value;
 }
 
 /// part / whole, held to 0..1; 0 when the whole is not above 0.

@@ -69,6 +69,7 @@ extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
 extern const int LUCK_KRY;         ///< Opens the lucky wheel's secret chest with luck.
 extern const int HERO_YINGJI;      ///< Strengthens heroes.
 extern const int HERO_HUN;         ///< Raises a hero's star.
+extern const int LEGION_GOODS;     ///< Donated to the legion.
 extern const int LEGION_TOKEN;     ///< Honour tokens, won in the legion war.
 
 }  // namespace ITEM_ID

@@ -220,8 +220,25 @@ void OnAllHelpPlayer();
 void OnHelpMoney(int requestId, std::int64_t playerId);
 /// Gives troops to a mate's request, or with (0, 0, 0) to every one.
 void OnHelpCorps(int requestId, std::int64_t playerId, int corpsId);
-/// Asks for the member list.
+/// Asks for the member list. Answered through `LegionPeoples::Init`.
 void LegionPeoples();
+/// Answered through `LegionInfo::InitDonate`.
+void DonateMoney();
+void DonateGoods();
+/// Ten supplies at once.
+void DonateMaxGoods();
+/// Posts the legion's notice. Answered through `LegionInfo::Init`.
+void SetLegionTitle(std::string_view text);
+/// Hands the leadership to a member. These three are answered through `LegionPeoples::UpdateData`.
+void Assignment(std::int64_t playerId);
+/// Raises a member by a post.
+void AppointOfficial(std::int64_t playerId);
+/// Lowers a member by a post.
+void Demotion(std::int64_t playerId);
+/// Removes a member from the legion. Answered through `LegionPeoples::DelPeoples`.
+void KickOut(std::int64_t playerId);
+/// Leaves the legion.
+void QuitLegion();
 /// Asks for the legions whose name holds `filter`.
 void AskLegionList(std::string_view filter);
 /// Starts the fight against the legion's present boss. Answered through `LegionBoss::StartBoss`.

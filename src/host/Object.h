@@ -89,6 +89,7 @@ class Object {
   /// Destroys all children at once.
   void ClearChildren() const;
 
+  std::string GetName() const;
   void SetName(std::string_view name) const;
   /// The object's own switch; it is visible while it and all above it are active.
   bool GetActive() const;
@@ -118,6 +119,8 @@ class Object {
 
   std::optional<BoxCollider> GetCollider() const;
   void SetCollider(BoxCollider box) const;
+  /// Switches the collider on or off: an object whose collider is off takes no touches.
+  void SetColliderEnabled(bool enabled) const;
 
  private:
   enum class Presence { Required, Optional };

@@ -111,19 +111,22 @@ TEST_F(HeroTest, WornCellsStandInSlotOrderAndShowTheirSlotWhileEmpty) {
                           "empty_weapon", "empty_ring", "empty_ring", "empty_ring"));
 }
 
+// Only a ring's slot picks its cell: any other part has one cell, whatever slot its key names.
 TEST_F(HeroTest, RingSlotsFillTheirOwnCellsAndAnUnknownSlotIsSkipped) {
   const ItemRef first = Own(kRing);
   const ItemRef third = Own(kRing);
   const ItemRef stray = Own(kRing);
   const ItemRef sabre = Own(kSabre);
+  const ItemRef coat = Own(kCoat);
   Wear(first, kAda);
   Wear(third, kAda, 2);
   Wear(stray, kAda, 3);
   Wear(sabre, kAda);
+  Wear(coat, kAda, 1);
   OpenHeroes();
   EXPECT_THAT(game.Column(kWorn, "Item/Icon"),
-              ElementsAre("", "", "", "", "sabre", "ring", "", "ring"));
-  EXPECT_THAT(game.Column(kWorn, "Slot"), ElementsAre("empty_helm", "empty_cloth", "empty_gloves",
+              ElementsAre("", "coat", "", "", "sabre", "ring", "", "ring"));
+  EXPECT_THAT(game.Column(kWorn, "Slot"), ElementsAre("empty_helm", "", "empty_gloves",
                                                       "empty_boots", "", "", "empty_ring", ""));
   EXPECT_THAT(BagPictures(), IsEmpty()) << "worn pieces are not in the bag";
 }

@@ -55,6 +55,7 @@ TEST_F(ItemBagTest, AnEmptyBagHasEightEmptyCellsAndDoesNotScroll) {
   OpenBag();
   EXPECT_THAT(Cells(), ElementsAre("", "", "", "", "", "", "", ""));
   EXPECT_FALSE(Scrolls());
+  EXPECT_TRUE(game.IsShown(Join(kGrid, "/Item[1]/Free")));
   game.Tap(Join(kGrid, "/Item[1]"));
   EXPECT_FALSE(game.IsOpen(UI_ITEMTIPS));
 }
@@ -65,6 +66,7 @@ TEST_F(ItemBagTest, CellsShowNameAndAmountAndOpenTheTips) {
   EXPECT_EQ(game.Text(Join(kGrid, "/Item[1]/Name")), "[4cd137]Field rations[-]");
   EXPECT_EQ(game.Picture(Join(kGrid, "/Item[1]/Icon")), "rations_large");
   EXPECT_FALSE(game.IsShown(Join(kGrid, "/Item[1]/Num")));
+  EXPECT_FALSE(game.IsShown(Join(kGrid, "/Item[1]/Free")));
   EXPECT_EQ(game.Text(Join(kGrid, "/Item[2]/Num/Label")), "x2");
 
   game.Tap(Join(kGrid, "/Item[2]"));

@@ -169,7 +169,7 @@ void Hero::FillWorn() {
       if (slot >= 0 && slot < std::ssize(m_Rings)) {
         m_Rings[static_cast<std::size_t>(slot)]->Init(piece, nullptr);
       }
-    } else if (const auto cell = m_WornCells.find(part); cell != m_WornCells.end() && slot == 0) {
+    } else if (const auto cell = m_WornCells.find(part); cell != m_WornCells.end()) {
       cell->second->Init(piece, nullptr);
     }
   }

@@ -25,7 +25,7 @@ std::string_view SlotPicture(EQUIPPART part) {
       return "empty_helm";
     case EQUIPPART::Jacket:
       return "empty_cloth";
-    case EQUIPPART::Trousers:  // The trousers have always shown the gloves' picture.
+    case EQUIPPART::Trousers:  // The trousers' slot shows the gloves' picture.
       return "empty_gloves";
     case EQUIPPART::Shoe:
       return "empty_boots";

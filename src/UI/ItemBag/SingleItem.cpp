@@ -12,6 +12,7 @@ void SingleItem::OnStart() {
   m_Icon = Find<Sprite>("Icon");
   m_Bg = Find<Sprite>("Bg");
   m_Num = Find("Num");
+  m_Free = Root().FindOptional("Free");
   BindClick(Root(), &SingleItem::OnClickSelf);
 }
 
@@ -22,6 +23,7 @@ void SingleItem::Init(ItemRef info) {
     part.SetActive(row != nullptr);
   }
   m_Num.SetActive(row && m_ItemInfo->Number > 1);
+  m_Free.SetActive(row == nullptr);
   if (!row) return;
 
   m_Name.SetLabelText(Util::GetItemNameWithQuality(*row));

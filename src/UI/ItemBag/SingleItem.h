@@ -21,6 +21,7 @@ class SingleItem final : public Component {
   Sprite m_Icon;
   Sprite m_Bg;
   Object m_Num;
+  Object m_Free;  ///< Shown while the cell is empty.
 };
 
 }  // namespace drossmere

@@ -5,7 +5,8 @@ namespace drossmere {
 /// The server's numbered counters. Some count what is used, others what is left.
 enum class Counter {
   PvpAttacksLeft = 1,
-  Population = 4,  ///< Only its cap is read.
+  LegionCoinDonations = 2,  ///< Made today, of those allowed.
+  Population = 4,           ///< Only its cap is read.
   Stamina = 5,
   BuildQueues = 6,  ///< Those that are busy, of those owned.
   StaminaPurchasesLeft = 8,

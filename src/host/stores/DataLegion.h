@@ -1,12 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/Fields.h"
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
+
+/// A legion's posts, from the top.
+enum class LegionPost {
+  Leader = 1,
+  Officer = 2,
+  Elite = 3,
+  Member = 4,
+};
+
+/// Leaders and officers manage the legion: its notice, applications, invitations and mail.
+inline bool ManagesLegion(LegionPost post) { return post <= LegionPost::Officer; }
+
+/// One member of the player's legion.
+struct LegionMemberInfo {
+  std::int64_t Id = 0;  ///< The player's.
+  std::string Name;
+  int Level = 0;
+  std::int64_t Contribute = 0;  ///< This week's.
+  std::int64_t FightingValue = 0;
+  int Feat = 0;  ///< Gives the rank icon.
+};
+FIELDS(LegionMemberInfo, Id, Name, Level, Contribute, FightingValue, Feat);
+
+using LegionMemberRef = std::shared_ptr<LegionMemberInfo>;
 
 /// The player's legion.
 struct DataLegion {
@@ -15,6 +42,20 @@ struct DataLegion {
   bool InLegion() const { return LegionId > 0; }
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;
+  /// The post of a member; a player who is not one holds no post above a member's.
+  LegionPost GetPlayerPost(std::int64_t playerId) const;
+  /// The members as the host last sent them; empty until asked for.
+  const std::vector<LegionMemberRef>& GetTidyPeoples() const { return Peoples; }
+  /// Member places that the legion's techs add to its level's.
+  int GetAddLegionPeople() const;
+  /// The welfare that waits to be taken.
+  int GetWelfareCount() const;
+  /// What goods for a donation cost, as the offer to buy them names it.
+  int GetDonateNeedItem() const;
+
+  /// The funds go by both names.
+  std::int64_t& LegionMoney() { return Money; }
+  std::int64_t LegionMoney() const { return Money; }
   /// Whether the player may upgrade the legion's war buildings.
   bool IsOfficer() const;
   /// The coins that the player may ask the legion for.
@@ -29,6 +70,12 @@ struct DataLegion {
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
+  std::string Boss;  ///< The leader's name.
+  std::int64_t Money = 0;
+  std::string Title;  ///< The notice.
+  int PeopleCount = 0;
+  bool Ask = false;  ///< New applications wait.
+  std::vector<LegionMemberRef> Peoples;
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
 
@@ -38,7 +85,8 @@ struct DataLegion {
   int LegionBossDonate = 0;                        ///< The troop value that the legion gave.
   int SelfLegionBossDonate = 0;                    ///< The player's share of it.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, MoneyAssistNum, CorpsAssistNum, BossIndex,
-       LegionBossCallBack, LegionBossDonate, SelfLegionBossDonate);
+FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask,
+       MoneyAssistNum, CorpsAssistNum, BossIndex, LegionBossCallBack, LegionBossDonate,
+       SelfLegionBossDonate);
 
 }  // namespace drossmere

@@ -27,6 +27,7 @@ struct ValueAttribute {
   BoundValue SystemChat;
   BoundValue NoticeValue;
   BoundValue LegionWar;
+  BoundValue LegionMember;  ///< New applications to the legion.
   BoundValue GrowGuideValue;
   BoundValue BasecValue;     ///< The shop's tab of basic buildings.
   BoundValue MilitaryValue;  ///< The shop's tab of military buildings.
@@ -50,8 +51,9 @@ struct ValueAttribute {
   BoundValue SeekCorps;
 };
 FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
-       ChatValue, NoticeValue, LegionWar, GrowGuideValue, WorldChat, LegionChat, PrivateChat,
-       SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue, DefValue, MailValue,
-       TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed, SeekMoney, SeekCorps);
+       ChatValue, NoticeValue, LegionWar, LegionMember, GrowGuideValue, WorldChat, LegionChat,
+       PrivateChat, SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue,
+       DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed,
+       SeekMoney, SeekCorps);
 
 }  // namespace drossmere

@@ -1,0 +1,189 @@
+#include "headless/state/Legion.h"
+
+#include <algorithm>
+
+#include "Config/Globals.h"
+#include "UI/Legion/LegionInfo.h"
+#include "UI/Legion/LegionPosts.h"
+#include "UI/Legion/LegionUI.h"
+#include "UI/Legion/MemberList/LegionPeoples.h"
+#include "headless/server/Server.h"
+#include "headless/state/Items.h"
+#include "headless/state/Player.h"
+#include "host/Common.h"
+#include "host/GGameClientMessages.h"
+#include "host/stores/DataItem.h"
+#include "host/stores/PlayerInfo.h"
+#include "host/tables/Legion.h"
+
+namespace drossmere {
+
+namespace headless {
+
+namespace {
+
+/// What the panel of its own donates at once.
+constexpr int kMostSupplies = 10;
+
+/// Sends the client the member list as the server holds it.
+void SendMembers() {
+  DataLegion& legion = DataLegion::Instance();
+  legion.Peoples.clear();
+  for (const LegionMate& mate : Store<LegionRoster>().mates) legion.Peoples.push_back(mate.member);
+  legion.PeopleCount = static_cast<int>(legion.Peoples.size());
+}
+
+/// The player's own entry, for a change that the player makes to another member. Null, with the
+/// server's refusal told, when there is no such member or it is the player.
+LegionMate* OtherMate(std::int64_t playerId) {
+  LegionMate* const mate = FindMate(playerId);
+  if (!mate || !OwnMate() || mate == OwnMate()) {
+    Remark("The server turns it down: that player is no other member of the legion");
+    return nullptr;
+  }
+  return mate;
+}
+
+/// The server checks the rights that the member menu offers.
+bool Allows(bool (*right)(LegionPost own, LegionPost member), const LegionMate& mate) {
+  if (right(OwnMate()->post, mate.post)) return true;
+  Remark("The server turns it down: the player's post does not allow it");
+  return false;
+}
+
+/// A donation's reward goes to the legion's funds and the donor's contribution.
+void Credit(const LegionPlayerExpRow& row) {
+  DataLegion::Instance().Money += row.exp;
+  if (LegionMate* const own = OwnMate()) own->member->Contribute += row.exp;
+}
+
+void DonateCoins() {
+  const LegionPlayerExpRow* const row =
+      TableManager::TableLegionPlayerExp().GetElement(PlayerInfo::Instance().Level);
+  const std::optional<std::int64_t> cost = CoinDonationCost();
+  CounterState& donations = CounterOf(Counter::LegionCoinDonations);
+  if (!row || !cost || donations.count >= donations.max ||
+      DataItem::GetItemCount(ITEM_ID::MONEY) < *cost) {
+    return Remark("The server turns the donation down");
+  }
+  AddItem(ITEM_ID::MONEY, -static_cast<int>(*cost));
+  ++donations.count;
+  Credit(*row);
+  AnnounceStateChange();
+  Get<LegionInfo>().InitDonate();
+}
+
+void DonateSupplies(int count) {
+  const LegionPlayerExpRow* const row =
+      TableManager::TableLegionPlayerExp().GetElement(PlayerInfo::Instance().Level);
+  if (!row || DataItem::GetItemCount(ITEM_ID::LEGION_GOODS) < count) {
+    return Remark("The server turns the donation down");
+  }
+  AddItem(ITEM_ID::LEGION_GOODS, -count);
+  for (int i = 0; i < count; ++i) Credit(*row);
+  AnnounceStateChange();
+  Get<LegionInfo>().InitDonate();
+}
+
+void PostNotice(const std::string& text) {
+  const LegionMate* const own = OwnMate();
+  if (!own || !ManagesLegion(own->post)) return Remark("The server turns the notice down");
+  DataLegion::Instance().Title = text;
+  Get<LegionInfo>().Init();
+}
+
+void HandOver(std::int64_t playerId) {
+  LegionMate* const mate = OtherMate(playerId);
+  if (!mate) return;
+  if (!Allows(MayTransfer, *mate)) return;
+  LegionMate* const own = OwnMate();
+  mate->post = LegionPost::Leader;
+  own->post = LegionPost::Officer;
+  DataLegion::Instance().Boss = mate->member->Name;
+  Get<LegionPeoples>().UpdateData(mate->member);
+  Get<LegionPeoples>().UpdateData(own->member);
+  Get<LegionPeoples>().UpdateApplication();
+  Get<LegionInfo>().Init();
+}
+
+void ChangePost(std::int64_t playerId, int step) {
+  LegionMate* const mate = OtherMate(playerId);
+  if (!mate || !Allows(step < 0 ? MayPromote : MayDemote, *mate)) return;
+  mate->post = PostAfter(mate->post, step);
+  Get<LegionPeoples>().UpdateData(mate->member);
+}
+
+void Remove(std::int64_t playerId) {
+  LegionMate* const mate = OtherMate(playerId);
+  if (!mate || !Allows(MayKick, *mate)) return;
+  std::erase_if(Store<LegionRoster>().mates,
+                [playerId](const LegionMate& other) { return other.member->Id == playerId; });
+  DataLegion& legion = DataLegion::Instance();
+  std::erase_if(legion.Peoples,
+                [playerId](const LegionMemberRef& member) { return member->Id == playerId; });
+  legion.PeopleCount = static_cast<int>(Store<LegionRoster>().mates.size());
+  Get<LegionPeoples>().DelPeoples(playerId);
+}
+
+void Leave() {
+  if (!DataLegion::Instance().InLegion()) return Remark("The server turns it down: no legion");
+  ForgetLegion();
+  GameUI::closeUI(UI_LEGIONUI);
+  Remark("The player has left the legion");
+  RefreshHub();
+}
+
+}  // namespace
+
+void AddLegion(Catalogue& catalogue) {
+  catalogue.Sample(UI_LEGIONUI, [] {
+    GGameClientMessages::LegionPeoples();
+    GameUI::openUI(UI_LEGIONUI);
+  });
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::LegionPeoples() {
+  Send(Call("LegionPeoples"), [] {
+    if (!DataLegion::Instance().InLegion()) return;
+    SendMembers();
+    Get<drossmere::LegionPeoples>().Init();
+  });
+}
+
+void GGameClientMessages::DonateMoney() { Send(Call("DonateMoney"), DonateCoins); }
+
+void GGameClientMessages::DonateGoods() {
+  Send(Call("DonateGoods"), [] { DonateSupplies(1); });
+}
+
+void GGameClientMessages::DonateMaxGoods() {
+  Send(Call("DonateMaxGoods"), [] { DonateSupplies(kMostSupplies); });
+}
+
+void GGameClientMessages::SetLegionTitle(std::string_view text) {
+  Send(Call("SetLegionTitle", text), [text = std::string(text)] { PostNotice(text); });
+}
+
+void GGameClientMessages::Assignment(std::int64_t playerId) {
+  Send(Call("Assignment", playerId), [=] { HandOver(playerId); });
+}
+
+void GGameClientMessages::AppointOfficial(std::int64_t playerId) {
+  Send(Call("AppointOfficial", playerId), [=] { ChangePost(playerId, -1); });
+}
+
+void GGameClientMessages::Demotion(std::int64_t playerId) {
+  Send(Call("Demotion", playerId), [=] { ChangePost(playerId, +1); });
+}
+
+void GGameClientMessages::KickOut(std::int64_t playerId) {
+  Send(Call("KickOut", playerId), [=] { Remove(playerId); });
+}
+
+void GGameClientMessages::QuitLegion() { Send(Call("QuitLegion"), Leave); }
+
+}  // namespace drossmere

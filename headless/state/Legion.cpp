@@ -1,0 +1,85 @@
+#include "headless/state/Legion.h"
+
+#include <algorithm>
+
+#include "headless/state/Loader.h"
+#include "host/stores/PlayerInfo.h"
+#include "host/tables/Legion.h"
+
+namespace drossmere {
+
+namespace headless {
+
+static void Describe(Fields& in, LegionMate& mate) {
+  mate.member = std::make_shared<LegionMemberInfo>();
+  in.Listed (*mate.member)("post", mate.post);
+}
+
+// The sample legion's file holds the record that the player's client has, and beside it what only
+// the server knows: the members, who arrive when they are asked for, and their posts.
+static void Describe(Fields& in, DataLegion& legion) {
+  LegionRoster& roster = Store<LegionRoster>();
+  in.Listed(legion)("members", roster.mates);
+  in("techPlaces", roster.techPlaces)("welfare", roster.welfare)("goodsPrice", roster.goodsPrice);
+  in.RequireUnique(roster.mates, [](const LegionMate& mate) { return mate.member->Id; });
+  legion.PeopleCount = static_cast<int>(roster.mates.size());
+}
+
+void LoadLegion(Loader& load) {
+  load.Table<LegionRow>("TableLegion");
+  load.Table<LegionPlayerExpRow>("TableLegionPlayerExp");
+  load.Table<LegionLimitsRow>("TableLegionLimits");
+  load.Player<DataLegion>("DataLegion");
+}
+
+LegionMate* FindMate(std::int64_t playerId) {
+  auto& mates = Store<LegionRoster>().mates;
+  const auto found = std::find_if(mates.begin(), mates.end(), [playerId](const LegionMate& mate) {
+    return mate.member->Id == playerId;
+  });
+  return found == mates.end() ? nullptr : &*found;
+}
+
+LegionMate* OwnMate() { return FindMate(PlayerInfo::Instance().PlayerId); }
+
+void ForgetLegion() {
+  Store<LegionRoster>() = {};
+  DataLegion& legion = DataLegion::Instance();
+  const DataLegion none;
+  legion.LegionId = none.LegionId;
+  legion.Level = none.Level;
+  legion.LegionName = none.LegionName;
+  legion.Boss = none.Boss;
+  legion.Money = none.Money;
+  legion.Title = none.Title;
+  legion.PeopleCount = none.PeopleCount;
+  legion.Ask = none.Ask;
+  legion.Peoples.clear();
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+const ConfigTable<LegionRow>& TableManager::TableLegion() {
+  return Store<ConfigTable<LegionRow>>();
+}
+const ConfigTable<LegionPlayerExpRow>& TableManager::TableLegionPlayerExp() {
+  return Store<ConfigTable<LegionPlayerExpRow>>();
+}
+const ConfigTable<LegionLimitsRow>& TableManager::TableLegionLimits() {
+  return Store<ConfigTable<LegionLimitsRow>>();
+}
+
+DataLegion& DataLegion::Instance() { return Store<DataLegion>(); }
+
+LegionPost DataLegion::GetPlayerPost(std::int64_t playerId) const {
+  const LegionMate* mate = FindMate(playerId);
+  return mate ? mate->post : LegionPost::Member;
+}
+
+int DataLegion::GetAddLegionPeople() const { return Store<LegionRoster>().techPlaces; }
+int DataLegion::GetWelfareCount() const { return Store<LegionRoster>().welfare; }
+int DataLegion::GetDonateNeedItem() const { return Store<LegionRoster>().goodsPrice; }
+
+}  // namespace drossmere

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/stores/DataLegion.h"
+
+namespace drossmere::headless {
+
+/// A member as the server knows them: with the post that `GetPlayerPost` answers.
+struct LegionMate {
+  LegionMemberRef member;
+  LegionPost post = LegionPost::Member;
+};
+
+/// What the server knows of the player's legion beyond what it has sent.
+struct LegionRoster {
+  std::vector<LegionMate> mates;  ///< In the order the member list gives them.
+  int techPlaces = 0;             ///< Member places that techs add.
+  int welfare = 0;                ///< Welfare that waits to be taken.
+  int goodsPrice = 0;             ///< What the offer to buy donation goods names.
+};
+
+/// Null for a player who is no member.
+LegionMate* FindMate(std::int64_t playerId);
+/// The player's own entry; null outside a legion.
+LegionMate* OwnMate();
+/// Leaves the legion: the stores hold no legion afterwards.
+void ForgetLegion();
+
+}  // namespace drossmere::headless

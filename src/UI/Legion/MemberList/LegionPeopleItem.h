@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/Component.h"
+#include "host/stores/DataLegion.h"
+
+namespace drossmere {
+
+/// One member's row of the member list.
+class LegionPeopleItem final : public Component {
+ public:
+  /// Shows the member, and puts the post before the row's name so that posts sort first.
+  void Init(const LegionMemberRef& member);
+
+  // Each gives the row its name for one order of the list.
+  void Sort_Level() const;
+  void Sort_Contribute() const;
+  void Sort_Job() const;
+  void Sort_Rank() const;
+
+  std::int64_t Id() const { return m_Id; }
+
+ private:
+  void OnStart() override;
+  void OnClickItem();
+
+  LegionMemberRef m_Info;
+  std::int64_t m_Id = 0;
+  std::string m_Name;
+};
+
+/// A name that sorts larger values first: the base less the value in `digits` digits while the
+/// value is within the base; beyond it a "-" and a complement of a fixed width, so that those keys
+/// come before all others and still put larger values first.
+std::string DescendingKey(std::int64_t base, int digits, std::int64_t value);
+
+}  // namespace drossmere

@@ -93,5 +93,6 @@ void AddLegionWar(Catalogue& catalogue);
 void AddLegionWarBuild(Catalogue& catalogue);
 void AddSeekHelp(Catalogue& catalogue);
 void AddLegionBoss(Catalogue& catalogue);
+void AddLegionShop(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

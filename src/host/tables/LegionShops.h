@@ -14,12 +14,25 @@ struct LegionGoodsRow {
 };
 FIELDS(LegionGoodsRow, index, itemTableId, needMoney);
 
+/// Goods of the legion shop.
+struct LegionStoreRow : LegionGoodsRow {};
+
 /// Goods of the legion-war shop, bought with honour tokens.
 struct LegionWShopRow : LegionGoodsRow {};
 
+/// The legion shop's settings, in row 1.
+struct LegionConfigRow {
+  int index = 0;
+  int freshNum = 0;  ///< The refresh tickets that a refresh costs.
+  Int3 luckVal;      ///< The refresh counts that light the first, second and third luck star.
+};
+FIELDS(LegionConfigRow, index, freshNum, luckVal);
+
 namespace TableManager {
 
+const ConfigTable<LegionStoreRow>& TableLegionStore();
 const ConfigTable<LegionWShopRow>& TableLegionWShop();
+const ConfigTable<LegionConfigRow>& TablelegionConfig();
 
 }  // namespace TableManager
 

@@ -14,6 +14,7 @@ constexpr int kSabre = 900;
 constexpr int kGoods = 60;
 constexpr const char* kGrid = "Panel/Shop/Scroll/Grid";
 constexpr const char* kRefresh = "Panel/Shop/Refresh";
+constexpr const char* kShopTab = "Panel/Tabs/Shop";
 
 /// Goods 60 sell a white sabre for 150 contribution. Refreshes cost 2 tickets; the stars light at
 /// 2, 5 and 9 refreshes.
@@ -76,7 +77,9 @@ TEST_F(LegionShopTest, TheDiscountCountsInWholePercentAndRoundsThePriceUp) {
     Store<LegionShopOffer>().discounts[kGoods] = c.discount;
     OpenShop({{kGoods, false}});
     EXPECT_EQ(game.IsShown(Goods(kGoods, "Discount")), c.hasBadge);
-    if (c.hasBadge) EXPECT_EQ(game.Text(Goods(kGoods, "Discount/Label")), c.badge);
+    if (c.hasBadge) {
+      EXPECT_EQ(game.Text(Goods(kGoods, "Discount/Label")), c.badge);
+    }
     EXPECT_EQ(game.Text(Goods(kGoods, "Price")), c.price);
     game.Back();
   }
@@ -145,8 +148,7 @@ TEST_F(LegionShopTest, BoughtGoodsCanNeitherBeBoughtNorInspected) {
   EXPECT_EQ(game.Text(Goods(kGoods, "Name")), "[ffffff]Sabre");
   EXPECT_EQ(game.Picture(Goods(kGoods, "Icon/Bg")), "icon_base02");
 
-  game.Tap(Goods(61, "Icon"));
-  EXPECT_FALSE(game.IsOpen(UI_EQUIPTIPS));
+  EXPECT_THROW(game.Tap(Goods(61, "Icon")), CommandError);
   game.Tap(Goods(kGoods, "Icon"));
   EXPECT_TRUE(game.IsOpen(UI_EQUIPTIPS));
   game.Back();
@@ -173,8 +175,7 @@ TEST_F(LegionShopTest, GoodsWithoutRowsAreFilledAsFarAsTheyGo) {
   EXPECT_THAT(game.Errors(), ElementsAre("legion shop: there are no goods 63"));
   EXPECT_TRUE(game.IsShown(Goods(63, "Buy")));
   EXPECT_EQ(game.Text(Goods(62, "Price")), "70");
-  game.Tap(Goods(62, "Icon"));
-  EXPECT_FALSE(game.IsOpen(UI_EQUIPTIPS));
+  EXPECT_THROW(game.Tap(Goods(62, "Icon")), CommandError);
 }
 
 TEST_F(LegionShopTest, TheShopTabAsksForTheOfferOnlyWhenTheStoreHasNone) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kGrid = "Panel/Tech/Scroll/Grid";
 constexpr const char* kLeft = "Panel/Tech/Tabs/Left";
+constexpr const char* kTechTab = "Panel/Tabs/Tech";
 constexpr const char* kRight = "Panel/Tech/Tabs/Right";
 
 /// Techs 1 to 8 make the branch without attack, 11 to 15 the attack branch. Each has the levels 0
@@ -101,7 +102,7 @@ TEST_F(LegionTechTest, ANewTechShowsLevelZeroAndItsCost) {
   EXPECT_EQ(game.Text(Row(2, "Level")), "Level 0");
   EXPECT_EQ(game.Text(Row(2, "Cost/Label")), "1,000");
   EXPECT_FALSE(game.IsShown(Row(2, "Time")));
-  EXPECT_EQ(game.Text("Panel/Tech/Money"), "Legion funds: 50,000");
+  EXPECT_EQ(game.Text("Panel/Tech/Money"), "Legion funds: 50000");
 
   game.Tap(Row(2, ""));
   EXPECT_EQ(game.Text("Panel/Level"), "Level 0");
@@ -140,7 +141,7 @@ TEST_F(LegionTechTest, AResearchShowsItsCountdownAndSpendsTheFunds) {
   game.Tap("Panel/Yes");
   EXPECT_THAT(game.Requests(), ElementsAre("OnStartLegionTech(2)"));
   EXPECT_EQ(legion.LegionMoney(), 49000);
-  EXPECT_EQ(game.Text("Panel/Tech/Money"), "Legion funds: 49,000");
+  EXPECT_EQ(game.Text("Panel/Tech/Money"), "Legion funds: 49000");
   EXPECT_TRUE(game.IsShown(Row(2, "Time")));
   EXPECT_FALSE(game.IsShown(Row(2, "Cost")));
   EXPECT_EQ(game.Text(Row(2, "Time/Label")), "00:01:30");

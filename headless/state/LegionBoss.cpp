@@ -6,7 +6,6 @@
 #include "headless/state/Loader.h"
 #include "host/stores/DataLegion.h"
 #include "host/tables/LegionBoss.h"
-#include "host/tables/LegionLevels.h"
 
 namespace drossmere {
 
@@ -14,7 +13,6 @@ namespace headless {
 
 void LoadLegionBoss(Loader& load) {
   load.Table<LegionBossRow>("TableLegionBoss");
-  load.Table<LegionLevelRow>("Tablelegion");
 }
 
 /// The list of a window that has closed is empty.
@@ -33,10 +31,6 @@ using namespace headless;
 
 const ConfigTable<LegionBossRow>& TableManager::TableLegionBoss() {
   return Store<ConfigTable<LegionBossRow>>();
-}
-
-const ConfigTable<LegionLevelRow>& TableManager::Tablelegion() {
-  return Store<ConfigTable<LegionLevelRow>>();
 }
 
 void DataLegion::AddDonateArray(int corpsTableId, int count) const {

@@ -14,7 +14,7 @@ void LoadState(const Assets& assets, std::string_view player) {
         LoadPlanes,   LoadDrops,     LoadCity,     LoadEvents, LoadShell,      LoadShop,
         LoadResearch, LoadBattle,    LoadCampaign, LoadLadder, LoadRaids,      LoadRewards,
         LoadMedals,   LoadInbox,     LoadHeroes,   LoadTasks,  LoadPrivileges, LoadChat,
-        LoadRankings, LoadLegionWar, LoadSeekHelp, LoadLegion, LoadLegionBoss, LoadLegionJoin}) {
+        LoadRankings, LoadLegionWar, LoadSeekHelp, LoadLegion, LoadLegionBoss, LoadLegionJoin, LoadLegionShop, LoadLegionTech}) {
     load(loader);
   }
   loader.RejectUnread();

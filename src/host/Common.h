@@ -71,6 +71,8 @@ extern const int HERO_YINGJI;      ///< Strengthens heroes.
 extern const int HERO_HUN;         ///< Raises a hero's star.
 extern const int LEGION_GOODS;     ///< Donated to the legion.
 extern const int LEGION_TOKEN;     ///< Honour tokens, won in the legion war.
+extern const int FRESH_ID;             ///< Refreshes the legion shop's offer.
+extern const int LEGION_CONTRIBUTION;  ///< Earned in the legion; buys in its shop.
 
 }  // namespace ITEM_ID
 

@@ -66,10 +66,10 @@
 #include "UI/Legion/LegionStarTips.h"
 #include "UI/Legion/LegionUI.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
-#include "UI/Legion/War/DeclareWar.h"
-#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/Tech/LegionTech.h"
 #include "UI/Legion/Tech/LegionTechInfo.h"
+#include "UI/Legion/War/DeclareWar.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarAttr.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
@@ -179,14 +179,6 @@ ScreenLine Misnamed(ScreenKey key, WindowConfig window, std::string_view compone
 /// A window of its layout alone, with no list.
 ScreenLine LayoutOnly(ScreenKey key, WindowConfig window) {
   return {key, ScreenState::LayoutOnly, Keyed(key, window), {}};
-}
-
-/// A screen still to be built, without a window yet.
-ScreenLine Planned(ScreenKey key) { return {key, ScreenState::Planned, std::nullopt, {}}; }
-
-/// A screen still to be built, whose stand-in layout opens meanwhile.
-ScreenLine Planned(ScreenKey key, WindowConfig standIn) {
-  return {key, ScreenState::Planned, Keyed(key, standIn), {}};
 }
 
 }  // namespace

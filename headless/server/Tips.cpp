@@ -1,3 +1,5 @@
+#include "headless/server/Tips.h"
+
 #include <array>
 #include <limits>
 #include <map>
@@ -8,7 +10,6 @@
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
 #include "headless/server/Heroes.h"
-#include "headless/server/Tips.h"
 #include "headless/server/Server.h"
 #include "headless/state/Equipment.h"
 #include "headless/state/Items.h"
@@ -89,7 +90,6 @@ void Combine(int itemId) {
   const ItemRow* const row = debris ? debris->Data() : nullptr;
   if (row && TakeFrom(debris, row->Debris.field2)) GrantItem(row->Debris.field1);
 }
-
 
 /// Opens the tips of something owned, as a cell of the bag or of the hero screen does.
 void Inspect(const ItemRef& item, const ItemRow& row) {

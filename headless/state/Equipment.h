@@ -17,7 +17,6 @@ struct EquipAttrRow {
 };
 FIELDS(EquipAttrRow, index, Attack, Armor, Hp);
 
-
 struct Equipment {
   std::map<int, int> wearers;    ///< The hero's table id, by the `ItemId` of each worn piece.
   std::map<int, int> ringSlots;  ///< Of a worn ring, by its `ItemId`: 0, 1 or 2. 0 if not given.

@@ -11,9 +11,7 @@ namespace drossmere {
 
 namespace headless {
 
-void LoadLegionBoss(Loader& load) {
-  load.Table<LegionBossRow>("TableLegionBoss");
-}
+void LoadLegionBoss(Loader& load) { load.Table<LegionBossRow>("TableLegionBoss"); }
 
 /// The list of a window that has closed is empty.
 static std::vector<Int2>& OpenDonations() {

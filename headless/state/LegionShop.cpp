@@ -46,10 +46,10 @@ void RenewLegionShop() {
   if (goods.empty()) return offer.clear();
   const std::size_t size = std::min(offer.empty() ? kOfferSize : offer.size(), goods.size());
   // The new offer begins after the last goods of the old one.
-  const auto last = offer.empty() ? goods.end()
-                                  : std::find_if(goods.begin(), goods.end(), [&](const auto& row) {
-                                      return row.index == offer.rbegin()->first;
-                                    });
+  const auto last =
+      offer.empty() ? goods.end() : std::find_if(goods.begin(), goods.end(), [&](const auto& row) {
+        return row.index == offer.rbegin()->first;
+      });
   std::size_t next = last == goods.end() ? 0 : static_cast<std::size_t>(last - goods.begin()) + 1;
   offer.clear();
   while (offer.size() < size) offer.emplace(goods[next++ % goods.size()].index, false);

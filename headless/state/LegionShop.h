@@ -9,9 +9,9 @@ namespace drossmere::headless {
 
 /// The legion shop as the server keeps it.
 struct LegionShopOffer {
-  std::map<int, double> discounts;  ///< The percent to pay for the goods that are reduced.
-  std::map<int, bool> offer;        ///< The goods on offer, and whether the player bought each.
-  int refreshCount = 0;             ///< The legion's refreshes.
+  std::map<int, double> discounts;      ///< The percent to pay for the goods that are reduced.
+  std::map<int, bool> offer;            ///< The goods on offer, and whether the player bought each.
+  int refreshCount = 0;                 ///< The legion's refreshes.
   double refreshSeconds = 3 * 60 * 60;  ///< How long an offer stays.
   Action onRenew;                       ///< Told when the offer has renewed itself.
 };

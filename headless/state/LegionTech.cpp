@@ -40,7 +40,8 @@ void LoadLegionTech(Loader& load) {
 
 void FinishLegionTech(const LegionTechRef& record) {
   if (record->IsOver || !record->Data) return;
-  if (const LegionTechRow* next = TableManager::TableLegionTech().GetElement(record->Data->index + 1)) {
+  if (const LegionTechRow* next =
+          TableManager::TableLegionTech().GetElement(record->Data->index + 1)) {
     record->Data = next;
     ++record->Level;
   }

@@ -71,9 +71,9 @@ TEST_F(LegionShopTest, TheDiscountCountsInWholePercentAndRoundsThePriceUp) {
     const char* badge;
     const char* price;
   };
-  for (const Case& c : {Case{85, true, "-15%", "128"}, Case{99.6, true, "-1%", "149"},
-                        Case{100, false, "", "150"}, Case{120, false, "", "180"},
-                        Case{1e30, false, "", "3,221,225,471"}}) {
+  for (const Case& c :
+       {Case{85, true, "-15%", "128"}, Case{99.6, true, "-1%", "149"}, Case{100, false, "", "150"},
+        Case{120, false, "", "180"}, Case{1e30, false, "", "3,221,225,471"}}) {
     SCOPED_TRACE(c.discount);
     Store<LegionShopOffer>().discounts[kGoods] = c.discount;
     OpenShop({{kGoods, false}});
@@ -92,8 +92,8 @@ TEST_F(LegionShopTest, RefreshesLightTheStarsAndFillTheBar) {
     const char* stars;
     double bar;
   };
-  for (const Case& c : {Case{0, "---", 0}, Case{5, "**-", 5.0 / 9}, Case{9, "***", 1},
-                        Case{12, "***", 1}}) {
+  for (const Case& c :
+       {Case{0, "---", 0}, Case{5, "**-", 5.0 / 9}, Case{9, "***", 1}, Case{12, "***", 1}}) {
     SCOPED_TRACE(c.refreshes);
     legion.RefreshCount = c.refreshes;
     OpenShop({{kGoods, false}});

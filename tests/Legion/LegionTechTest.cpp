@@ -77,8 +77,8 @@ TEST_F(LegionTechTest, TheAttackBranchOpensAtLegionLevelTen) {
       EXPECT_EQ(game.Rows(kGrid).size(), 8);
     } else {
       EXPECT_THAT(game.Prompts(), IsEmpty());
-      EXPECT_THAT(game.Rows(kGrid), ElementsAre("Tech_1100", "Tech_1200", "Tech_1300",
-                                                "Tech_1400", "Tech_1500"));
+      EXPECT_THAT(game.Rows(kGrid),
+                  ElementsAre("Tech_1100", "Tech_1200", "Tech_1300", "Tech_1400", "Tech_1500"));
     }
     game.Back();
   }
@@ -168,11 +168,11 @@ TEST_F(LegionTechTest, ARedrawReachesOnlyTheBranchOnScreen) {
     researched[tech] = record;
   }
   Get<LegionTech>().UpdateTechItem(200);
-  EXPECT_THAT(game.Rows(kGrid), ElementsAre("Tech_1100", "Tech_1200", "Tech_1300", "Tech_1400",
-                                            "Tech_1500"));
+  EXPECT_THAT(game.Rows(kGrid),
+              ElementsAre("Tech_1100", "Tech_1200", "Tech_1300", "Tech_1400", "Tech_1500"));
   Get<LegionTech>().UpdateTechItem(1200);
-  EXPECT_THAT(game.Rows(kGrid), ElementsAre("Tech_1100", "Tech_1201", "Tech_1300", "Tech_1400",
-                                            "Tech_1500"));
+  EXPECT_THAT(game.Rows(kGrid),
+              ElementsAre("Tech_1100", "Tech_1201", "Tech_1300", "Tech_1400", "Tech_1500"));
   // A tech without a record leaves its row as it is.
   Get<LegionTech>().UpdateTechItem(1300);
   EXPECT_EQ(game.Text(Join(kGrid, "/Tech_1300/Level")), "Level 0");

@@ -15,8 +15,8 @@
 #include "host/logger.h"
 #include "host/stores/DataItem.h"
 #include "host/stores/DataLegion.h"
-#include "host/tables/LegionConfig.h"
 #include "host/tables/Items.h"
+#include "host/tables/LegionConfig.h"
 
 namespace drossmere {
 

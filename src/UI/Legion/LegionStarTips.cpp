@@ -11,7 +11,8 @@ void LegionStarTips::OnStart() { BindClick("Panel/Bg/Close", &LegionStarTips::On
 void LegionStarTips::Init() {
   const LegionConfigRow* const settings = TableManager::TablelegionConfig().GetElement(1);
   if (!settings) return;
-  Find<Label>("Panel/Label").SetLabel(DataLegion::Instance().RefreshCount, settings->luckVal.field3);
+  Find<Label>("Panel/Label")
+      .SetLabel(DataLegion::Instance().RefreshCount, settings->luckVal.field3);
 }
 
 }  // namespace drossmere

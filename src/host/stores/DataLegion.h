@@ -97,8 +97,8 @@ struct DataLegion {
   int CorpsAssistNum = 0;  ///< Requests for troops made.
 
   // The shop
-  std::map<int, bool> LegionShop;  ///< The offer: whether the player has bought each goods id.
-  int RefreshCount = 0;            ///< The legion's refreshes, which light the luck stars.
+  std::map<int, bool> LegionShop;       ///< The offer: whether the player has bought each goods id.
+  int RefreshCount = 0;                 ///< The legion's refreshes, which light the luck stars.
   TimeCallBack LegionShopTimeCallBack;  ///< Until the offer renews itself.
 
   // The boss

@@ -52,9 +52,9 @@ struct ValueAttribute {
   BoundValue SeekCorps;
 };
 FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
-       ChatValue, NoticeValue, LegionWar, LegionShop, LegionMember, GrowGuideValue, WorldChat, LegionChat,
-       PrivateChat, SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue,
-       DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed,
-       SeekMoney, SeekCorps);
+       ChatValue, NoticeValue, LegionWar, LegionShop, LegionMember, GrowGuideValue, WorldChat,
+       LegionChat, PrivateChat, SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue,
+       AtkValue, DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn,
+       SeekSpeed, SeekMoney, SeekCorps);
 
 }  // namespace drossmere

@@ -13,10 +13,10 @@ struct LegionTechRow {
   int index = 0;
   std::string Name;
   std::string Image;
-  std::string Text;                       ///< The description.
+  std::string Text;                      ///< The description.
   int UpgradeNeedMoney = kInvalidInt32;  ///< Legion funds for the research of the next level.
-  int UpgradeNeedTime = 0;                ///< Seconds.
-  Int3 buffs;                 ///< The kind (1: the member cap) and, third, the amount; may be unset.
+  int UpgradeNeedTime = 0;               ///< Seconds.
+  Int3 buffs;  ///< The kind (1: the member cap) and, third, the amount; may be unset.
   int PassiveBuff = kInvalidInt32;  ///< Else the effect, as a passive buff's id.
 };
 FIELDS(LegionTechRow, index, Name, Image, Text, UpgradeNeedMoney, UpgradeNeedTime, buffs,

@@ -95,5 +95,6 @@ void AddSeekHelp(Catalogue& catalogue);
 void AddLegionBoss(Catalogue& catalogue);
 void AddLegionJoin(Catalogue& catalogue);
 void AddLegionShop(Catalogue& catalogue);
+void AddLegionTech(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

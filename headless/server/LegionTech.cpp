@@ -2,6 +2,7 @@
 
 #include "Config/Screens.h"
 #include "UI/Legion/Tech/LegionTech.h"
+#include "UI/Legion/Tech/LegionTechInfo.h"
 #include "headless/server/Server.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -53,6 +54,17 @@ void Research(int techId) {
 }
 
 }  // namespace
+
+void AddLegionTech(Catalogue& catalogue) {
+  catalogue.Sample(UI_LEGIONTECHINFO, [] {
+    const std::vector<const LegionTechRow*> techs = DataLegion::Instance().GetNotAttackTech();
+    if (techs.empty()) throw CommandError("the sample has no legion tech");
+    GameUI::openUI(UI_LEGIONUI);
+    const LegionTechRef record = DataLegion::Instance().GetLegionTechData(techs.front()->index);
+    if (record && record->Data) return Open<LegionTechInfo>().Init(*record->Data, record->Level);
+    Open<LegionTechInfo>().Init(*techs.front(), 0);
+  });
+}
 
 }  // namespace headless
 

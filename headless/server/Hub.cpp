@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "UI/CityMainUI/CityMain.h"
+#include "headless/server/LegionWarBuild.h"
 #include "headless/server/Server.h"
 #include "headless/state/Events.h"
 #include "headless/state/Player.h"
@@ -51,6 +52,7 @@ void EnterCity() {
   hub.OnUpdatePower(PlayerInfo::Instance().TotalFight);
   RefreshHub();
   ShowUnseenAttacks();
+  KeepWarClocks();
 }
 
 void RefreshHub() {

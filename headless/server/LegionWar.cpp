@@ -48,6 +48,7 @@ void EndWar() {
   LegionWarAttribute& war = LegionWarAttribute::Instance();
   war.TargetInfo = {};
   war.SelfInfo.Value = 0;
+  war.ReportDatas.clear();
   for (WarBuildInfo& building : war.SelfInfo.WarBuildList) {
     building.Players.clear();
     building.IsDie = false;

@@ -1,10 +1,14 @@
-#include "UI/Legion/War/LegionWarBuild.h"
+#include "headless/server/LegionWarBuild.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
+#include "UI/Legion/War/LegionWar.h"
+#include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
+#include "headless/engine/Clock.h"
 #include "headless/server/Battle.h"
 #include "headless/server/Server.h"
 #include "headless/state/Player.h"
@@ -49,21 +53,52 @@ void SendPosts(const WarBuildInfo& building, bool self) {
                                         self ? 0 : kEnemyData);
 }
 
-void TellPoints() {
-  // The map rewrites its action points here once it is built.
+void TellPoints() { Get<LegionWar>().UpdatePoints(); }
+
+/// An upgrade has started or ended: the map shows the building anew.
+void TellBuildings() {
+  LegionWar& map = Get<LegionWar>();
+  map.UpdateBuildModel();
+  map.UpdateBuildInfo();
 }
+
+/// The war's countdowns that the server is waiting for.
+struct WarClocks {
+  bool refilling = false;
+  std::set<int> upgrades;  ///< The own buildings whose upgrade is watched.
+};
 
 /// Brings action points back one at a time, until they are at their cap.
 void RefillPoints() {
   const CounterState& points = CounterOf(Counter::LegionWarPoints);
-  if (points.count >= points.max || !War().WarCpCD.IsOver()) return;
-  War().WarCpCD.Start(kSecondsPerPoint);
-  Host().clock.WhenOver(War().WarCpCD, [] {
+  WarClocks& clocks = Store<WarClocks>();
+  if (points.count >= points.max || clocks.refilling) return;
+  clocks.refilling = true;
+  if (War().WarCpCD.IsOver()) War().WarCpCD.Start(kSecondsPerPoint);
+  const Milliseconds due = Host().clock.Now() + ToMilliseconds(War().WarCpCD.SurplusTime());
+  Host().clock.WhenOver(War().WarCpCD, [due] {
+    Store<WarClocks>().refilling = false;
+    // The end of a war stops the countdown early, and brings no point.
+    if (Host().clock.Now() + kFrame < due) return;
     CounterState& points = CounterOf(Counter::LegionWarPoints);
     if (points.count < points.max) ++points.count;
     TellPoints();
     RefillPoints();
   });
+}
+
+void FinishUpgrade(int buildId) {
+  Store<WarClocks>().upgrades.erase(buildId);
+  WarBuildInfo* const building = FindBuilding(true, buildId);
+  if (!building || !building->IsUpgrading) return;
+  building->IsUpgrading = false;
+  ++building->Level;
+  TellBuildings();
+}
+
+void WatchUpgrade(const WarBuildInfo& building) {
+  if (!building.IsUpgrading || !Store<WarClocks>().upgrades.insert(building.TableId).second) return;
+  Host().clock.WhenOver(building.Timer, [buildId = building.TableId] { FinishUpgrade(buildId); });
 }
 
 void JoinDefence(int buildId, int post) {
@@ -142,13 +177,6 @@ void ReadyAttack(int buildId, int post) {
               .onOver = [buildId, post](bool won, int) { SettleAttack(buildId, post, won); }});
 }
 
-void FinishUpgrade(int buildId) {
-  WarBuildInfo* const building = FindBuilding(true, buildId);
-  if (!building || !building->IsUpgrading) return;
-  building->IsUpgrading = false;
-  ++building->Level;
-}
-
 void Upgrade(int buildId) {
   WarBuildInfo* const building = FindBuilding(true, buildId);
   const LegionCityLevelRow* const level = building ? building->DataBase() : nullptr;
@@ -161,7 +189,8 @@ void Upgrade(int buildId) {
   War().BattleMoneyValue.Set(War().BattleMoney() - level->NeedMoney);
   building->IsUpgrading = true;
   building->Timer.Start(level->Time);
-  Host().clock.WhenOver(building->Timer, [buildId] { FinishUpgrade(buildId); });
+  WatchUpgrade(*building);
+  TellBuildings();
 }
 
 /// A fight of another member against the enemy ends, as the server tells of it.
@@ -175,6 +204,11 @@ void OnMateFight(const Arguments& arguments) {
 }
 
 }  // namespace
+
+void KeepWarClocks() {
+  RefillPoints();
+  for (const WarBuildInfo& building : War().SelfInfo.WarBuildList) WatchUpgrade(building);
+}
 
 void AddLegionWarBuild(Catalogue& catalogue) {
   catalogue.Event("war-fight win|lose MEMBER OPPONENT",

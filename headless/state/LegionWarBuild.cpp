@@ -27,6 +27,7 @@ std::vector<WarRankInfo> LegionWarAttribute::SortRank(bool self) const {
   return ranks;
 }
 
+/// Leaders and officers upgrade the war buildings.
 bool DataLegion::IsOfficer() const {
   return InLegion() && ManagesLegion(GetPlayerPost(PlayerInfo::Instance().PlayerId));
 }

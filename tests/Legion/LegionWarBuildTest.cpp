@@ -1,7 +1,9 @@
 #include "Config/Screens.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
+#include "headless/state/Legion.h"
 #include "host/Util.h"
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/DataLegion.h"
@@ -222,6 +224,26 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   EXPECT_EQ(war.SelfInfo.Value, 170);
 }
 
+TEST_F(LegionWarBuildTest, TheOpenMapFollowsActionPointsAndUpgrades) {
+  // The sample's next point is 540 seconds away.
+  war.WarType = WarPhase::Fighting;
+  game.Show(UI_LEGIONWAR);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 2/5");
+  game.Wait(541);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 3/5");
+
+  // The war's end stops the countdown, and brings no point.
+  game.Cause("war-phase 0");
+  game.Wait(1);
+  EXPECT_EQ(DataCountInfo::getCount(Counter::LegionWarPoints), 3);
+  Open<LegionWarBuildUpgrade>().Init(kBarracks);
+  game.Tap("Panel/Upgrade/Button");
+  EXPECT_TRUE(game.IsShown("UI_LEGIONWAR:Move/Self/BingYing/Progress"));
+  game.Wait(601);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:Move/Self/BingYing/Level"), "Lv.3");
+  EXPECT_FALSE(game.IsShown("UI_LEGIONWAR:Move/Self/BingYing/Progress"));
+}
+
 TEST_F(LegionWarBuildTest, AMateFightThatEndsWhileTheReportsShowGoesOnTop) {
   war.WarType = WarPhase::Fighting;
   war.ReportDatas = {{true, "Corvin", "Vask", 20}};
@@ -297,14 +319,26 @@ TEST_F(LegionWarBuildTest, UpgradesNeedFundsAndALegionAboveTheBuilding) {
   EXPECT_THAT(game.Prompts(), IsEmpty());
 }
 
-TEST_F(LegionWarBuildTest, ANonOfficerIsToldSoWhateverTheButtonShows) {
-  DataLegion::Instance().LegionId = 0;
+TEST_F(LegionWarBuildTest, OnlyLeadersAndOfficersUpgradeAndOthersAreToldSoWhateverTheButtonShows) {
   war.WarType = WarPhase::Normal;
-  Own().Level = 3;
+  LegionMate* const own = OwnMate();
+  ASSERT_NE(own, nullptr);
+  for (const LegionPost post : {LegionPost::Elite, LegionPost::Member}) {
+    own->post = post;
+    Own().Level = 3;
+    OpenUpgrade();
+    game.Tap("Panel/Upgrade/Button");
+    EXPECT_THAT(game.Prompts(), ElementsAre("800003"));
+    Own().Level = 2;
+    OpenUpgrade();
+    game.Tap("Panel/Upgrade/Button");
+    EXPECT_THAT(game.Prompts(), ElementsAre("800003"));
+    EXPECT_THAT(game.Requests(), IsEmpty());
+  }
+  own->post = LegionPost::Leader;
   OpenUpgrade();
   game.Tap("Panel/Upgrade/Button");
-  EXPECT_THAT(game.Prompts(), ElementsAre("800003"));
-  EXPECT_THAT(game.Requests(), IsEmpty());
+  EXPECT_THAT(game.Requests(), ElementsAre("LegionBuildUpgrade(2)"));
 }
 
 TEST_F(LegionWarBuildTest, AttributesStripeTheListAndSkipBuildingsTheCampLacks) {

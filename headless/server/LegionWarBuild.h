@@ -1,0 +1,9 @@
+#pragma once
+
+namespace drossmere::headless {
+
+/// Waits for the legion war's running countdowns: the next action point and the upgrades of the
+/// own buildings. Waiting again for what is already awaited does nothing.
+void KeepWarClocks();
+
+}  // namespace drossmere::headless

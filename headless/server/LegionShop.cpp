@@ -47,11 +47,12 @@ void Sell(int goodsId) {
 
 }  // namespace
 
+void RefreshLegionShop() {
+  ValueAttribute::Instance().LegionShop.Set(1);
+  ShowOffer();
+}
+
 void AddLegionShop(Catalogue& catalogue) {
-  Store<LegionShopOffer>().onRenew = [] {
-    ValueAttribute::Instance().LegionShop.Set(1);
-    ShowOffer();
-  };
   catalogue.Sample(UI_LEGION_STAR_TIPS, [] {
     GameUI::openUI(UI_LEGIONUI);
     Open<LegionStarTips>().Init();

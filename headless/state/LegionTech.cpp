@@ -27,7 +27,9 @@ void LoadLegionTech(Loader& load) {
   load.Table<PassiveBuffRow>("TablePassiveBuff");
   load.File<LegionTechBranches>("samples/LegionTech.json");
   load.Player<LegionTechs>("LegionTechs");
-  for (const auto& [techId, record] : Store<LegionTechs>().researched) {
+  for (const auto& entry : Store<LegionTechs>().researched) {
+    const int techId = entry.first;
+    const LegionTechRef& record = entry.second;
     const int index = techId * kLegionTechStep + record->Level;
     record->Data = TableManager::TableLegionTech().GetElement(index);
     if (!record->Data) throw DataError(Join("LegionTechs: tech ", techId, " has no row ", index));

@@ -27,7 +27,7 @@ void LegionTech::OnStart() {
   right.SetLuaConditions(Callback(&LegionTech::MayChooseAttack));
 }
 
-void LegionTech::OnShow(TabTicked) {
+void LegionTech::ShowTab() {
   UpdateHaveMoney();
   const DataLegion& legion = DataLegion::Instance();
   BuildBranch(Find<Checkbox>(kLeft).IsChecked() ? legion.GetNotAttackTech()

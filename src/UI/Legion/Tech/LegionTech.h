@@ -14,12 +14,13 @@ class LegionTechItem;
 /// The legion hub's tech tab: the legion's funds and the techs of one branch.
 class LegionTech final : public Component {
  public:
-  /// Marks the hub's own call, made when its tech tab is ticked. The tab has no showing hook: the
-  /// hub's other showings leave it as it is.
-  struct TabTicked {};
-
-  /// Shows the funds and builds the branch that is ticked.
-  void OnShow(TabTicked = {});
+  /// Shows the funds and builds the branch that is ticked; the hub calls it when its tech tab is
+  /// ticked. The tab has no showing hook, so the hub's other showings leave it as it is: being a
+  /// template, this can never be taken for the hook.
+  template <class = void>
+  void OnShow() {
+    ShowTab();
+  }
   /// Redraws the row that shows the tech, if one does.
   void UpdateTechItem(int techIndex);
   /// Takes what a research has spent off the legion's funds, and shows them.
@@ -35,6 +36,7 @@ class LegionTech final : public Component {
   };
 
   void OnStart() override;
+  void ShowTab();
   bool MayChooseAttack(bool on);
   void OnClickLeft(bool on);
   void OnClickRight(bool on);

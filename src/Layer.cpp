@@ -62,8 +62,12 @@
 #include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionLimits.h"
 #include "UI/Legion/LegionMail.h"
+#include "UI/Legion/LegionShop.h"
+#include "UI/Legion/LegionStarTips.h"
 #include "UI/Legion/LegionUI.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
+#include "UI/Legion/Tech/LegionTech.h"
+#include "UI/Legion/Tech/LegionTechInfo.h"
 #include "UI/Legion/War/DeclareWar.h"
 #include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarAttr.h"
@@ -177,14 +181,6 @@ ScreenLine LayoutOnly(ScreenKey key, WindowConfig window) {
   return {key, ScreenState::LayoutOnly, Keyed(key, window), {}};
 }
 
-/// A screen still to be built, without a window yet.
-ScreenLine Planned(ScreenKey key) { return {key, ScreenState::Planned, std::nullopt, {}}; }
-
-/// A screen still to be built, whose stand-in layout opens meanwhile.
-ScreenLine Planned(ScreenKey key, WindowConfig standIn) {
-  return {key, ScreenState::Planned, Keyed(key, standIn), {}};
-}
-
 }  // namespace
 
 Layer::Layer() : m_Screens(Registry()) { StartUp(); }
@@ -197,7 +193,7 @@ std::span<const ScreenLine> Layer::Table() {
       LayoutOnly(UI_LEGIONINFOTEXT, Window("Prog/Legion/LegionInfoText")),
       Screen<AirBaseInfo>(UI_AIRBASEINFO, Window("Prog/Airbase/AirbaseInfo")),
       LayoutOnly(UI_LEGIONBOSSINFO, Window("Prog/Legion/Boss/LegionBossInfo")),
-      Planned(UI_LEGIONTECHINFO, Window("Prog/Legion/LegionTechInfo")),
+      Screen<LegionTechInfo>(UI_LEGIONTECHINFO, Window("Prog/Legion/LegionTechInfo")),
       Screen<RechargeGift>(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
       Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
       Screen<NoticeInvite>(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
@@ -321,13 +317,14 @@ std::span<const ScreenLine> Layer::Table() {
           UI_OLD_RANKING, Window("Prog/RankingOld/RankingOld")),
 
       // The legion
-      Screen<LegionUI, LegionInfo, LegionPeoples>(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
+      Screen<LegionUI, LegionInfo, LegionPeoples, LegionShop, LegionTech>(
+          UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
       Screen<LegionLimits>(UI_LEGIONLIMITS, Window("Prog/Legion/LegionLimits")),
       Screen<AddLegion>(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
       Screen<CreateLegion>(UI_CREATELEGION, Window("Prog/Legion/CreateLegion")),
       Screen<LegionCheck, LegionInvite>(UI_LEGIONCHECK, Window("Prog/Legion/LegionCheck")),
       Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
-      Planned(UI_LEGION_STAR_TIPS),
+      Screen<LegionStarTips>(UI_LEGION_STAR_TIPS, Window("Prog/Legion/LegionStarTips")),
       Screen<LegionWelfare>(UI_LEGIONWELFARE, Window("Prog/Legion/Welfare/LegionWelfare")),
       Screen<LegionBoss>(UI_LEGIONBOSS, Window("Prog/Legion/Boss/LegionBoss")),
       Screen<LegionAssist>(UI_LEGIONASSIST, Window("Prog/Legion/Assist/LegionAssist")),

@@ -94,5 +94,7 @@ void AddLegionWarBuild(Catalogue& catalogue);
 void AddSeekHelp(Catalogue& catalogue);
 void AddLegionBoss(Catalogue& catalogue);
 void AddLegionJoin(Catalogue& catalogue);
+void AddLegionShop(Catalogue& catalogue);
+void AddLegionTech(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

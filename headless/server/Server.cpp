@@ -6,6 +6,7 @@
 #include "Config/Globals.h"
 #include "Layer.h"
 #include "headless/state/Items.h"
+#include "headless/state/LegionShop.h"
 #include "headless/state/Player.h"
 #include "host/Common.h"
 #include "host/World.h"
@@ -67,6 +68,7 @@ void StartLayer() {
     RefreshTaskProgress();
     RefreshHub();
   };
+  Store<LegionShopOffer>().onRenew = RefreshLegionShop;
   Store<std::optional<Layer>>().emplace();
   EnterLoginScene();
 }

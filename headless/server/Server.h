@@ -59,6 +59,9 @@ void VisitCity(VisitAttribute city);
 
 /// Makes the hub's calls for what has changed in the stores, if it is open.
 void RefreshHub();
+
+/// Marks the legion shop's renewed offer and shows it, if the legion hub is open.
+void RefreshLegionShop();
 /// Measures the tasks again after the stores have changed, and redraws the task list if it moved.
 void RefreshTaskProgress();
 

@@ -10,7 +10,7 @@
 #include "host/stores/AccountInfo.h"
 #include "host/stores/ChangeAttribute.h"
 #include "host/stores/DataLegion.h"
-#include "host/tables/LegionLevels.h"
+#include "host/tables/Legion.h"
 
 namespace drossmere {
 
@@ -67,7 +67,7 @@ void OnLegionUp(const Arguments&) {
   RequireWorld();
   DataLegion& legion = DataLegion::Instance();
   if (!legion.InLegion()) throw CommandError("the player is in no legion");
-  const LegionLevelRow* const next = TableManager::Tablelegion().GetElement(legion.Level + 1);
+  const LegionRow* const next = TableManager::TableLegion().GetElement(legion.Level + 1);
   if (!next) throw CommandError("the legion is at the top level");
   legion.Level = next->Level;
   Open<Information>().InitLegionLevel(*next);

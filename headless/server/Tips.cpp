@@ -1,4 +1,7 @@
+#include "headless/server/Tips.h"
+
 #include <array>
+#include <limits>
 #include <map>
 
 #include "Config/Amounts.h"
@@ -88,16 +91,6 @@ void Combine(int itemId) {
   if (row && TakeFrom(debris, row->Debris.field2)) GrantItem(row->Debris.field1);
 }
 
-template <class Row>
-void Buy(int goodsId, double percent) {
-  const Row* const goods = Store<ConfigTable<Row>>().GetElement(goodsId);
-  if (!goods) return;
-  const auto [currency, price] = goods->needMoney;
-  const auto due = static_cast<int>(ScaleUp(price, static_cast<int>(percent), 100));
-  if (!Pay({currency, due})) return Remark("Refused: too few tokens");
-  GrantItem(goods->itemTableId);
-}
-
 /// Opens the tips of something owned, as a cell of the bag or of the hero screen does.
 void Inspect(const ItemRef& item, const ItemRow& row) {
   if (!TABLE::IsEquip(row.Type) && !TABLE::IsEquipDebris(row.Type)) {
@@ -171,6 +164,16 @@ void ShowSampleBuilding() {
 
 }  // namespace
 
+bool BuyGoods(const LegionGoodsRow& goods, std::int64_t price) {
+  if (price > std::numeric_limits<int>::max() ||
+      !Pay({goods.needMoney.field1, static_cast<int>(price)})) {
+    Remark("Refused: too few tokens");
+    return false;
+  }
+  GrantItem(goods.itemTableId);
+  return true;
+}
+
 void AddTips(Catalogue& catalogue) {
   catalogue.Event("bag [ITEM]", "tap an item that the player owns; without a number, list them",
                   OnBag);
@@ -219,13 +222,11 @@ void GGameClientMessages::CombineDebris(int itemId) {
   });
 }
 
-void GGameClientMessages::BuyLegionShop(int goodsId) {
-  Send(Call("BuyLegionShop", goodsId),
-       [=] { Buy<LegionStoreRow>(goodsId, DataLegion::Instance().GetShopDiscount(goodsId)); });
-}
-
 void GGameClientMessages::OnLegionWarShopBuy(int goodsId) {
-  Send(Call("OnLegionWarShopBuy", goodsId), [=] { Buy<LegionWShopRow>(goodsId, 100); });
+  Send(Call("OnLegionWarShopBuy", goodsId), [=] {
+    const LegionWShopRow* const goods = Store<ConfigTable<LegionWShopRow>>().GetElement(goodsId);
+    if (goods) BuyGoods(*goods, TABLE::ValueOr(goods->needMoney.field2, 0));
+  });
 }
 
 }  // namespace drossmere

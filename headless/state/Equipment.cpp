@@ -10,7 +10,6 @@
 #include "host/ResourceManager.h"
 #include "host/TABLE.h"
 #include "host/stores/DataHero.h"
-#include "host/stores/DataLegion.h"
 #include "host/tables/Heroes.h"
 
 namespace drossmere {
@@ -19,10 +18,8 @@ namespace headless {
 
 void LoadEquipment(Loader& load) {
   load.Table<EquipAttrRow>("TableEquipAttr");
-  load.Table<LegionStoreRow>("TableLegionStore");
   load.Table<LegionWShopRow>("TableLegionWShop");
   load.Player<Equipment>("Equipment");
-  load.Player<LegionShop>("LegionShop");
 }
 
 ItemRef FindItem(int itemId) {
@@ -219,11 +216,5 @@ void Util::ClearItemAnimation(Object picture) { picture.FindOptional(kGlow).Dest
 Color Util::GetGreenBtnColor() { return Color::Rgb(90, 200, 90); }
 
 Color Util::GetRedBtnColor() { return Color::Rgb(225, 80, 70); }
-
-double DataLegion::GetShopDiscount(int goodsId) const {
-  const auto& discounts = Store<LegionShop>().discounts;
-  const auto found = discounts.find(goodsId);
-  return InLegion() && found != discounts.end() ? found->second : 100;
-}
 
 }  // namespace drossmere

@@ -17,19 +17,12 @@ struct EquipAttrRow {
 };
 FIELDS(EquipAttrRow, index, Attack, Armor, Hp);
 
-struct LegionStoreRow : LegionGoodsRow {};
-
 struct Equipment {
   std::map<int, int> wearers;    ///< The hero's table id, by the `ItemId` of each worn piece.
   std::map<int, int> ringSlots;  ///< Of a worn ring, by its `ItemId`: 0, 1 or 2. 0 if not given.
   int bagCount = 60;             ///< The most entries that the equipment bag holds.
 };
 FIELDS(Equipment, wearers, ringSlots, bagCount);
-
-struct LegionShop {
-  std::map<int, double> discounts;  ///< The percent to pay for the goods that are reduced.
-};
-FIELDS(LegionShop, discounts);
 
 /// The owned stack or piece with that `ItemId`; null when there is none.
 ItemRef FindItem(int itemId);

@@ -6,16 +6,12 @@
 #include "headless/state/Loader.h"
 #include "host/stores/DataLegion.h"
 #include "host/tables/LegionBoss.h"
-#include "host/tables/LegionLevels.h"
 
 namespace drossmere {
 
 namespace headless {
 
-void LoadLegionBoss(Loader& load) {
-  load.Table<LegionBossRow>("TableLegionBoss");
-  load.Table<LegionLevelRow>("Tablelegion");
-}
+void LoadLegionBoss(Loader& load) { load.Table<LegionBossRow>("TableLegionBoss"); }
 
 /// The list of a window that has closed is empty.
 static std::vector<Int2>& OpenDonations() {
@@ -33,10 +29,6 @@ using namespace headless;
 
 const ConfigTable<LegionBossRow>& TableManager::TableLegionBoss() {
   return Store<ConfigTable<LegionBossRow>>();
-}
-
-const ConfigTable<LegionLevelRow>& TableManager::Tablelegion() {
-  return Store<ConfigTable<LegionLevelRow>>();
 }
 
 void DataLegion::AddDonateArray(int corpsTableId, int count) const {

@@ -92,5 +92,7 @@ void LoadLegionWar(Loader& load);
 void LoadLegion(Loader& load);
 void LoadSeekHelp(Loader& load);
 void LoadLegionBoss(Loader& load);
+void LoadLegionShop(Loader& load);
+void LoadLegionTech(Loader& load);
 
 }  // namespace drossmere::headless

@@ -39,6 +39,8 @@ const int ITEM_ID::HERO_YINGJI = 107;
 const int ITEM_ID::HERO_HUN = 108;
 const int ITEM_ID::LEGION_GOODS = 9;
 const int ITEM_ID::LEGION_TOKEN = 7;
+const int ITEM_ID::FRESH_ID = 109;
+const int ITEM_ID::LEGION_CONTRIBUTION = 6;
 
 namespace headless {
 

@@ -63,14 +63,16 @@ extern const int MONEY;  ///< Coins.
 extern const int GOLD;
 extern const int RARE;  ///< Diamonds.
 extern const int CRYSTAL_ID;
-extern const int CP_DRINK;         ///< Pays for stamina.
-extern const int PVP_TOKEN;        ///< Pays for attacks on other players.
-extern const int ITEM_STRENGTHEN;  ///< The stone that strengthens equipment.
-extern const int LUCK_KRY;         ///< Opens the lucky wheel's secret chest with luck.
-extern const int HERO_YINGJI;      ///< Strengthens heroes.
-extern const int HERO_HUN;         ///< Raises a hero's star.
-extern const int LEGION_GOODS;     ///< Donated to the legion.
-extern const int LEGION_TOKEN;     ///< Honour tokens, won in the legion war.
+extern const int CP_DRINK;             ///< Pays for stamina.
+extern const int PVP_TOKEN;            ///< Pays for attacks on other players.
+extern const int ITEM_STRENGTHEN;      ///< The stone that strengthens equipment.
+extern const int LUCK_KRY;             ///< Opens the lucky wheel's secret chest with luck.
+extern const int HERO_YINGJI;          ///< Strengthens heroes.
+extern const int HERO_HUN;             ///< Raises a hero's star.
+extern const int LEGION_GOODS;         ///< Donated to the legion.
+extern const int LEGION_TOKEN;         ///< Honour tokens, won in the legion war.
+extern const int FRESH_ID;             ///< Refreshes the legion shop's offer.
+extern const int LEGION_CONTRIBUTION;  ///< Earned in the legion; buys in its shop.
 
 }  // namespace ITEM_ID
 

@@ -241,6 +241,12 @@ void KickOut(std::int64_t playerId);
 void QuitLegion();
 /// Starts the fight against the legion's present boss. Answered through `LegionBoss::StartBoss`.
 void OnLegionBossStart();
+/// Sends the shop's offer with 0, or refreshes it for tickets with 1. Answered through `Init` and
+/// `UpdateRefresh` of `LegionShop`.
+void AskLegionShop(int kind);
+/// Starts a legion tech's next level; the id is `GetLegionTechBaseId` of the tech. Answered
+/// through `UpdateTechItem` and `ClientUpdateLegionMoney` of `LegionTech`.
+void OnStartLegionTech(int techBaseId);
 /// Gives the units of the donation list to the boss. Answered through `LegionBoss::UpdateData`.
 void OnLegionBossDonate();
 /// Asks for the legions whose name holds `filter`, "" for all. Answered through

@@ -49,8 +49,8 @@ TEST_F(LegionInfoTest, ShowsTheLegionsFiguresAndItsNotice) {
 TEST_F(LegionInfoTest, AtTheTopLevelTheBarIsFullOnTheLevelBelow) {
   legion.Level = static_cast<int>(TableManager::TableLegion().Count());
   OpenHub();
-  EXPECT_EQ(game.Text("Panel/Info/Figures/Level/Value"), "8(MAX)");
-  EXPECT_EQ(game.Text("Panel/Info/Figures/Money/Value"), "65000/65000");
+  EXPECT_EQ(game.Text("Panel/Info/Figures/Level/Value"), "10(MAX)");
+  EXPECT_EQ(game.Text("Panel/Info/Figures/Money/Value"), "120000/120000");
 }
 
 TEST_F(LegionInfoTest, AMissingLevelRowLeavesTheFiguresAsTheyWere) {

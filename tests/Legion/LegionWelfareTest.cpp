@@ -2,7 +2,7 @@
 #include "UI/Legion/Welfare/LegionWelfare.h"
 #include "UI/Legion/Welfare/LegionWelfareItem.h"
 #include "host/stores/DataLegion.h"
-#include "host/tables/LegionLevels.h"
+#include "host/tables/Legion.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -14,9 +14,9 @@ constexpr const char* kText = "Panel/Scroll/Text";
 class LegionWelfareTest : public GameTest {
  protected:
   LegionWelfareTest() {
-    Table<LegionLevelRow>().Clear();
+    Table<LegionRow>().Clear();
     for (int level = 1; level <= 4; ++level) {
-      LegionLevelRow& row = EditRow<LegionLevelRow>(level);
+      LegionRow& row = EditRow<LegionRow>(level);
       row.Level = level;
       row.People = 10 * level;
       row.SpecialEffect = Join("Perk ", level);
@@ -45,7 +45,7 @@ TEST_F(LegionWelfareTest, ARowSetsAReachedLevelApart) {
   for (const int level : {2, 3}) {
     SCOPED_TRACE(level);
     const auto row = AddRow<LegionWelfareItem>(grid, game.Find("Panel/Item"), Join("Row", level));
-    row->Init(*Table<LegionLevelRow>().GetElement(level));
+    row->Init(*Table<LegionRow>().GetElement(level));
     const std::string path = Join("Panel/Scroll/Row", level);
     EXPECT_EQ(game.Text(path + "/Level"), Join("Lv.", level));
     EXPECT_EQ(game.Text(path + "/People"), Join("Members: ", 10 * level));

@@ -2,6 +2,7 @@
 #include "UI/Hero/Hero.h"
 #include "UI/Tips/EquipTips.h"
 #include "headless/state/Equipment.h"
+#include "headless/state/LegionShop.h"
 #include "host/tables/Units.h"
 #include "tests/GameTest.h"
 
@@ -207,7 +208,8 @@ TEST_F(EquipTipsTest, ShopGoodsShowAttributesOrElseTheirDescription) {
 }
 
 TEST_F(EquipTipsTest, LegionShopRoundsItsDiscountAndRetriesTheGoodsOfTheClick) {
-  Store<LegionShop>().discounts[50] = 85.7;
+  Store<LegionShopOffer>().discounts[50] = 85.7;
+  Store<LegionShopOffer>().offer = {{50, false}, {51, false}};
   SetItem(kTokens, 128);
   OpenGoods<LegionStoreRow>(50, sabre, BuyType::LegionShop);
   game.Tap(kAct);
@@ -219,6 +221,8 @@ TEST_F(EquipTipsTest, LegionShopRoundsItsDiscountAndRetriesTheGoodsOfTheClick) {
   EXPECT_THAT(game.Requests(), IsEmpty());
   EXPECT_FALSE(game.IsOpen(UI_EQUIPTIPS));
 
+  // The server sells goods once an offer; this one is new.
+  Store<LegionShopOffer>().offer[50] = false;
   OpenGoods<LegionStoreRow>(51, shard, BuyType::LegionShop);
   game.Yes();
   EXPECT_THAT(game.Requests(), ElementsAre("BuyLegionShop(50)"));
@@ -226,7 +230,7 @@ TEST_F(EquipTipsTest, LegionShopRoundsItsDiscountAndRetriesTheGoodsOfTheClick) {
 }
 
 TEST_F(EquipTipsTest, WarShopHasNeitherDiscountNorRetry) {
-  Store<LegionShop>().discounts[50] = 50;
+  Store<LegionShopOffer>().discounts[50] = 50;
   SetItem(kTokens, 149);
   OpenGoods<LegionWShopRow>(50, sabre, BuyType::LegionWarShop);
   game.Tap(kAct);

@@ -3,7 +3,9 @@
 #include "Config/Globals.h"
 #include "Config/Screens.h"
 #include "UI/Legion/LegionInfo.h"
+#include "UI/Legion/LegionShop.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
+#include "UI/Legion/Tech/LegionTech.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
 #include "host/stores/PlayerInfo.h"
@@ -14,6 +16,8 @@ namespace drossmere {
 namespace {
 
 constexpr PromptType kLevelTooLow{110103};
+/// The player level from which the shop tab opens.
+constexpr int kShopLevel = 15;
 
 }  // namespace
 
@@ -23,6 +27,11 @@ void LegionUI::OnStart() {
   m_PeoplesBtn = Find<Checkbox>("Panel/Tabs/Peoples");
   m_InfoBtn.OnChange(Callback(&LegionUI::OnClickInfo));
   m_PeoplesBtn.OnChange(Callback(&LegionUI::OnClickPeoples));
+  const auto shop = Find<Checkbox>("Panel/Tabs/Shop");
+  shop.OnChange(Callback(&LegionUI::OnClickShop));
+  shop.SetLuaConditions(Callback(&LegionUI::CheckShopAnimation, kShopLevel));
+  Find<Checkbox>("Panel/Tabs/Tech").OnChange(Callback(&LegionUI::OnClickTech));
+  Util::ValueAddLabel(ValueAttribute::Instance().LegionShop, shop.FindChild<Label>("Num/Label"));
   Util::ValueAddLabel(ValueAttribute::Instance().LegionMember,
                       m_PeoplesBtn.FindChild<Label>("Num/Label"));
 }
@@ -39,6 +48,19 @@ bool LegionUI::CheckShopAnimation(bool /*checked*/, int level) const {
 
 void LegionUI::OnClickInfo(bool checked) {
   if (checked) Get<LegionInfo>().Init();
+}
+
+void LegionUI::OnClickShop(bool checked) {
+  if (!checked) return;
+  ValueAttribute::Instance().LegionShop.Set(0);
+  Get<LegionShop>().Init();
+  const DataLegion& legion = DataLegion::Instance();
+  legion.UpdateRefreshTime();
+  if (legion.GetLegionShopCount() == 0) GGameClientMessages::AskLegionShop(0);
+}
+
+void LegionUI::OnClickTech(bool checked) {
+  if (checked) Get<LegionTech>().OnShow();
 }
 
 void LegionUI::OnClickPeoples(bool checked) {

@@ -17,6 +17,8 @@ class LegionUI final : public Component {
   void OnShow() override;
   void OnClickInfo(bool checked);
   void OnClickPeoples(bool checked);
+  void OnClickShop(bool checked);
+  void OnClickTech(bool checked);
 
   Checkbox m_InfoBtn;
   Checkbox m_PeoplesBtn;

@@ -42,7 +42,7 @@ void Information::InitVipLevel(const VipRow& data) {
   AddLine(Localized("Information_VipHint", data.RightsCount), kMediumFont, kSecondLine);
 }
 
-void Information::InitLegionLevel(const LegionLevelRow& data) {
+void Information::InitLegionLevel(const LegionRow& data) {
   Begin(News::Good);
   AddLine(Localized("Information_LegionUp", data.Level), kLargeFont, kFirstLine);
 }

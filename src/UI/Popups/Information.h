@@ -4,7 +4,7 @@
 
 #include "host/Component.h"
 #include "host/tables/Growth.h"
-#include "host/tables/LegionLevels.h"
+#include "host/tables/Legion.h"
 #include "host/tables/Progress.h"
 
 namespace drossmere {
@@ -14,7 +14,7 @@ class Information final : public Component {
  public:
   void InitRankLevel(const RankRow& data, bool up);
   void InitVipLevel(const VipRow& data);
-  void InitLegionLevel(const LegionLevelRow& data);
+  void InitLegionLevel(const LegionRow& data);
   void InitOpenWanted();
 
  private:

@@ -1,6 +1,5 @@
 #include "UI/Tips/EquipTips.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,10 +9,10 @@
 #include "Config/Looks.h"
 #include "Config/Screens.h"
 #include "UI/Hero/Hero.h"
+#include "UI/Legion/LegionShopRules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
-#include "host/stores/DataLegion.h"
 #include "host/stores/PlayerInfo.h"
 #include "host/tables/Units.h"
 
@@ -60,12 +59,6 @@ std::string WearerName(const ItemRow& row) {
   const HeroRow* hero =
       row.HeroLimite > 0 ? TableManager::TableHero().GetElement(row.HeroLimite) : nullptr;
   return hero ? hero->Name : Util::GetStringManager("EquipTips_Init_1");
-}
-
-/// The discount counts in whole percent, and a part of a token is rounded up.
-std::int64_t LegionPrice(const LegionGoodsRow& goods) {
-  const auto percent = static_cast<int>(DataLegion::Instance().GetShopDiscount(goods.index));
-  return ScaleUp(TABLE::ValueOr(goods.needMoney.field2, 0), percent, 100);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "host/Fields.h"
 #include "host/TimeCallBack.h"
+#include "host/stores/LegionTechResearchInfo.h"
+#include "host/tables/LegionTechs.h"
 
 namespace drossmere {
 
@@ -42,6 +45,20 @@ struct DataLegion {
   bool InLegion() const { return LegionId > 0; }
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;
+  /// The goods of the shop's offer that the host holds; 0 until it has been sent.
+  int GetLegionShopCount() const { return static_cast<int>(LegionShop.size()); }
+  /// What refresh tickets cost, as the offer to buy them names it.
+  std::string GetRefreshNeedItem() const;
+  /// Starts the countdown to the offer's next renewal again, unless it runs.
+  void UpdateRefreshTime() const;
+  /// One row for each tech of a branch, in the order to show them. A tech is known by its row's
+  /// `index`.
+  std::vector<const LegionTechRow*> GetNotAttackTech() const;
+  std::vector<const LegionTechRow*> GetAttackTech() const;
+  /// Null for a tech that has never been researched.
+  LegionTechRef GetLegionTechData(int techIndex) const;
+  /// What a request to research the tech names it by.
+  int GetLegionTechBaseId(int techIndex) const;
   /// The post of a member; a player who is not one holds no post above a member's.
   LegionPost GetPlayerPost(std::int64_t playerId) const;
   /// The members as the host last sent them; empty until asked for.
@@ -78,6 +95,11 @@ struct DataLegion {
   std::vector<LegionMemberRef> Peoples;
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
+
+  // The shop
+  std::map<int, bool> LegionShop;       ///< The offer: whether the player has bought each goods id.
+  int RefreshCount = 0;                 ///< The legion's refreshes, which light the luck stars.
+  TimeCallBack LegionShopTimeCallBack;  ///< Until the offer renews itself.
 
   // The boss
   int BossIndex = 0;  ///< Bosses beaten; the present one is the row after.

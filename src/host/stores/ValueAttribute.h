@@ -27,6 +27,7 @@ struct ValueAttribute {
   BoundValue SystemChat;
   BoundValue NoticeValue;
   BoundValue LegionWar;
+  BoundValue LegionShop;    ///< New goods in the legion shop.
   BoundValue LegionMember;  ///< New applications to the legion.
   BoundValue GrowGuideValue;
   BoundValue BasecValue;     ///< The shop's tab of basic buildings.
@@ -51,9 +52,9 @@ struct ValueAttribute {
   BoundValue SeekCorps;
 };
 FIELDS(ValueAttribute, CityShopValue, CityMailValue, CityRewardValue, CityTaskValue, MoneyBox,
-       ChatValue, NoticeValue, LegionWar, LegionMember, GrowGuideValue, WorldChat, LegionChat,
-       PrivateChat, SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue, AtkValue,
-       DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn, SeekSpeed,
-       SeekMoney, SeekCorps);
+       ChatValue, NoticeValue, LegionWar, LegionShop, LegionMember, GrowGuideValue, WorldChat,
+       LegionChat, PrivateChat, SystemChat, LoginValue, LevelValue, TimeValue, RecommendValue,
+       AtkValue, DefValue, MailValue, TaskMainValue, TaskDayValue, SeekMoneyBtn, m_SeekCorpsBtn,
+       SeekSpeed, SeekMoney, SeekCorps);
 
 }  // namespace drossmere

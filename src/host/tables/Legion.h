@@ -11,10 +11,12 @@ namespace drossmere {
 /// A legion level.
 struct LegionRow {
   int index = 0;                ///< The level.
+  int Level = 0;                ///< The level again, as the level's texts name it.
   int UpgradeContribution = 0;  ///< The funds that the level needs to rise.
   int People = 0;               ///< Member places.
+  std::string SpecialEffect;    ///< The wording of what the level brings.
 };
-FIELDS(LegionRow, index, UpgradeContribution, People);
+FIELDS(LegionRow, index, Level, UpgradeContribution, People, SpecialEffect);
 
 /// What a player of a level gives and gets for donating to the legion.
 struct LegionPlayerExpRow {

@@ -14,11 +14,15 @@ struct LegionGoodsRow {
 };
 FIELDS(LegionGoodsRow, index, itemTableId, needMoney);
 
+/// Goods of the legion shop.
+struct LegionStoreRow : LegionGoodsRow {};
+
 /// Goods of the legion-war shop, bought with honour tokens.
 struct LegionWShopRow : LegionGoodsRow {};
 
 namespace TableManager {
 
+const ConfigTable<LegionStoreRow>& TableLegionStore();
 const ConfigTable<LegionWShopRow>& TableLegionWShop();
 
 }  // namespace TableManager

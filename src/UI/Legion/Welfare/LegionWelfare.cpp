@@ -5,7 +5,7 @@
 #include "Config/ScreenKeys.h"
 #include "host/Util.h"
 #include "host/stores/DataLegion.h"
-#include "host/tables/LegionLevels.h"
+#include "host/tables/Legion.h"
 
 namespace drossmere {
 
@@ -25,7 +25,7 @@ void LegionWelfare::Init() {
   Find<ScrollPanel>("Panel/Scroll").ResetPosition();
   const int level = DataLegion::Instance().Level;
   std::string text;
-  for (const LegionLevelRow& row : TableManager::Tablelegion().Datas()) {
+  for (const LegionRow& row : TableManager::TableLegion().Datas()) {
     text +=
         Util::Format(kLine, row.Level <= level ? kReached : kAhead, row.Level, row.SpecialEffect);
   }

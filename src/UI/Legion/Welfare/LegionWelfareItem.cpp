@@ -10,7 +10,7 @@ constexpr Color kReachedBackground = Color::Rgb(186, 255, 184);
 
 }  // namespace
 
-void LegionWelfareItem::Init(const LegionLevelRow& row) {
+void LegionWelfareItem::Init(const LegionRow& row) {
   const bool isReached = row.Level <= DataLegion::Instance().Level;
   Find<Label>("Level").SetLabel(row.Level);
   Find<Label>("People").SetLabel(row.People);

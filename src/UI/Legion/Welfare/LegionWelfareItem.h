@@ -1,14 +1,14 @@
 #pragma once
 
 #include "host/Component.h"
-#include "host/tables/LegionLevels.h"
+#include "host/tables/Legion.h"
 
 namespace drossmere {
 
 /// One legion level in a list of a row per level: its member cap and what it brings.
 class LegionWelfareItem final : public Component {
  public:
-  void Init(const LegionLevelRow& row);
+  void Init(const LegionRow& row);
 };
 
 }  // namespace drossmere

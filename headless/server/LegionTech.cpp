@@ -1,0 +1,77 @@
+#include "headless/state/LegionTech.h"
+
+#include "Config/Screens.h"
+#include "UI/Legion/Tech/LegionTech.h"
+#include "UI/Legion/Tech/LegionTechInfo.h"
+#include "headless/server/Server.h"
+#include "host/GGameClientMessages.h"
+#include "host/TABLE.h"
+#include "host/stores/DataLegion.h"
+
+namespace drossmere {
+
+namespace headless {
+
+namespace {
+
+void RedrawTech(int techId) {
+  if (IsOpen(UI_LEGIONUI)) Get<LegionTech>().UpdateTechItem(techId * kLegionTechStep);
+}
+
+/// Starts the research of the tech's next level, if no research of it runs, a next level exists
+/// and the legion can pay for it.
+void Research(int techId) {
+  auto& researched = Store<LegionTechs>().researched;
+  LegionTechRef& record = researched[techId];
+  if (!record) {
+    const LegionTechRow* const first =
+        TableManager::TableLegionTech().GetElement(techId * kLegionTechStep);
+    if (!first) {
+      researched.erase(techId);
+      return Remark("Refused: there is no such tech");
+    }
+    record = std::make_shared<LegionTechResearchInfo>();
+    record->Data = first;
+  }
+  const LegionTechRow& now = *record->Data;
+  if (!record->IsOver) return Remark("Refused: the tech is being researched");
+  if (!TableManager::TableLegionTech().GetElement(now.index + 1) ||
+      TABLE::IsInvalidInt32(now.UpgradeNeedMoney)) {
+    return Remark("Refused: the tech is at its top level");
+  }
+  if (DataLegion::Instance().LegionMoney() < now.UpgradeNeedMoney) {
+    return Remark("Refused: the legion's funds are too low");
+  }
+  record->IsOver = false;
+  record->TechTimeCallBack.Start(now.UpgradeNeedTime);
+  Host().clock.WhenOver(record->TechTimeCallBack, [record, techId] {
+    FinishLegionTech(record);
+    RedrawTech(techId);
+  });
+  RedrawTech(techId);
+  // The host's store lowers the funds through the tab, whether it is open or not.
+  Get<LegionTech>().ClientUpdateLegionMoney(now.UpgradeNeedMoney);
+}
+
+}  // namespace
+
+void AddLegionTech(Catalogue& catalogue) {
+  catalogue.Sample(UI_LEGIONTECHINFO, [] {
+    const std::vector<const LegionTechRow*> techs = DataLegion::Instance().GetNotAttackTech();
+    if (techs.empty()) throw CommandError("the sample has no legion tech");
+    GameUI::openUI(UI_LEGIONUI);
+    const LegionTechRef record = DataLegion::Instance().GetLegionTechData(techs.front()->index);
+    if (record && record->Data) return Open<LegionTechInfo>().Init(*record->Data, record->Level);
+    Open<LegionTechInfo>().Init(*techs.front(), 0);
+  });
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::OnStartLegionTech(int techBaseId) {
+  Send(Call("OnStartLegionTech", techBaseId), [techBaseId] { Research(techBaseId); });
+}
+
+}  // namespace drossmere

@@ -1,0 +1,82 @@
+#include "headless/state/LegionTech.h"
+
+#include "headless/state/Loader.h"
+#include "host/stores/DataLegion.h"
+#include "host/tables/LegionTechs.h"
+
+namespace drossmere {
+
+namespace headless {
+
+namespace {
+
+std::vector<const LegionTechRow*> RowsOf(const std::vector<int>& techs) {
+  std::vector<const LegionTechRow*> rows;
+  for (const int index : techs) {
+    if (const LegionTechRow* row = TableManager::TableLegionTech().GetElement(index)) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+void LoadLegionTech(Loader& load) {
+  load.Table<LegionTechRow>("TableLegionTech");
+  load.Table<PassiveBuffRow>("TablePassiveBuff");
+  load.File<LegionTechBranches>("samples/LegionTech.json");
+  load.Player<LegionTechs>("LegionTechs");
+  for (const auto& entry : Store<LegionTechs>().researched) {
+    const int techId = entry.first;
+    const LegionTechRef& record = entry.second;
+    const int index = techId * kLegionTechStep + record->Level;
+    record->Data = TableManager::TableLegionTech().GetElement(index);
+    if (!record->Data) throw DataError(Join("LegionTechs: tech ", techId, " has no row ", index));
+    record->IsOver = record->TechTimeCallBack.IsOver();
+    if (!record->IsOver) {
+      Host().clock.WhenOver(record->TechTimeCallBack, [record] { FinishLegionTech(record); });
+    }
+  }
+}
+
+void FinishLegionTech(const LegionTechRef& record) {
+  if (record->IsOver || !record->Data) return;
+  if (const LegionTechRow* next =
+          TableManager::TableLegionTech().GetElement(record->Data->index + 1)) {
+    record->Data = next;
+    ++record->Level;
+  }
+  record->IsOver = true;
+  record->TechTimeCallBack.Shutdown();
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+const ConfigTable<LegionTechRow>& TableManager::TableLegionTech() {
+  return Store<ConfigTable<LegionTechRow>>();
+}
+
+const ConfigTable<PassiveBuffRow>& TableManager::TablePassiveBuff() {
+  return Store<ConfigTable<PassiveBuffRow>>();
+}
+
+std::vector<const LegionTechRow*> DataLegion::GetNotAttackTech() const {
+  return RowsOf(Store<LegionTechBranches>().notAttack);
+}
+
+std::vector<const LegionTechRow*> DataLegion::GetAttackTech() const {
+  return RowsOf(Store<LegionTechBranches>().attack);
+}
+
+LegionTechRef DataLegion::GetLegionTechData(int techIndex) const {
+  const auto& researched = Store<LegionTechs>().researched;
+  const auto found = researched.find(GetLegionTechBaseId(techIndex));
+  return found == researched.end() ? nullptr : found->second;
+}
+
+int DataLegion::GetLegionTechBaseId(int techIndex) const { return techIndex / kLegionTechStep; }
+
+}  // namespace drossmere

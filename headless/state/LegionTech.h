@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "host/Fields.h"
+#include "host/stores/LegionTechResearchInfo.h"
+
+namespace drossmere::headless {
+
+/// The techs of the two branches, as the rows of their first level, in the order to show them.
+struct LegionTechBranches {
+  std::vector<int> notAttack;
+  std::vector<int> attack;
+};
+FIELDS(LegionTechBranches, notAttack, attack);
+
+/// The legion's researched techs, by the tech's id.
+struct LegionTechs {
+  std::map<int, LegionTechRef> researched;
+};
+FIELDS(LegionTechs, researched);
+
+/// A tech's rows have ids from its own id times this, level by level.
+inline constexpr int kLegionTechStep = 100;
+
+/// Ends a research: the tech stands at its next level.
+void FinishLegionTech(const LegionTechRef& record);
+
+}  // namespace drossmere::headless

@@ -50,6 +50,12 @@
 #include "UI/Legion/Assist/CorpsAssist.h"
 #include "UI/Legion/Assist/LegionAssist.h"
 #include "UI/Legion/Assist/MoneyAssist.h"
+#include "UI/Legion/Join/AddLegion.h"
+#include "UI/Legion/Join/CreateLegion.h"
+#include "UI/Legion/JoinCheck/InviteMail.h"
+#include "UI/Legion/JoinCheck/LegionCheck.h"
+#include "UI/Legion/JoinCheck/LegionInvite.h"
+#include "UI/Legion/JoinCheck/NoticeInvite.h"
 #include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionLimits.h"
 #include "UI/Legion/LegionMail.h"
@@ -187,8 +193,8 @@ std::span<const ScreenLine> Layer::Table() {
       Planned(UI_LEGIONTECHINFO, Window("Prog/Legion/LegionTechInfo")),
       Screen<RechargeGift>(UI_RECHARGEGIFT, Window("Prog/ShopUI/RechargeGift")),
       Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
-      Planned(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
-      Planned(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
+      Screen<NoticeInvite>(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
+      Screen<InviteMail>(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
       Planned(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
 
       // The login scene and the hub
@@ -310,9 +316,9 @@ std::span<const ScreenLine> Layer::Table() {
       // The legion
       Screen<LegionUI, LegionInfo, LegionPeoples>(UI_LEGIONUI, Window("Prog/Legion/LegionUI")),
       Screen<LegionLimits>(UI_LEGIONLIMITS, Window("Prog/Legion/LegionLimits")),
-      Planned(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
-      Planned(UI_CREATELEGION),
-      Planned(UI_LEGIONCHECK, Window("Prog/Legion/JoinCheck/LegionCheck")),
+      Screen<AddLegion>(UI_ADDLEGION, Window("Prog/Legion/AddLegion")),
+      Screen<CreateLegion>(UI_CREATELEGION, Window("Prog/Legion/CreateLegion")),
+      Screen<LegionCheck, LegionInvite>(UI_LEGIONCHECK, Window("Prog/Legion/LegionCheck")),
       Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
       Planned(UI_LEGIONWELFARE),

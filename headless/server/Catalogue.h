@@ -92,5 +92,6 @@ void AddActivities(Catalogue& catalogue);
 void AddLegionWar(Catalogue& catalogue);
 void AddLegionWarBuild(Catalogue& catalogue);
 void AddSeekHelp(Catalogue& catalogue);
+void AddLegionJoin(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

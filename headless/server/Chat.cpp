@@ -85,6 +85,12 @@ void ShareReplay(int videoId, std::string opponent, ChatContext kind) {
   Post(LineKind::World, "", share);
 }
 
+void PostRecruitmentNotice(std::string text) {
+  SampleLine notice;
+  notice.legionId = DataLegion::Instance().LegionId;
+  Post(LineKind::Invitation, std::move(text), notice);
+}
+
 void AddChat(Catalogue& catalogue) {
   catalogue.Event("chat", "have the next of the other players say something", OnChatter);
   catalogue.Sample(UI_CHATINFO, [] {
@@ -169,20 +175,6 @@ void GGameClientMessages::VisitPlayer(std::int64_t playerId) {
 
 void GGameClientMessages::ReportPlayer(std::int64_t playerId) {
   Send(Call("ReportPlayer", playerId));
-}
-
-void GGameClientMessages::AddLegion(int legionId) {
-  Send(Call("AddLegion", legionId), [legionId] {
-    if (DataLegion::Instance().InLegion()) return;
-    for (const SampleLine& line : Store<ChatSamples>().kept) {
-      const ChatPlayer* founder = FindChatPlayer(line.from);
-      if (line.legionId != legionId || !founder) continue;
-      DataLegion::Instance().LegionId = legionId;
-      DataLegion::Instance().LegionName = founder->Legion;
-      DataLegion::Instance().Level = 1;
-      return;
-    }
-  });
 }
 
 }  // namespace drossmere

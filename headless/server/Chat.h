@@ -10,4 +10,7 @@ namespace drossmere::headless {
 /// player's from a defence of the city.
 void ShareReplay(int videoId, std::string opponent, ChatContext kind);
 
+/// Posts the player's recruitment notice for their legion to the world's chat.
+void PostRecruitmentNotice(std::string text);
+
 }  // namespace drossmere::headless

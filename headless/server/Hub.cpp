@@ -79,10 +79,4 @@ void AddHub(Catalogue& catalogue) {
 
 }  // namespace headless
 
-// The legion list is not built, so nothing waits for this answer.
-
-void GGameClientMessages::AskLegionList(std::string_view filter) {
-  headless::Send(headless::Call("AskLegionList", filter));
-}
-
 }  // namespace drossmere

@@ -1,7 +1,7 @@
 #include "UI/SeekHelp/SeekHelp.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "UI/CityMainUI/CityMain.h"
@@ -29,17 +29,23 @@ constexpr double kMateHelpSeconds = 60;
 
 enum class Kind { SpeedUps, Coins, Troops };
 
-HelpRequests& Requests(Kind kind) {
+/// The requests of a kind that wait for the player, and those that mates will make.
+struct Lists {
+  HelpRequests& open;
+  HelpRequests& coming;
+};
+
+Lists ListsOf(Kind kind) {
   LegionHelp& help = Store<LegionHelp>();
   switch (kind) {
     case Kind::SpeedUps:
-      return help.speedUps;
+      return {help.speedUps, help.comingSpeedUps};
     case Kind::Coins:
-      return help.coins;
+      return {help.coins, help.comingCoins};
     case Kind::Troops:
       break;
   }
-  return help.troops;
+  return {help.troops, help.comingTroops};
 }
 
 /// Gives the player the server's lists again and lets the open screens catch up.
@@ -66,8 +72,7 @@ void SupplyRequests(Kind kind) {
 /// server's list.
 template <class Give>
 void Answer(Kind kind, int requestId, Give give) {
-  HelpRequests& requests = Requests(kind);
-  std::erase_if(requests, [&](const HelpRequestRef& request) {
+  std::erase_if(ListsOf(kind).open, [&](const HelpRequestRef& request) {
     if (requestId != 0 && request->id != requestId) return false;
     if (!give(*request)) return false;
     ++request->count;
@@ -79,14 +84,11 @@ void Answer(Kind kind, int requestId, Give give) {
 void OnMateAsks(const Arguments& arguments) {
   if (!DataLegion::Instance().InLegion()) throw CommandError("the player is in no legion");
   const auto kind = static_cast<Kind>(arguments.Choice(0, {"speed-up", "coins", "troops"}));
-  LegionHelp& help = Store<LegionHelp>();
-  HelpRequests& coming = kind == Kind::SpeedUps ? help.comingSpeedUps
-                         : kind == Kind::Coins  ? help.comingCoins
-                                                : help.comingTroops;
+  const auto [open, coming] = ListsOf(kind);
   if (coming.empty()) throw CommandError("no other mate has anything of that kind to ask");
   const HelpRequestRef request = coming.front();
   coming.erase(coming.begin());
-  Requests(kind).push_back(request);
+  open.push_back(request);
   Remark(Join(request->playerName, " asks the legion for help"));
   SupplyRequests(kind);
 }

@@ -83,6 +83,7 @@ void LoadRaids(Loader& load);
 void LoadInbox(Loader& load);
 void LoadChat(Loader& load);
 void LoadRankings(Loader& load);
+void LoadLegionJoin(Loader& load);
 void LoadRewards(Loader& load);
 void LoadTasks(Loader& load);
 void LoadPrivileges(Loader& load);

@@ -239,8 +239,27 @@ void Demotion(std::int64_t playerId);
 void KickOut(std::int64_t playerId);
 /// Leaves the legion.
 void QuitLegion();
-/// Asks for the legions whose name holds `filter`.
+/// Asks for the legions whose name holds `filter`, "" for all. Answered through
+/// `AddLegion::SetLegionList` and `AddLegion::InitAddLegion`.
 void AskLegionList(std::string_view filter);
+/// Founds a legion; `verify` is the founder's choice that joining needs approval.
+void CreateLegion(std::string_view name, bool verify, int icon);
+/// Answered through `LegionCheck::Init`.
+void AskCheckList();
+/// Takes in an applicant, or with 0 every applicant.
+void LegionCheckYes(std::int64_t playerId);
+/// Turns down an applicant, or with 0 every applicant.
+void LegionCheckNo(std::int64_t playerId);
+/// 1 makes joining need approval, 0 lets anyone in.
+void SetVerifyState(int state);
+/// Asks for players to invite; answered through `LegionInvite::Init`.
+void OnFlushInvite();
+/// Asks for the players whose name holds `text`; answered through `LegionInvite::Init`.
+void OnSelectInvitePlayer(std::string_view text);
+/// Invites a player with a message; answered through `LegionInvite::UpdateOne`.
+void OnIncrInvite(std::int64_t playerId, std::string_view message);
+/// Posts the legion's recruitment notice to the world's chat.
+void OnNoticeInvite(std::string_view text);
 
 // The legion war
 

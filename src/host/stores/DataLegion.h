@@ -72,8 +72,9 @@ struct DataLegion {
   std::vector<LegionMemberRef> Peoples;
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
+  int Validate = 0;        ///< 1 while joining needs approval.
 };
 FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask,
-       MoneyAssistNum, CorpsAssistNum);
+       MoneyAssistNum, CorpsAssistNum, Validate);
 
 }  // namespace drossmere

@@ -231,6 +231,23 @@ TEST_F(LegionWarBuildTest, AMateFightThatEndsWhileTheReportsShowGoesOnTop) {
   EXPECT_EQ(game.Text("Panel/Ranks/Target/1"), "Sefa : 20");
 }
 
+TEST_F(LegionWarBuildTest, PostsSentToAClosedWindowAreDroppedAndReopeningStartsAfresh) {
+  OpenPosts(true);
+  game.Tap("UI_DECLAREWARBUILD:Panel/Bg/Close");
+  ASSERT_FALSE(game.IsOpen(UI_DECLAREWARBUILD));
+  const LegionCityLevelRow& five =
+      *TableManager::TableLegionCityLevel().GetElement(LegionCityLevelId(kBarracks, 3));
+  Get<LegionWarBuild>().InitPlayerByMsg(kBarracks, five, {Defender(5, "Oswin")}, 0);
+  EXPECT_THAT(game.Errors(), IsEmpty());
+  EXPECT_THAT(game.Faults(), IsEmpty());
+
+  OpenPosts(true);
+  EXPECT_THAT(game.Rows(kPosts), ElementsAre("Player_00001", "Player_00002", "Player_00003"));
+  EXPECT_THAT(game.Rows("UI_DECLAREWARBUILD:Panel/Info"), Contains("TempLabel").Times(1));
+  game.Tap(Post(2));
+  EXPECT_THAT(game.Requests(), ElementsAre("OnJoinLegionDefen(2, 2)"));
+}
+
 TEST_F(LegionWarBuildTest, AMissingBuildingLeavesTheWindowsEmptyAndTapsSendNothing) {
   war.SelfInfo.WarBuildList.clear();
   Open<LegionWarBuild>().Init(true, kBarracks);

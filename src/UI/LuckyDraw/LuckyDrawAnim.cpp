@@ -114,7 +114,7 @@ void LuckyDrawAnim::ShowFreeDraw() {
   line.SetActive(left > 0);
   if (left > 0) {
     line.SetLabel(left, most);
-    Find<Label>("Panel/One/Money").SetLabelText(Util::GetStringManager("LuckyDrawAnim_Free"));
+    Find<Label>("Panel/One/Money").SetLabelText("Free");
   }
   free.SetLuckDrawLabel(m_Time, coins ? kCoinFreeDraw : kDiamondFreeDraw);
 }

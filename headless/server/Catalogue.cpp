@@ -78,7 +78,7 @@ Catalogue MakeCatalogue() {
         AddShop,     AddTroops,         AddResearch,   AddBattle,     AddCampaign, AddLadder,
         AddRaids,    AddRewards,        AddMedals,     AddActivities, AddInbox,    AddHeroes,
         AddTasks,    AddPrivileges,     AddChat,       AddRankings,   AddEquip,    AddLegionWar,
-        AddSeekHelp, AddLegionWarBuild, AddLegionJoin, AddLegion}) {
+        AddSeekHelp, AddLegionWarBuild, AddLegionJoin, AddLegionHub}) {
     add(catalogue);
   }
   return catalogue;

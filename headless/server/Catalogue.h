@@ -81,7 +81,7 @@ void AddRaids(Catalogue& catalogue);
 void AddInbox(Catalogue& catalogue);
 void AddHeroes(Catalogue& catalogue);
 void AddEquip(Catalogue& catalogue);
-void AddLegion(Catalogue& catalogue);
+void AddLegionHub(Catalogue& catalogue);
 void AddChat(Catalogue& catalogue);
 void AddRankings(Catalogue& catalogue);
 void AddRewards(Catalogue& catalogue);

@@ -135,7 +135,7 @@ void Leave() {
 
 }  // namespace
 
-void AddLegion(Catalogue& catalogue) {
+void AddLegionHub(Catalogue& catalogue) {
   catalogue.Sample(UI_LEGIONUI, [] {
     GGameClientMessages::LegionPeoples();
     GameUI::openUI(UI_LEGIONUI);

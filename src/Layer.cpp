@@ -50,6 +50,9 @@
 #include "UI/Legion/Assist/CorpsAssist.h"
 #include "UI/Legion/Assist/LegionAssist.h"
 #include "UI/Legion/Assist/MoneyAssist.h"
+#include "UI/Legion/Boss/LegionBoss.h"
+#include "UI/Legion/Boss/LegionBossDonate.h"
+#include "UI/Legion/Boss/LegionBossRewardTips.h"
 #include "UI/Legion/Join/AddLegion.h"
 #include "UI/Legion/Join/CreateLegion.h"
 #include "UI/Legion/JoinCheck/InviteMail.h"
@@ -61,11 +64,14 @@
 #include "UI/Legion/LegionMail.h"
 #include "UI/Legion/LegionUI.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
+#include "UI/Legion/War/DeclareWar.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarAttr.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/LegionWarReport.h"
 #include "UI/Legion/War/LegionWarShop.h"
+#include "UI/Legion/Welfare/LegionWelfare.h"
 #include "UI/LoginScene/CreatePlayer.h"
 #include "UI/LoginScene/Login.h"
 #include "UI/LoginScene/LoginUI.h"
@@ -186,7 +192,8 @@ Layer::Layer() : m_Screens(Registry()) { StartUp(); }
 std::span<const ScreenLine> Layer::Table() {
   static const std::vector<ScreenLine> kLines{
       // The window configuration begins with these, in this order.
-      Planned(UI_LEGIONBOSSREWARDTIPS, Window("Prog/Legion/LegionBossRewardTips")),
+      Screen<LegionBossRewardTips>(UI_LEGIONBOSSREWARDTIPS,
+                                   Window("Prog/Legion/LegionBossRewardTips")),
       LayoutOnly(UI_LEGIONINFOTEXT, Window("Prog/Legion/LegionInfoText")),
       Screen<AirBaseInfo>(UI_AIRBASEINFO, Window("Prog/Airbase/AirbaseInfo")),
       LayoutOnly(UI_LEGIONBOSSINFO, Window("Prog/Legion/Boss/LegionBossInfo")),
@@ -195,7 +202,7 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<ShopRecharge>(UI_SHOPRECHARGE, Window("Prog/ShopUI/ShopRecharge")),
       Screen<NoticeInvite>(UI_NOTICEINVITE, Still("Prog/Legion/NoticeInvite")),
       Screen<InviteMail>(UI_INVITEMAIL, Still("Prog/Legion/InviteMail")),
-      Planned(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
+      Screen<LegionBossDonate>(UI_LEGIONBOSSDONATE, Still("Prog/Legion/Boss/LegionBossDonate")),
 
       // The login scene and the hub
       Screen<Login>(LOGIN, Bare("Prog/LoginScene/Login")),
@@ -321,14 +328,14 @@ std::span<const ScreenLine> Layer::Table() {
       Screen<LegionCheck, LegionInvite>(UI_LEGIONCHECK, Window("Prog/Legion/LegionCheck")),
       Screen<LegionMail>(UI_LEGIONMAIL, Window("Prog/Legion/LegionMail")),
       Planned(UI_LEGION_STAR_TIPS),
-      Planned(UI_LEGIONWELFARE),
-      Planned(UI_LEGIONBOSS),
+      Screen<LegionWelfare>(UI_LEGIONWELFARE, Window("Prog/Legion/Welfare/LegionWelfare")),
+      Screen<LegionBoss>(UI_LEGIONBOSS, Window("Prog/Legion/Boss/LegionBoss")),
       Screen<LegionAssist>(UI_LEGIONASSIST, Window("Prog/Legion/Assist/LegionAssist")),
       Screen<MoneyAssist>(UI_MONEYASSIST, Window("Prog/Legion/Assist/MoneyAssist")),
       Screen<CorpsAssist>(UI_CORPSASSIST, Window("Prog/Legion/Assist/CorpsAssist")),
       Screen<SeekHelp, SeekHelp_Money, SeekHelp_Corps>(UI_SEEKHELP, Window("Prog/Legion/SeekHelp")),
-      Planned(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
-      Planned(UI_DECLAREWAR),
+      Screen<LegionWar>(UI_LEGIONWAR, Window("Prog/Legion/War/LegionWar")),
+      Screen<DeclareWar>(UI_DECLAREWAR, Window("Prog/Legion/War/DeclareWar")),
       Screen<LegionWarBuild>(UI_DECLAREWARBUILD, Window("Prog/Legion/War/LegionWarBuild")),
       Screen<LegionWarBuildUpgrade>(UI_DECLAREWARBUILD_UPGRADE,
                                     Window("Prog/Legion/War/LegionWarBuildUpgrade")),

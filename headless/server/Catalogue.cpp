@@ -74,11 +74,11 @@ void Catalogue::OpenSample(ScreenKey key) const {
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
   for (const auto add :
-       {AddLogin,    AddBuildings,      AddHub,        AddTips,       AddGuide,    AddShell,
-        AddShop,     AddTroops,         AddResearch,   AddBattle,     AddCampaign, AddLadder,
-        AddRaids,    AddRewards,        AddMedals,     AddActivities, AddInbox,    AddHeroes,
-        AddTasks,    AddPrivileges,     AddChat,       AddRankings,   AddEquip,    AddLegionWar,
-        AddSeekHelp, AddLegionWarBuild, AddLegionJoin, AddLegionHub}) {
+       {AddLogin,    AddBuildings,      AddHub,       AddTips,       AddGuide,     AddShell,
+        AddShop,     AddTroops,         AddResearch,  AddBattle,     AddCampaign,  AddLadder,
+        AddRaids,    AddRewards,        AddMedals,    AddActivities, AddInbox,     AddHeroes,
+        AddTasks,    AddPrivileges,     AddChat,      AddRankings,   AddEquip,     AddLegionWar,
+        AddSeekHelp, AddLegionWarBuild, AddLegionHub, AddLegionBoss, AddLegionJoin}) {
     add(catalogue);
   }
   return catalogue;

@@ -92,6 +92,7 @@ void AddActivities(Catalogue& catalogue);
 void AddLegionWar(Catalogue& catalogue);
 void AddLegionWarBuild(Catalogue& catalogue);
 void AddSeekHelp(Catalogue& catalogue);
+void AddLegionBoss(Catalogue& catalogue);
 void AddLegionJoin(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

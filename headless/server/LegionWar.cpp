@@ -1,9 +1,13 @@
 #include "headless/server/LegionWar.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "UI/Legion/War/DeclareWar.h"
+#include "UI/Legion/War/LegionWar.h"
 #include "headless/server/Server.h"
 #include "headless/state/LegionWar.h"
+#include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
 
 namespace drossmere {
@@ -66,6 +70,45 @@ void SendEnemyToRest() {
   war.DeclareTimes[enemy->legion.id].Start(samples.restSeconds);
 }
 
+/// A resting legion starts its rest when the server first tells of it, and is free once it is over.
+void StartRests() {
+  LegionWarAttribute& war = LegionWarAttribute::Instance();
+  for (WarCandidate& candidate : Store<WarSamples>().candidates) {
+    if (candidate.state != kCandidateResting) continue;
+    const auto [rest, isNew] = war.DeclareTimes.try_emplace(candidate.legion.id);
+    if (isNew) {
+      rest->second.Start(candidate.restSeconds);
+    } else if (rest->second.IsOver()) {
+      candidate.state = kCandidateFree;
+    }
+  }
+}
+
+void ListCandidates() {
+  StartRests();
+  std::vector<WarCandidateInfo> legions;
+  std::vector<int> states;
+  for (const WarCandidate& candidate : Store<WarSamples>().candidates) {
+    if (candidate.legion.id == DataLegion::Instance().LegionId) continue;
+    legions.push_back(candidate.legion);
+    states.push_back(candidate.state);
+  }
+  Get<DeclareWar>().Init(legions, states);
+}
+
+void Declare(int legionId) {
+  const WarCandidate* const enemy = FindCandidate(legionId);
+  const WarPhase phase = LegionWarAttribute::Instance().WarType;
+  if (!DataLegion::Instance().InLegion() || !enemy || enemy->state != kCandidateFree ||
+      phase == WarPhase::Preparation || phase == WarPhase::Fighting) {
+    return Remark("Refused: war cannot be declared on that legion now");
+  }
+  EndWar();
+  EnterWarWith(*enemy);
+  LegionWarAttribute::Instance().IsAttacker = true;
+  MoveWarTo(WarPhase::Preparation);
+}
+
 void OnPhase(const Arguments& arguments) {
   const auto phase = static_cast<WarPhase>(arguments.Choice(0, {"0", "1", "2", "3"}));
   if (!DataLegion::Instance().InLegion()) throw CommandError("the player is in no legion");
@@ -99,6 +142,14 @@ void MoveWarTo(WarPhase phase) {
       SendEnemyToRest();
       break;
   }
+  RefreshWarMap();
+}
+
+void RefreshWarMap() {
+  // Each phase may bring another camp, whose models the map makes anew.
+  LegionWar& map = Get<LegionWar>();
+  map.UpdateBuildModel();
+  map.UpdateInfo();
 }
 
 void AddLegionWar(Catalogue& catalogue) {
@@ -107,5 +158,13 @@ void AddLegionWar(Catalogue& catalogue) {
 }
 
 }  // namespace headless
+
+using namespace headless;
+
+void GGameClientMessages::AskDeclareWarList() { Send(Call("AskDeclareWarList"), ListCandidates); }
+
+void GGameClientMessages::OnDeclareWar(int legionId) {
+  Send(Call("OnDeclareWar", legionId), [legionId] { Declare(legionId); });
+}
 
 }  // namespace drossmere

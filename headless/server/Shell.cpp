@@ -9,6 +9,7 @@
 #include "host/stores/AccountInfo.h"
 #include "host/stores/ChangeAttribute.h"
 #include "host/stores/DataLegion.h"
+#include "host/tables/LegionLevels.h"
 
 namespace drossmere {
 
@@ -64,7 +65,10 @@ void OnLegionUp(const Arguments&) {
   RequireWorld();
   DataLegion& legion = DataLegion::Instance();
   if (!legion.InLegion()) throw CommandError("the player is in no legion");
-  Open<Information>().InitLegionLevel({++legion.Level});
+  const LegionLevelRow* const next = TableManager::Tablelegion().GetElement(legion.Level + 1);
+  if (!next) throw CommandError("the legion is at the top level");
+  legion.Level = next->Level;
+  Open<Information>().InitLegionLevel(*next);
 }
 
 void OnBountiesOpen(const Arguments&) {

@@ -83,4 +83,8 @@ Object Util::CreateCaidai(Object parent, Vector3 localPosition) {
   return ribbons;
 }
 
+Object Util::CreateJianzeo(Object parent) {
+  return ResourceManager::InstantiateGameObjectFromResource("Art/Effect/jianzao", parent);
+}
+
 }  // namespace drossmere

@@ -10,11 +10,11 @@ void LoadState(const Assets& assets, std::string_view player) {
   }
   Loader loader(assets, player);
   for (const auto load :
-       {LoadSettings, LoadRules,     LoadPlayer,   LoadItems,      LoadEquipment,  LoadUnits,
-        LoadPlanes,   LoadDrops,     LoadCity,     LoadEvents,     LoadShell,      LoadShop,
-        LoadResearch, LoadBattle,    LoadCampaign, LoadLadder,     LoadRaids,      LoadRewards,
-        LoadMedals,   LoadInbox,     LoadHeroes,   LoadTasks,      LoadPrivileges, LoadChat,
-        LoadRankings, LoadLegionWar, LoadSeekHelp, LoadLegionJoin, LoadLegion}) {
+       {LoadSettings, LoadRules,     LoadPlayer,   LoadItems,  LoadEquipment,  LoadUnits,
+        LoadPlanes,   LoadDrops,     LoadCity,     LoadEvents, LoadShell,      LoadShop,
+        LoadResearch, LoadBattle,    LoadCampaign, LoadLadder, LoadRaids,      LoadRewards,
+        LoadMedals,   LoadInbox,     LoadHeroes,   LoadTasks,  LoadPrivileges, LoadChat,
+        LoadRankings, LoadLegionWar, LoadSeekHelp, LoadLegion, LoadLegionBoss, LoadLegionJoin}) {
     load(loader);
   }
   loader.RejectUnread();

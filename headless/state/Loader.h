@@ -91,5 +91,6 @@ void LoadMedals(Loader& load);
 void LoadLegionWar(Loader& load);
 void LoadLegion(Loader& load);
 void LoadSeekHelp(Loader& load);
+void LoadLegionBoss(Loader& load);
 
 }  // namespace drossmere::headless

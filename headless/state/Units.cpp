@@ -80,6 +80,14 @@ const CorpsRow* CorpsAttribute::GetBaseData(int baseId) {
   return TableManager::TableCorps().GetElement(baseId);
 }
 
+std::vector<PlayerCorpsInfo> CorpsAttribute::InfoArray() {
+  std::vector<PlayerCorpsInfo> owned;
+  for (const auto& [baseId, troop] : Store<Army>().troops) {
+    if (const CorpsRow* row = GetCorpsData(baseId)) owned.push_back({baseId, troop.owned, row});
+  }
+  return owned;
+}
+
 int CorpsAttribute::GetCorpsNumber(int baseId) { return TroopOf(baseId).owned; }
 
 int CorpsAttribute::GetCreatingCorpsNumber(int baseId) { return TroopOf(baseId).making; }

@@ -239,6 +239,10 @@ void Demotion(std::int64_t playerId);
 void KickOut(std::int64_t playerId);
 /// Leaves the legion.
 void QuitLegion();
+/// Starts the fight against the legion's present boss. Answered through `LegionBoss::StartBoss`.
+void OnLegionBossStart();
+/// Gives the units of the donation list to the boss. Answered through `LegionBoss::UpdateData`.
+void OnLegionBossDonate();
 /// Asks for the legions whose name holds `filter`, "" for all. Answered through
 /// `AddLegion::SetLegionList` and `AddLegion::InitAddLegion`.
 void AskLegionList(std::string_view filter);

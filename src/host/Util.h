@@ -75,6 +75,8 @@ void SetFlag(Sprite picture, int country);
 std::string GetResImageByTableId(int tableId);
 /// Starts the ribbons of a celebration under `parent`; they go with it.
 Object CreateCaidai(Object parent, Vector3 localPosition = {});
+/// Puts the scaffolding of a building under construction on `parent`; it goes with it.
+Object CreateJianzeo(Object parent);
 /// Switches a corps' model to one of its variants.
 void ResetCorpsModel(Object model, int variant);
 

@@ -101,8 +101,12 @@ TEST_F(WidgetsTest, StrayBytesCountAsCharactersOfTheirOwn) {
   game.Type(field, std::string(40, '\x80'));
   EXPECT_EQ(field.GetText(), std::string(3, '\x80'));
   // A cut sequence and a lead byte without its continuation are one character each.
-  game.Type(field, "\xE6\x8C" "a\xF0");
-  EXPECT_EQ(field.GetText(), "\xE6\x8C" "a");
+  game.Type(field,
+            "\xE6\x8C"
+            "a\xF0");
+  EXPECT_EQ(field.GetText(),
+            "\xE6\x8C"
+            "a");
   EXPECT_EQ(CountCharacters("\xE6\x8C\xA5\xC3"), 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/Component.h"
 #include "host/tables/Growth.h"
+#include "host/tables/LegionLevels.h"
 #include "host/tables/Progress.h"
 
 namespace drossmere {

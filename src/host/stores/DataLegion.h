@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/TimeCallBack.h"
 
 namespace drossmere {
 
@@ -61,6 +63,10 @@ struct DataLegion {
   /// The requests for troops that the player may make.
   int GetMaxCorpsAssist() const;
 
+  /// For the host: adds units of a corps type to the donation list that `OnLegionBossDonate`
+  /// sends.
+  void AddDonateArray(int corpsTableId, int count) const;
+
   int LegionId = 0;
   int Level = 0;
   std::string LegionName;
@@ -72,9 +78,17 @@ struct DataLegion {
   std::vector<LegionMemberRef> Peoples;
   int MoneyAssistNum = 0;  ///< Requests for coins made.
   int CorpsAssistNum = 0;  ///< Requests for troops made.
-  int Validate = 0;        ///< 1 while joining needs approval.
+
+  // The boss
+  int BossIndex = 0;  ///< Bosses beaten; the present one is the row after.
+  std::optional<TimeCallBack> LegionBossCallBack;  ///< The running fight's, if there is one.
+  int LegionBossDonate = 0;                        ///< The troop value that the legion gave.
+  int SelfLegionBossDonate = 0;                    ///< The player's share of it.
+
+  int Validate = 0;  ///< 1 while joining needs approval.
 };
-FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask,
-       MoneyAssistNum, CorpsAssistNum, Validate);
+FIELDS(DataLegion, LegionId, Level, LegionName, Boss, Money, Title, PeopleCount, Ask, Validate,
+       MoneyAssistNum, CorpsAssistNum, BossIndex, LegionBossCallBack, LegionBossDonate,
+       SelfLegionBossDonate);
 
 }  // namespace drossmere

@@ -37,10 +37,6 @@ struct VipRow {
 };
 FIELDS(VipRow, index, Level, RightsCount, Describe1, Describe2, Describe3, Exp, DayExp);
 
-struct LegionLevelRow {
-  int Level = 0;
-};
-
 /// One piece of advice on growing stronger.
 struct GrowGuideRow {
   std::string text;

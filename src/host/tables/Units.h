@@ -33,7 +33,8 @@ struct CorpsRow : UnitRow {
   std::string Image;
   std::string Property;  ///< The description.
   int Population = 0;
-  Int2 NeedResource;  ///< The cost of training one unit.
+  int SoldierVal = 0;  ///< The troop value of one unit.
+  Int2 NeedResource;   ///< The cost of training one unit.
 
   std::string File;  ///< The model.
   int NewModel = 0;  ///< The model's variant.
@@ -52,8 +53,8 @@ struct CorpsRow : UnitRow {
   int UpgradeNeedTime = 0;
   int Stage = kInvalidInt32;  ///< Set when the next step is an advance.
 };
-FIELDS(CorpsRow, Image, Property, Population, NeedResource, File, NewModel, colour, ShadowModel,
-       FactoryShadowScale, FactoryShadowPos, FactorySlidePos, AdvancePos, AdvanceScale,
+FIELDS(CorpsRow, Image, Property, Population, SoldierVal, NeedResource, File, NewModel, colour,
+       ShadowModel, FactoryShadowScale, FactoryShadowPos, FactorySlidePos, AdvancePos, AdvanceScale,
        UpgradePlayerLv, UpgradeNeedMoney, UpgradeNeedRare, UpgradeNeedCrystal, UpgradeNeedTime,
        Stage);
 

@@ -11,9 +11,11 @@
 #include "UI/Legion/JoinCheck/InviteMail.h"
 #include "UI/Legion/JoinCheck/LegionCheck.h"
 #include "UI/Legion/JoinCheck/LegionInvite.h"
+#include "UI/Legion/MemberList/LegionPeoples.h"
 #include "headless/server/Chat.h"
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
+#include "headless/state/Legion.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
 #include "host/tables/LegionConfig.h"
@@ -45,11 +47,14 @@ std::vector<InviteCandidateInfo> CandidatesNamed(std::string_view filter) {
   return found;
 }
 
-void EnterLegion(const ServerLegion& legion) {
+void EnterLegion(const ServerLegion& legion, LegionPost post) {
+  ForgetLegion();
+  EnterRoster(post);
   DataLegion& own = DataLegion::Instance();
   own.LegionId = legion.id;
   own.LegionName = legion.name;
   own.Level = legion.level;
+  own.PeopleCount = legion.members;
   own.Validate = legion.verify ? 1 : 0;
   own.Ask = false;
   Store<PendingApplications>().legions.clear();
@@ -152,7 +157,7 @@ void GGameClientMessages::AddLegion(int legionId) {
       Remark(Join(legion->name, " will answer the application"));
     } else {
       asked.curNum = ++legion->members;
-      EnterLegion(*legion);
+      EnterLegion(*legion, LegionPost::Member);
       Remark(Join("The player has joined ", legion->name));
     }
     Get<drossmere::AddLegion>().UpdateLegionList(asked);
@@ -175,7 +180,7 @@ void GGameClientMessages::CreateLegion(std::string_view name, bool verify, int i
     for (const ServerLegion& legion : directory.legions) id = std::max(id, legion.id + 1);
     const ServerLegion& founded =
         directory.legions.emplace_back(ServerLegion{id, name, 1, 1, directory.capacity, verify});
-    EnterLegion(founded);
+    EnterLegion(founded, LegionPost::Leader);
     Remark(Join("The player has founded ", name));
     GameUI::closeUI(UI_CREATELEGION);
     GameUI::closeUI(UI_ADDLEGION);
@@ -194,6 +199,9 @@ void GGameClientMessages::LegionCheckYes(std::int64_t playerId) {
         return candidate.playerId == applicant.playerId;
       });
       if (ServerLegion* own = FindServerLegion(DataLegion::Instance().LegionId)) ++own->members;
+      Get<drossmere::LegionPeoples>().UpdateData(
+          AddMate({applicant.playerId, applicant.name, applicant.level, 0, applicant.fight,
+                   applicant.feat}));
       Remark(Join(applicant.name, " has joined the legion"));
     }
   });

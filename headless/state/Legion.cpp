@@ -57,6 +57,24 @@ void ForgetLegion() {
   legion.Peoples.clear();
 }
 
+void EnterRoster(LegionPost post) {
+  const PlayerInfo& player = PlayerInfo::Instance();
+  Store<LegionRoster>() = {};
+  DataLegion& legion = DataLegion::Instance();
+  legion.Peoples.clear();
+  if (post == LegionPost::Leader) legion.Boss = player.Name;
+  AddMate({player.PlayerId, player.Name, player.Level, 0, player.TotalFight, player.Feat}, post);
+}
+
+LegionMemberRef AddMate(const LegionMemberInfo& member, LegionPost post) {
+  auto added = std::make_shared<LegionMemberInfo>(member);
+  Store<LegionRoster>().mates.push_back({added, post});
+  DataLegion& legion = DataLegion::Instance();
+  if (!legion.Peoples.empty()) legion.Peoples.push_back(added);
+  ++legion.PeopleCount;
+  return added;
+}
+
 }  // namespace headless
 
 using namespace headless;

@@ -27,5 +27,9 @@ LegionMate* FindMate(std::int64_t playerId);
 LegionMate* OwnMate();
 /// Leaves the legion: the stores hold no legion afterwards.
 void ForgetLegion();
+/// Enters a legion as the one member that the server knows of, in that post.
+void EnterRoster(LegionPost post);
+/// Takes a new member into the legion, and into the client's list once it has one.
+LegionMemberRef AddMate(const LegionMemberInfo& member, LegionPost post = LegionPost::Member);
 
 }  // namespace drossmere::headless

@@ -104,6 +104,9 @@ TEST_F(LegionWarTest, PansToTheEnemyAndChangesTheControlsOnlyWhenThePanEnds) {
   EXPECT_TRUE(game.IsShown("Blocker"));
   EXPECT_EQ(Shown(), "Move/Self Move/Target TopRight/Close BottomLeft TopLeft State See");
   EXPECT_FALSE(Get<LegionWar>().GetInSelf());
+  // The blocker keeps the buildings of either camp from answering meanwhile.
+  game.Tap(Join(kOwnHq, "/Model"));
+  EXPECT_FALSE(game.IsOpen(UI_DECLAREWARBUILD));
   game.Wait(0.5);
   EXPECT_FALSE(game.IsShown("Blocker"));
   EXPECT_EQ(game.LookOf("Move").position.x, -1136);

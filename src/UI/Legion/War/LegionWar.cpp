@@ -318,6 +318,8 @@ void LegionWar::OnPanEnd() {
 }
 
 void LegionWar::OnClickBuild(bool self, int tableId) {
+  // While the map pans both camps show, and the flag already names the camp it is bound for.
+  if (m_Blocker.GetActive()) return;
   const WarPhase phase = War().WarType;
   const bool atWar = phase == WarPhase::Preparation || phase == WarPhase::Fighting;
   if (self) {

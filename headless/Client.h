@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "Config/Instances.h"
 #include "headless/engine/Checkboxes.h"
 #include "headless/engine/Clock.h"
 #include "headless/engine/ImmediateGui.h"
@@ -17,6 +16,7 @@
 #include "headless/services/Prompts.h"
 #include "headless/services/RowFills.h"
 #include "headless/services/Windows.h"
+#include "host/Instances.h"
 
 namespace drossmere::headless {
 

@@ -348,7 +348,8 @@ TEST_F(DeclareWarTest, AShortStateListAndAnUnknownLevelLeaveTheirRowsInert) {
                           {.id = 91, .name = "Ash Riders", .level = 4, .curNum = 9}},
                          {0});
   EXPECT_THAT(game.Errors(), ElementsAre("legionData is null legionLevel:99"));
-  EXPECT_EQ(Row(0, "Members"), "Members: {0}/{1}");
+  EXPECT_FALSE(game.IsShown("Panel/Scroll/Grid/00000/Members"));
+  EXPECT_TRUE(game.IsShown("Panel/Scroll/Grid/00001/Members"));
   EXPECT_EQ(Row(1, "Button/Label"), "At war");
   EXPECT_EQ(game.LookOf("Panel/Scroll/Grid/00001/Button").color, kButtonGrey);
   Tap(1);

@@ -229,28 +229,28 @@ void AddActivities(Catalogue& catalogue) {
 
 using namespace headless;
 
-void GGameClientMessages::AskTimeRewardBegin() { Send(Call("AskTimeRewardBegin"), TurnLuckyWheel); }
+void GGameClientMessages::AskTimeRewardBegin() { Send(Call(__func__), TurnLuckyWheel); }
 
 void GGameClientMessages::AskTimeRewardEnd() { Unanswered(__func__); }
 
 void GGameClientMessages::AskOpenReward(int way) {
-  Send(Call("AskOpenReward", way), [way] { OpenChest(way); });
+  Send(Call(__func__, way), [way] { OpenChest(way); });
 }
 
 void GGameClientMessages::AskStartActiveReward() {
-  Send(Call("AskStartActiveReward"), [] { TurnDrawWheel(1); });
+  Send(Call(__func__), [] { TurnDrawWheel(1); });
 }
 
 void GGameClientMessages::AskStartActiveRewardTen() {
-  Send(Call("AskStartActiveRewardTen"), [] { TurnDrawWheel(kTurnsOfATenTurn); });
+  Send(Call(__func__), [] { TurnDrawWheel(kTurnsOfATenTurn); });
 }
 
 void GGameClientMessages::EndActiveReward() { Unanswered(__func__); }
 
-void GGameClientMessages::AskStartPveReward() { Send(Call("AskStartPveReward"), TurnPveWheel); }
+void GGameClientMessages::AskStartPveReward() { Send(Call(__func__), TurnPveWheel); }
 
 void GGameClientMessages::GetReward(int tier) {
-  Send(Call("GetReward", tier), [tier] { TakeTier(tier); });
+  Send(Call(__func__, tier), [tier] { TakeTier(tier); });
 }
 
 }  // namespace drossmere

@@ -210,11 +210,11 @@ void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> sharerId) 
 }
 
 void GGameClientMessages::AskDefFormation() {
-  Send(Call("AskDefFormation"), [] { World::LoadLevelAsync_lua(World::DefenceFormation{}); });
+  Send(Call(__func__), [] { World::LoadLevelAsync_lua(World::DefenceFormation{}); });
 }
 
 void GGameClientMessages::FastFighting(int stageId, int rounds) {
-  Send(Call("FastFighting", stageId, rounds), [rounds] { AnswerSweep(rounds); });
+  Send(Call(__func__, stageId, rounds), [rounds] { AnswerSweep(rounds); });
 }
 
 void GGameClientMessages::StopAttackPvp() { Unanswered(__func__); }
@@ -227,8 +227,9 @@ void GGameClientMessages::ChatMessageVideo(const AnchorInfo& report) {
     return r && r->id == report.id;
   });
   const ChatContext kind = defence ? ChatContext::SharedDefence : ChatContext::SharedAttack;
-  Send(Call("ChatMessageVideo", report.id), [videoId = report.video_id, opponent = report.name,
-                                             kind] { ShareReplay(videoId, opponent, kind); });
+  Send(Call(__func__, report.id), [videoId = report.video_id, opponent = report.name, kind] {
+    ShareReplay(videoId, opponent, kind);
+  });
 }
 
 }  // namespace drossmere

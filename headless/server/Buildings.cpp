@@ -158,16 +158,16 @@ void AddBuildings(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::BuildUpgrade(int buildId) {
-  Send(Call("BuildUpgrade", buildId), [=] { StartUpgrade(buildId); });
+  Send(Call(__func__, buildId), [=] { StartUpgrade(buildId); });
 }
 
 void GGameClientMessages::BuildSpeedUp(int buildId) {
-  Send(Call("BuildSpeedUp", buildId),
+  Send(Call(__func__, buildId),
        [=] { SpeedUp(buildId, &BuildingInfo::UpgradeTimeCallBack, FinishUpgrade); });
 }
 
 void GGameClientMessages::FastFinished(int buildId) {
-  Send(Call("FastFinished", buildId),
+  Send(Call(__func__, buildId),
        [=] { SpeedUp(buildId, &BuildingInfo::MarkOverTimeCallBack, FinishOperation); });
 }
 

@@ -191,7 +191,7 @@ void AddCampaign(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::AskPveInstanceData(int chapter) {
-  std::string call = Call("AskPveInstanceData", chapter);
+  std::string call = Call(__func__, chapter);
   if (const Object map = Host().windows.RootOf(UI_PVEMAP)) {
     Send(std::move(call), [=] { SlideMap(map, chapter); });
   } else {
@@ -199,21 +199,21 @@ void GGameClientMessages::AskPveInstanceData(int chapter) {
   }
 }
 
-void GGameClientMessages::BuyCpCount() { Send(Call("BuyCpCount"), BuyStamina); }
+void GGameClientMessages::BuyCpCount() { Send(Call(__func__), BuyStamina); }
 
 void GGameClientMessages::ExchangeAward(int chapter, int tier) {
-  Send(Call("ExchangeAward", chapter, tier), [=] { ClaimTier(chapter, tier); });
+  Send(Call(__func__, chapter, tier), [=] { ClaimTier(chapter, tier); });
 }
 
 void GGameClientMessages::AskBattleground(int stageId) {
-  SendBattleRequest(Call("AskBattleground", stageId), [=] { StartStage(stageId); });
+  SendBattleRequest(Call(__func__, stageId), [=] { StartStage(stageId); });
 }
 
 void GGameClientMessages::OnLoginWanted(int bountyIndex) {
-  SendBattleRequest(Call("OnLoginWanted", bountyIndex), [=] { StartBounty(bountyIndex); });
+  SendBattleRequest(Call(__func__, bountyIndex), [=] { StartBounty(bountyIndex); });
 }
 
-void GGameClientMessages::OnOverWantedTime() { Send(Call("OnOverWantedTime"), EndBountyWait); }
+void GGameClientMessages::OnOverWantedTime() { Send(Call(__func__), EndBountyWait); }
 
 void Util::FinishTimeByItem(PromptType prompt,
                             std::function<void(PromptType, const std::string&)> ask) {

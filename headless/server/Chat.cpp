@@ -112,7 +112,7 @@ void AddChat(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::ChatMessage(int channel, std::string_view text) {
-  Send(Call("ChatMessage", channel, text), [channel, text = std::string(text)] {
+  Send(Call(__func__, channel, text), [channel, text = std::string(text)] {
     ChatRoom& room = Room();
     const ChatSamples& samples = Store<ChatSamples>();
     if (channel == static_cast<int>(ChatChannel::World)) {
@@ -126,12 +126,12 @@ void GGameClientMessages::ChatMessage(int channel, std::string_view text) {
 }
 
 void GGameClientMessages::ChatPrivateMessage(std::int64_t playerId, std::string_view text) {
-  Send(Call("ChatPrivateMessage", playerId, text),
+  Send(Call(__func__, playerId, text),
        [text = std::string(text)] { Post(LineKind::Private, text); });
 }
 
 void GGameClientMessages::MaskPlayer(std::int64_t playerId) {
-  Send(Call("MaskPlayer", playerId), [playerId] {
+  Send(Call(__func__, playerId), [playerId] {
     const ChatPlayer* player = FindChatPlayer(playerId);
     if (!player || IsBlocked(playerId)) return;
     ChatAttribute::Instance().MaskPlayers.push_back(
@@ -140,14 +140,14 @@ void GGameClientMessages::MaskPlayer(std::int64_t playerId) {
 }
 
 void GGameClientMessages::CancelMaskPlayer(std::int64_t playerId) {
-  Send(Call("CancelMaskPlayer", playerId), [playerId] {
+  Send(Call(__func__, playerId), [playerId] {
     std::erase_if(ChatAttribute::Instance().MaskPlayers,
                   [playerId](const MaskPlayerInfo& entry) { return entry.playerId == playerId; });
   });
 }
 
 void GGameClientMessages::VisitPlayer(std::int64_t playerId) {
-  Send(Call("VisitPlayer", playerId), [playerId] {
+  Send(Call(__func__, playerId), [playerId] {
     if (playerId == Store<Neighbour>().VisitPlayerInfo.PlayerId) {
       VisitCity(Store<Neighbour>());
       return;

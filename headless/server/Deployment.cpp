@@ -246,14 +246,14 @@ void FightingManager::CorpsImmediateFallLand() {
 }
 
 void GGameClientMessages::SaveFormation(FormationSlot slot) {
-  Send(Call("SaveFormation", slot), [slot, formation = PresentFormation()] {
+  Send(Call(__func__, slot), [slot, formation = PresentFormation()] {
     SavedFormation(slot) = formation;
     if (slot == FormationSlot::Defence) ShowPrompt(PromptType::DEFENSE_FORMATION_SAVE);
   });
 }
 
 void GGameClientMessages::OnLegionDefenFm() {
-  Send(Call("OnLegionDefenFm"), [] { ShowPrompt(PromptType::DEFENSE_FORMATION_SAVE); });
+  Send(Call(__func__), [] { ShowPrompt(PromptType::DEFENSE_FORMATION_SAVE); });
 }
 
 }  // namespace drossmere

@@ -88,7 +88,7 @@ void AddEquip(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::EquipIntensify(int itemId) {
-  Send(Call("EquipIntensify", itemId), [=] { Intensify(itemId); });
+  Send(Call(__func__, itemId), [=] { Intensify(itemId); });
 }
 
 void GGameClientMessages::EquipSplit(std::span<const ItemRef> entries) {

@@ -171,15 +171,15 @@ void AddHeroes(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::HeroUpgrade(int heroId) {
-  Send(Call("HeroUpgrade", heroId), [=] { Strengthen(heroId); });
+  Send(Call(__func__, heroId), [=] { Strengthen(heroId); });
 }
 
 void GGameClientMessages::HeroUpStar(int heroId) {
-  Send(Call("HeroUpStar", heroId), [=] { RaiseStar(heroId); });
+  Send(Call(__func__, heroId), [=] { RaiseStar(heroId); });
 }
 
 void GGameClientMessages::SelHero(int heroTableId) {
-  Send(Call("SelHero", heroTableId), [=] { TakeHero(heroTableId); });
+  Send(Call(__func__, heroTableId), [=] { TakeHero(heroTableId); });
 }
 
 }  // namespace drossmere

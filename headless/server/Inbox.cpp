@@ -181,19 +181,19 @@ void AddInbox(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::ReadMail(std::int64_t mailId) {
-  Send(Call("ReadMail", mailId), [=] { ReadMailNow(mailId); });
+  Send(Call(__func__, mailId), [=] { ReadMailNow(mailId); });
 }
 
 void GGameClientMessages::DeleteMail(std::int64_t mailId) {
-  Send(Call("DeleteMail", mailId), [=] { DeleteMailNow(mailId); });
+  Send(Call(__func__, mailId), [=] { DeleteMailNow(mailId); });
 }
 
 void GGameClientMessages::GetMailItem(std::int64_t mailId) {
-  Send(Call("GetMailItem", mailId), [=] { TakeAttachments(mailId); });
+  Send(Call(__func__, mailId), [=] { TakeAttachments(mailId); });
 }
 
 void GGameClientMessages::OnInviteAccept(std::int64_t senderId) {
-  Send(Call("OnInviteAccept", senderId), [=] { JoinInvitingLegion(senderId); });
+  Send(Call(__func__, senderId), [=] { JoinInvitingLegion(senderId); });
 }
 
 void GGameClientMessages::OnLegionMail(std::int64_t playerId, std::string_view title,

@@ -163,28 +163,26 @@ void AddLadder(Catalogue& catalogue) {
 
 using namespace headless;
 
-void GGameClientMessages::AskHeroPathData_Blocking() {
-  Send(Call("AskHeroPathData_Blocking"), RedrawLadder);
-}
+void GGameClientMessages::AskHeroPathData_Blocking() { Send(Call(__func__), RedrawLadder); }
 
-void GGameClientMessages::HeroPathReset() { Send(Call("HeroPathReset"), Reset); }
+void GGameClientMessages::HeroPathReset() { Send(Call(__func__), Reset); }
 
 void GGameClientMessages::HeroPathAttack(int step) {
-  SendBattleRequest(Call("HeroPathAttack", step), [=] { Attack(step); });
+  SendBattleRequest(Call(__func__, step), [=] { Attack(step); });
 }
 
 void GGameClientMessages::HeroPathOpenBox(int step) {
-  Send(Call("HeroPathOpenBox", step), [=] { OpenBox(step); });
+  Send(Call(__func__, step), [=] { OpenBox(step); });
 }
 
-void GGameClientMessages::AskHeroList() { Send(Call("AskHeroList"), ListHeroes); }
+void GGameClientMessages::AskHeroList() { Send(Call(__func__), ListHeroes); }
 
 void GGameClientMessages::InviteHero(int heroId, std::int64_t playerId) {
-  Send(Call("InviteHero", heroId, playerId), [=] { Invite(heroId); });
+  Send(Call(__func__, heroId, playerId), [=] { Invite(heroId); });
 }
 
 void GGameClientMessages::RecruitCorps(int baseId) {
-  Send(Call("RecruitCorps", baseId), [=] { Recruit(baseId); });
+  Send(Call(__func__, baseId), [=] { Recruit(baseId); });
 }
 
 }  // namespace drossmere

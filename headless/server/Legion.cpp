@@ -152,43 +152,43 @@ void AddLegionHub(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::LegionPeoples() {
-  Send(Call("LegionPeoples"), [] {
+  Send(Call(__func__), [] {
     if (!DataLegion::Instance().InLegion()) return;
     SendMembers();
     Get<drossmere::LegionPeoples>().Init();
   });
 }
 
-void GGameClientMessages::DonateMoney() { Send(Call("DonateMoney"), DonateCoins); }
+void GGameClientMessages::DonateMoney() { Send(Call(__func__), DonateCoins); }
 
 void GGameClientMessages::DonateGoods() {
-  Send(Call("DonateGoods"), [] { DonateSupplies(1); });
+  Send(Call(__func__), [] { DonateSupplies(1); });
 }
 
 void GGameClientMessages::DonateMaxGoods() {
-  Send(Call("DonateMaxGoods"), [] { DonateSupplies(kMostSupplies); });
+  Send(Call(__func__), [] { DonateSupplies(kMostSupplies); });
 }
 
 void GGameClientMessages::SetLegionTitle(std::string_view text) {
-  Send(Call("SetLegionTitle", text), [text = std::string(text)] { PostNotice(text); });
+  Send(Call(__func__, text), [text = std::string(text)] { PostNotice(text); });
 }
 
 void GGameClientMessages::Assignment(std::int64_t playerId) {
-  Send(Call("Assignment", playerId), [=] { HandOver(playerId); });
+  Send(Call(__func__, playerId), [=] { HandOver(playerId); });
 }
 
 void GGameClientMessages::AppointOfficial(std::int64_t playerId) {
-  Send(Call("AppointOfficial", playerId), [=] { ChangePost(playerId, -1); });
+  Send(Call(__func__, playerId), [=] { ChangePost(playerId, -1); });
 }
 
 void GGameClientMessages::Demotion(std::int64_t playerId) {
-  Send(Call("Demotion", playerId), [=] { ChangePost(playerId, +1); });
+  Send(Call(__func__, playerId), [=] { ChangePost(playerId, +1); });
 }
 
 void GGameClientMessages::KickOut(std::int64_t playerId) {
-  Send(Call("KickOut", playerId), [=] { Remove(playerId); });
+  Send(Call(__func__, playerId), [=] { Remove(playerId); });
 }
 
-void GGameClientMessages::QuitLegion() { Send(Call("QuitLegion"), Leave); }
+void GGameClientMessages::QuitLegion() { Send(Call(__func__), Leave); }
 
 }  // namespace drossmere

@@ -121,10 +121,10 @@ void AddLegionBoss(Catalogue& catalogue) {
 
 using namespace headless;
 
-void GGameClientMessages::OnLegionBossStart() { Send(Call("OnLegionBossStart"), StartFight); }
+void GGameClientMessages::OnLegionBossStart() { Send(Call(__func__), StartFight); }
 
 void GGameClientMessages::OnLegionBossDonate() {
-  Send(Call("OnLegionBossDonate"), [picked = TakeBossDonations()] { Donate(picked); });
+  Send(Call(__func__), [picked = TakeBossDonations()] { Donate(picked); });
 }
 
 }  // namespace drossmere

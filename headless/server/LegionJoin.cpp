@@ -129,7 +129,7 @@ void AddLegionJoin(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::AskLegionList(std::string_view filter) {
-  Send(Call("AskLegionList", filter), [filter = std::string(filter)] {
+  Send(Call(__func__, filter), [filter = std::string(filter)] {
     auto& list = Get<drossmere::AddLegion>();
     list.SetLegionList(LegionsNamed(filter));
     list.InitAddLegion();
@@ -137,7 +137,7 @@ void GGameClientMessages::AskLegionList(std::string_view filter) {
 }
 
 void GGameClientMessages::AddLegion(int legionId) {
-  Send(Call("AddLegion", legionId), [legionId] {
+  Send(Call(__func__, legionId), [legionId] {
     if (DataLegion::Instance().InLegion()) {
       Remark("The server turns the request down: the player is in a legion already");
       return;
@@ -170,7 +170,7 @@ void GGameClientMessages::AddLegion(int legionId) {
 }
 
 void GGameClientMessages::CreateLegion(std::string_view name, bool verify, int icon) {
-  Send(Call("CreateLegion", name, verify, icon), [name = std::string(name), verify] {
+  Send(Call(__func__, name, verify, icon), [name = std::string(name), verify] {
     if (DataLegion::Instance().InLegion()) {
       Remark("The server turns the founding down: the player is in a legion already");
       return;
@@ -193,12 +193,11 @@ void GGameClientMessages::CreateLegion(std::string_view name, bool verify, int i
 }
 
 void GGameClientMessages::AskCheckList() {
-  Send(Call("AskCheckList"),
-       [] { Get<LegionCheck>().Init(Store<LegionApplications>().applicants); });
+  Send(Call(__func__), [] { Get<LegionCheck>().Init(Store<LegionApplications>().applicants); });
 }
 
 void GGameClientMessages::LegionCheckYes(std::int64_t playerId) {
-  Send(Call("LegionCheckYes", playerId), [playerId] {
+  Send(Call(__func__, playerId), [playerId] {
     for (const LegionApplicantInfo& applicant : TakeApplicants(playerId)) {
       std::erase_if(Store<LegionDirectory>().candidates, [&](const InviteCandidateInfo& candidate) {
         return candidate.playerId == applicant.playerId;
@@ -213,11 +212,11 @@ void GGameClientMessages::LegionCheckYes(std::int64_t playerId) {
 }
 
 void GGameClientMessages::LegionCheckNo(std::int64_t playerId) {
-  Send(Call("LegionCheckNo", playerId), [playerId] { TakeApplicants(playerId); });
+  Send(Call(__func__, playerId), [playerId] { TakeApplicants(playerId); });
 }
 
 void GGameClientMessages::SetVerifyState(int state) {
-  Send(Call("SetVerifyState", state), [state] {
+  Send(Call(__func__, state), [state] {
     DataLegion& own = DataLegion::Instance();
     own.Validate = state == 1 ? 1 : 0;
     if (ServerLegion* legion = FindServerLegion(own.LegionId)) legion->verify = own.Validate == 1;
@@ -225,16 +224,16 @@ void GGameClientMessages::SetVerifyState(int state) {
 }
 
 void GGameClientMessages::OnFlushInvite() {
-  Send(Call("OnFlushInvite"), [] { Get<LegionInvite>().Init(CandidatesNamed("")); });
+  Send(Call(__func__), [] { Get<LegionInvite>().Init(CandidatesNamed("")); });
 }
 
 void GGameClientMessages::OnSelectInvitePlayer(std::string_view text) {
-  Send(Call("OnSelectInvitePlayer", text),
+  Send(Call(__func__, text),
        [text = std::string(text)] { Get<LegionInvite>().Init(CandidatesNamed(text)); });
 }
 
 void GGameClientMessages::OnIncrInvite(std::int64_t playerId, std::string_view message) {
-  Send(Call("OnIncrInvite", playerId, message), [playerId] {
+  Send(Call(__func__, playerId, message), [playerId] {
     auto& candidates = Store<LegionDirectory>().candidates;
     const auto candidate = std::ranges::find(candidates, playerId, &InviteCandidateInfo::playerId);
     if (candidate == candidates.end()) {
@@ -247,7 +246,7 @@ void GGameClientMessages::OnIncrInvite(std::int64_t playerId, std::string_view m
 }
 
 void GGameClientMessages::OnNoticeInvite(std::string_view text) {
-  Send(Call("OnNoticeInvite", text), [text = std::string(text)] {
+  Send(Call(__func__, text), [text = std::string(text)] {
     if (DataLegion::Instance().InLegion()) PostRecruitmentNotice(text);
   });
 }

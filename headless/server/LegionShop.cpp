@@ -64,7 +64,7 @@ void AddLegionShop(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::AskLegionShop(int kind) {
-  Send(Call("AskLegionShop", kind), [kind] {
+  Send(Call(__func__, kind), [kind] {
     if (!DataLegion::Instance().InLegion()) return Remark("Refused: the player is in no legion");
     if (kind == 1) Refresh();
     SendLegionShop();
@@ -73,7 +73,7 @@ void GGameClientMessages::AskLegionShop(int kind) {
 }
 
 void GGameClientMessages::BuyLegionShop(int goodsId) {
-  Send(Call("BuyLegionShop", goodsId), [goodsId] {
+  Send(Call(__func__, goodsId), [goodsId] {
     Sell(goodsId);
     SendLegionShop();
     ShowOffer();

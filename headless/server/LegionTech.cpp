@@ -68,7 +68,7 @@ void AddLegionTech(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::OnStartLegionTech(int techBaseId) {
-  Send(Call("OnStartLegionTech", techBaseId), [techBaseId] { Research(techBaseId); });
+  Send(Call(__func__, techBaseId), [techBaseId] { Research(techBaseId); });
 }
 
 }  // namespace drossmere

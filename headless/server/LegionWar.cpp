@@ -170,10 +170,10 @@ void AddLegionWar(Catalogue& catalogue) {
 
 using namespace headless;
 
-void GGameClientMessages::AskDeclareWarList() { Send(Call("AskDeclareWarList"), ListCandidates); }
+void GGameClientMessages::AskDeclareWarList() { Send(Call(__func__), ListCandidates); }
 
 void GGameClientMessages::OnDeclareWar(int legionId) {
-  Send(Call("OnDeclareWar", legionId), [legionId] { Declare(legionId); });
+  Send(Call(__func__, legionId), [legionId] { Declare(legionId); });
 }
 
 }  // namespace drossmere

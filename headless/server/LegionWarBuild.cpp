@@ -245,15 +245,15 @@ void AddLegionWarBuild(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::OnJoinLegionDefen(int buildId, int post) {
-  Send(Call("OnJoinLegionDefen", buildId, post), [=] { JoinDefence(buildId, post); });
+  Send(Call(__func__, buildId, post), [=] { JoinDefence(buildId, post); });
 }
 
 void GGameClientMessages::OnLegionReadyAttack(int buildId, int post) {
-  Send(Call("OnLegionReadyAttack", buildId, post), [=] { ReadyAttack(buildId, post); });
+  Send(Call(__func__, buildId, post), [=] { ReadyAttack(buildId, post); });
 }
 
 void GGameClientMessages::LegionBuildUpgrade(int buildId) {
-  Send(Call("LegionBuildUpgrade", buildId), [=] { Upgrade(buildId); });
+  Send(Call(__func__, buildId), [=] { Upgrade(buildId); });
 }
 
 }  // namespace drossmere

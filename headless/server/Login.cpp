@@ -46,7 +46,7 @@ void AccountManager::Register(std::string_view name, std::string_view password) 
 }
 
 void GGameClientMessages::CreatePlayer(std::string_view name, int headId) {
-  Send(Call("CreatePlayer", name, headId), [name = std::string(name), headId] {
+  Send(Call(__func__, name, headId), [name = std::string(name), headId] {
     GameUI::HideLoading(LoadingKind::CreatingPlayer);
     if (name == Store<Neighbour>().VisitPlayerInfo.Name) {
       return Get<drossmere::CreatePlayer>().OnCreatePlayerFail();

@@ -182,7 +182,7 @@ void AddMedals(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::OnBuyMedal(int heroId, int medalId) {
-  Send(Call("OnBuyMedal", heroId, medalId), [=] { BuyMedal(heroId, medalId); });
+  Send(Call(__func__, heroId, medalId), [=] { BuyMedal(heroId, medalId); });
 }
 
 void GGameClientMessages::OnUpgradeMedalLevel(int heroId, int medalId,
@@ -195,23 +195,23 @@ void GGameClientMessages::OnUpgradeMedalLevel(int heroId, int medalId,
 }
 
 void GGameClientMessages::OnUpgradeMedalStar(int heroId, int medalId) {
-  Send(Call("OnUpgradeMedalStar", heroId, medalId), [=] { StarMedal(heroId, medalId); });
+  Send(Call(__func__, heroId, medalId), [=] { StarMedal(heroId, medalId); });
 }
 
 void GGameClientMessages::OnLuckyDraw_One() {
-  Send(Call("OnLuckyDraw_One"), [] { AnswerDraw(Lottery::Diamonds, Count::One); });
+  Send(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::One); });
 }
 
 void GGameClientMessages::OnLuckyDraw_One_Money() {
-  Send(Call("OnLuckyDraw_One_Money"), [] { AnswerDraw(Lottery::Coins, Count::One); });
+  Send(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::One); });
 }
 
 void GGameClientMessages::OnLuckyDraw_Ten() {
-  Send(Call("OnLuckyDraw_Ten"), [] { AnswerDraw(Lottery::Diamonds, Count::Ten); });
+  Send(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::Ten); });
 }
 
 void GGameClientMessages::OnLuckyDraw_Ten_Money() {
-  Send(Call("OnLuckyDraw_Ten_Money"), [] { AnswerDraw(Lottery::Coins, Count::Ten); });
+  Send(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::Ten); });
 }
 
 }  // namespace drossmere

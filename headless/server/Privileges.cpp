@@ -89,12 +89,10 @@ void LoadPrivileges(Loader& load) { load.Player<MoneyBoxAttribute>("MoneyBoxAttr
 
 using namespace headless;
 
-void GGameClientMessages::GetMoneyBoxRecharge() {
-  Send(Call("GetMoneyBoxRecharge"), PayMonthCardDay);
-}
+void GGameClientMessages::GetMoneyBoxRecharge() { Send(Call(__func__), PayMonthCardDay); }
 
 void GGameClientMessages::OpenVip(int periodCode) {
-  Send(Call("OpenVip", periodCode), [=] { SellVipTime(periodCode); });
+  Send(Call(__func__, periodCode), [=] { SellVipTime(periodCode); });
 }
 
 }  // namespace drossmere

@@ -280,41 +280,37 @@ void World::LoadLevelAsync_lua(const PvpTargetInfo& opponent) {
 }
 
 void GGameClientMessages::GetPvpPlayerDetailReq(int index) {
-  Send(Call("GetPvpPlayerDetailReq", index),
-       [=] { ShowOpponent(Detail::Open, FindOpponent(index)); });
+  Send(Call(__func__, index), [=] { ShowOpponent(Detail::Open, FindOpponent(index)); });
 }
 
 void GGameClientMessages::ChangePvpMatchPlayerReq(int index) {
-  Send(Call("ChangePvpMatchPlayerReq", index), [=] { ChangeOpponent(index); });
+  Send(Call(__func__, index), [=] { ChangeOpponent(index); });
 }
 
 void GGameClientMessages::ReadyAttackPvp(int index) {
-  SendBattleRequest(Call("ReadyAttackPvp", index), [=] { AttackOpponent(index); });
+  SendBattleRequest(Call(__func__, index), [=] { AttackOpponent(index); });
 }
 
 void GGameClientMessages::GetFactoryDetailReq(PvpFactoryKind kind, std::int64_t ownerId) {
-  Send(Call("GetFactoryDetailReq", kind, ownerId), [=] { ShowRefinery(Detail::Open, kind); });
+  Send(Call(__func__, kind, ownerId), [=] { ShowRefinery(Detail::Open, kind); });
 }
 
-void GGameClientMessages::ChangePvpFactoryReq() {
-  Send(Call("ChangePvpFactoryReq"), ChangeRefinery);
-}
+void GGameClientMessages::ChangePvpFactoryReq() { Send(Call(__func__), ChangeRefinery); }
 
 void GGameClientMessages::AttackPvpFactoryReq(std::int64_t ownerId) {
-  SendBattleRequest(Call("AttackPvpFactoryReq", ownerId), [=] { AttackRefinery(ownerId); });
+  SendBattleRequest(Call(__func__, ownerId), [=] { AttackRefinery(ownerId); });
 }
 
 void GGameClientMessages::Pvp_StartMatching(int matchCount, std::int64_t previousOpponent,
                                             std::optional<std::int64_t> reportId) {
   if (!reportId)
-    return SendBattleRequest(Call("Pvp_StartMatching", matchCount, previousOpponent),
-                             MatchOpponent);
-  SendBattleRequest(Call("Pvp_StartMatching", matchCount, previousOpponent, *reportId),
+    return SendBattleRequest(Call(__func__, matchCount, previousOpponent), MatchOpponent);
+  SendBattleRequest(Call(__func__, matchCount, previousOpponent, *reportId),
                     [id = *reportId] { Avenge(id); });
 }
 
-void GGameClientMessages::BuyPvpCount() { Send(Call("BuyPvpCount"), SellAttacks); }
+void GGameClientMessages::BuyPvpCount() { Send(Call(__func__), SellAttacks); }
 
-void GGameClientMessages::OutfirePvpCity(int way) { Send(Call("OutfirePvpCity", way), PutOutFire); }
+void GGameClientMessages::OutfirePvpCity(int way) { Send(Call(__func__, way), PutOutFire); }
 
 }  // namespace drossmere

@@ -34,7 +34,7 @@ void AddRankings(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::AskRankingData(RANKING_TYPE kind, RANKING_FORM scope) {
-  Send(Call("AskRankingData", kind, scope), [kind, scope] {
+  Send(Call(__func__, kind, scope), [kind, scope] {
     Store<HeldRankings>().held.insert({kind, scope});
     const auto& rows = DataRanking::Instance().GetRankingData(kind, scope);
     if (IsOpen(UI_RANKING)) PanelOf(kind).Init(scope, rows);
@@ -43,7 +43,7 @@ void GGameClientMessages::AskRankingData(RANKING_TYPE kind, RANKING_FORM scope) 
 }
 
 void GGameClientMessages::AskLegionData(std::int64_t legionId) {
-  Send(Call("AskLegionData", legionId), [legionId] {
+  Send(Call(__func__, legionId), [legionId] {
     const auto& legions = Store<RankingSamples>().legions;
     const auto legion = std::ranges::find(legions, legionId, &LegionDetail::id);
     if (legion == legions.end()) return;
@@ -53,8 +53,8 @@ void GGameClientMessages::AskLegionData(std::int64_t legionId) {
 
 void GGameClientMessages::AskHeroInfo(std::int64_t heroId, std::int64_t ownerId,
                                       std::optional<std::string_view> ownerName) {
-  std::string call = ownerName ? Call("AskHeroInfo", heroId, ownerId, *ownerName)
-                               : Call("AskHeroInfo", heroId, ownerId);
+  std::string call =
+      ownerName ? Call(__func__, heroId, ownerId, *ownerName) : Call(__func__, heroId, ownerId);
   Send(std::move(call), [heroId] {
     const auto& heroes = Store<RankingSamples>().heroes;
     const auto hero = std::ranges::find(heroes, heroId, &RankedHero::id);

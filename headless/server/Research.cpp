@@ -202,23 +202,23 @@ void AddResearch(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::CorpsUpgrade(int buildId, int baseId) {
-  Send(Call("CorpsUpgrade", buildId, baseId), [=] { RaiseCorps(buildId, baseId); });
+  Send(Call(__func__, buildId, baseId), [=] { RaiseCorps(buildId, baseId); });
 }
 
 void GGameClientMessages::MakeTech(int buildId, int techId) {
-  Send(Call("MakeTech", buildId, techId), [=] { ResearchTech(buildId, techId); });
+  Send(Call(__func__, buildId, techId), [=] { ResearchTech(buildId, techId); });
 }
 
 void GGameClientMessages::BuyAirSupport(int baseId) {
-  Send(Call("BuyAirSupport", baseId), [=] { BuyPlane(baseId); });
+  Send(Call(__func__, baseId), [=] { BuyPlane(baseId); });
 }
 
 void GGameClientMessages::UpgradeAirSupport(int baseId) {
-  Send(Call("UpgradeAirSupport", baseId), [=] { UpgradePlane(baseId); });
+  Send(Call(__func__, baseId), [=] { UpgradePlane(baseId); });
 }
 
 void GGameClientMessages::OutFightingAirSupport(int baseId, bool out) {
-  Send(Call("OutFightingAirSupport", baseId, out), [=] { SendPlaneOut(baseId, out); });
+  Send(Call(__func__, baseId, out), [=] { SendPlaneOut(baseId, out); });
 }
 
 }  // namespace drossmere

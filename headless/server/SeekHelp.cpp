@@ -131,11 +131,11 @@ void DataSeekHelp::UpdateCitySeekHelpBtn() const {
 }
 
 void GGameClientMessages::OnSeekHelp(int buildId) {
-  Send(Call("OnSeekHelp", buildId), [=] { ShortenWork(buildId); });
+  Send(Call(__func__, buildId), [=] { ShortenWork(buildId); });
 }
 
 void GGameClientMessages::OnMessageAssist(std::string_view text) {
-  Send(Call("OnMessageAssist", text), [] {
+  Send(Call(__func__, text), [] {
     ++DataLegion::Instance().MoneyAssistNum;
     StartCooldown(kMoneyAssistClock, Store<LegionHelp>().moneyCooldown,
                   ValueAttribute::Instance().SeekMoneyBtn);
@@ -143,7 +143,7 @@ void GGameClientMessages::OnMessageAssist(std::string_view text) {
 }
 
 void GGameClientMessages::OnCorpsAssist(int corpsId) {
-  Send(Call("OnCorpsAssist", corpsId), [] {
+  Send(Call(__func__, corpsId), [] {
     ++DataLegion::Instance().CorpsAssistNum;
     StartCooldown(kCorpsAssistClock, Store<LegionHelp>().corpsCooldown,
                   ValueAttribute::Instance().m_SeekCorpsBtn);
@@ -151,17 +151,17 @@ void GGameClientMessages::OnCorpsAssist(int corpsId) {
 }
 
 void GGameClientMessages::OnHelpPlayer(int requestId) {
-  Send(Call("OnHelpPlayer", requestId),
+  Send(Call(__func__, requestId),
        [=] { Answer(Kind::SpeedUps, requestId, [](const HelpRequestInfo&) { return true; }); });
 }
 
 void GGameClientMessages::OnAllHelpPlayer() {
-  Send(Call("OnAllHelpPlayer"),
+  Send(Call(__func__),
        [] { Answer(Kind::SpeedUps, 0, [](const HelpRequestInfo&) { return true; }); });
 }
 
 void GGameClientMessages::OnHelpMoney(int requestId, std::int64_t playerId) {
-  Send(Call("OnHelpMoney", requestId, playerId), [=] {
+  Send(Call(__func__, requestId, playerId), [=] {
     Answer(Kind::Coins, requestId, [](const HelpRequestInfo&) {
       return Pay({ITEM_ID::MONEY, Store<LegionHelp>().coinsPerHelp});
     });
@@ -170,7 +170,7 @@ void GGameClientMessages::OnHelpMoney(int requestId, std::int64_t playerId) {
 }
 
 void GGameClientMessages::OnHelpCorps(int requestId, std::int64_t playerId, int corpsId) {
-  Send(Call("OnHelpCorps", requestId, playerId, corpsId), [=] {
+  Send(Call(__func__, requestId, playerId, corpsId), [=] {
     Answer(Kind::Troops, requestId, [](const HelpRequestInfo& request) {
       auto& troops = Store<Army>().troops;
       const auto found = troops.find(request.corpId);

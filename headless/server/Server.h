@@ -15,7 +15,8 @@
 
 namespace drossmere::headless {
 
-/// Journals a request, such as `Call("BuildUpgrade", buildId)`, and answers it on a later frame.
+/// Journals a request, such as `Call(__func__, buildId)` in `BuildUpgrade`, and answers it on a
+/// later frame. A request's definition passes its own name, so that the name is written once.
 void Send(std::string call, Action answer = nullptr);
 
 /// Journals a request that the stand-in leaves unanswered. Its definition passes its own name, as

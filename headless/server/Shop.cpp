@@ -179,24 +179,24 @@ void BuildStore::InitializeCreateBuild(int tableId) {
 }
 
 void GGameClientMessages::ShopBuyQueue(int goodsId) {
-  Send(Call("ShopBuyQueue", goodsId), [=] { SellQueue(goodsId); });
+  Send(Call(__func__, goodsId), [=] { SellQueue(goodsId); });
 }
 
 void GGameClientMessages::ShopBuyGoods(int goodsId) {
-  Send(Call("ShopBuyGoods", goodsId), [=] { SellGoods(goodsId); });
+  Send(Call(__func__, goodsId), [=] { SellGoods(goodsId); });
 }
 
 // The server works the pack out itself, from the coins held when the request arrives.
 void GGameClientMessages::SupplementMoney(int goodsId, int total) {
-  Send(Call("SupplementMoney", goodsId, total), [=] { SellGoods(goodsId); });
+  Send(Call(__func__, goodsId, total), [=] { SellGoods(goodsId); });
 }
 
 void GGameClientMessages::OnRecharge(std::string_view productId) {
-  Send(Call("OnRecharge", productId), [id = std::string(productId)] { SellProduct(id); });
+  Send(Call(__func__, productId), [id = std::string(productId)] { SellProduct(id); });
 }
 
 void GGameClientMessages::OnRechargeGift(int activityId, double price) {
-  Send(Call("OnRechargeGift", activityId, price), [=] { SellGift(activityId); });
+  Send(Call(__func__, activityId, price), [=] { SellGift(activityId); });
 }
 
 }  // namespace drossmere

@@ -191,39 +191,39 @@ void AddTips(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::UseItem(int itemId) {
-  Send(Call("UseItem", itemId), [=] { Use(itemId); });
+  Send(Call(__func__, itemId), [=] { Use(itemId); });
 }
 
 void GGameClientMessages::SellItem(int itemId, int number) {
-  Send(Call("SellItem", itemId, number), [=] {
+  Send(Call(__func__, itemId, number), [=] {
     Sell(itemId, number);
     RefreshHeroes();
   });
 }
 
 void GGameClientMessages::DressEquip(int heroId, int itemId) {
-  Send(Call("DressEquip", heroId, itemId), [=] {
+  Send(Call(__func__, heroId, itemId), [=] {
     Dress(heroId, itemId);
     RefreshHeroes();
   });
 }
 
 void GGameClientMessages::UndressEquip(int heroId, int itemId) {
-  Send(Call("UndressEquip", heroId, itemId), [=] {
+  Send(Call(__func__, heroId, itemId), [=] {
     Undress(itemId);
     RefreshHeroes();
   });
 }
 
 void GGameClientMessages::CombineDebris(int itemId) {
-  Send(Call("CombineDebris", itemId), [=] {
+  Send(Call(__func__, itemId), [=] {
     Combine(itemId);
     RefreshHeroes();
   });
 }
 
 void GGameClientMessages::OnLegionWarShopBuy(int goodsId) {
-  Send(Call("OnLegionWarShopBuy", goodsId), [=] {
+  Send(Call(__func__, goodsId), [=] {
     const LegionWShopRow* const goods = Store<ConfigTable<LegionWShopRow>>().GetElement(goodsId);
     if (goods) BuyGoods(*goods, TABLE::ValueOr(goods->needMoney.field2, 0));
   });

@@ -18,6 +18,7 @@
 #include "headless/state/Legion.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
+#include "host/stores/PlayerInfo.h"
 #include "host/tables/LegionConfig.h"
 
 namespace drossmere {
@@ -55,6 +56,7 @@ void EnterLegion(const ServerLegion& legion, LegionPost post) {
   own.LegionName = legion.name;
   own.Level = legion.level;
   own.PeopleCount = legion.members;
+  if (post != LegionPost::Leader) own.Boss = legion.leader;
   own.Validate = legion.verify ? 1 : 0;
   own.Ask = false;
   Store<PendingApplications>().legions.clear();
@@ -155,12 +157,15 @@ void GGameClientMessages::AddLegion(int legionId) {
     if (legion->verify) {
       Store<PendingApplications>().legions.insert(legionId);
       Remark(Join(legion->name, " will answer the application"));
-    } else {
-      asked.curNum = ++legion->members;
-      EnterLegion(*legion, LegionPost::Member);
-      Remark(Join("The player has joined ", legion->name));
+      Get<drossmere::AddLegion>().UpdateLegionList(asked);
+      return;
     }
+    asked.curNum = ++legion->members;
+    EnterLegion(*legion, LegionPost::Member);
+    Remark(Join("The player has joined ", legion->name));
     Get<drossmere::AddLegion>().UpdateLegionList(asked);
+    // A member has no more legions to choose from, as after founding one.
+    GameUI::closeUI(UI_ADDLEGION);
   });
 }
 
@@ -178,8 +183,8 @@ void GGameClientMessages::CreateLegion(std::string_view name, bool verify, int i
     LegionDirectory& directory = Store<LegionDirectory>();
     int id = 1;
     for (const ServerLegion& legion : directory.legions) id = std::max(id, legion.id + 1);
-    const ServerLegion& founded =
-        directory.legions.emplace_back(ServerLegion{id, name, 1, 1, directory.capacity, verify});
+    const ServerLegion& founded = directory.legions.emplace_back(
+        ServerLegion{id, name, 1, 1, directory.capacity, verify, PlayerInfo::Instance().Name});
     EnterLegion(founded, LegionPost::Leader);
     Remark(Join("The player has founded ", name));
     GameUI::closeUI(UI_CREATELEGION);

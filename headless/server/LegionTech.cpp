@@ -14,10 +14,6 @@ namespace headless {
 
 namespace {
 
-void RedrawTech(int techId) {
-  if (IsOpen(UI_LEGIONUI)) Get<LegionTech>().UpdateTechItem(techId * kLegionTechStep);
-}
-
 /// Starts the research of the tech's next level, if no research of it runs, a next level exists
 /// and the legion can pay for it.
 void Research(int techId) {
@@ -44,16 +40,17 @@ void Research(int techId) {
   }
   record->IsOver = false;
   record->TechTimeCallBack.Start(now.UpgradeNeedTime);
-  Host().clock.WhenOver(record->TechTimeCallBack, [record, techId] {
-    FinishLegionTech(record);
-    RedrawTech(techId);
-  });
-  RedrawTech(techId);
+  WatchLegionTech(techId, record);
+  RedrawLegionTech(techId);
   // The host's store lowers the funds through the tab, whether it is open or not.
   Get<LegionTech>().ClientUpdateLegionMoney(now.UpgradeNeedMoney);
 }
 
 }  // namespace
+
+void RedrawLegionTech(int techId) {
+  if (IsOpen(UI_LEGIONUI)) Get<LegionTech>().UpdateTechItem(techId * kLegionTechStep);
+}
 
 void AddLegionTech(Catalogue& catalogue) {
   catalogue.Sample(UI_LEGIONTECHINFO, [] {

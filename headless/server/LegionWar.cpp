@@ -8,6 +8,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/LegionWar.h"
 #include "host/GGameClientMessages.h"
+#include "host/GameUI.h"
 #include "host/stores/DataLegion.h"
 
 namespace drossmere {
@@ -43,9 +44,12 @@ bool EnsureEnemy() {
   return true;
 }
 
-/// The war is over: the camps are emptied of defenders and the enemy is gone.
+/// The war is over: the camps are emptied of defenders and the enemy is gone. An enemy that has
+/// not been sent to rest is free again.
 void EndWar() {
   LegionWarAttribute& war = LegionWarAttribute::Instance();
+  WarCandidate* const enemy = FindCandidate(war.TargetInfo.LegionId);
+  if (enemy && enemy->state == kCandidateAtWar) enemy->state = kCandidateFree;
   war.TargetInfo = {};
   war.SelfInfo.Value = 0;
   war.ReportDatas.clear();
@@ -156,6 +160,10 @@ void RefreshWarMap() {
 void AddLegionWar(Catalogue& catalogue) {
   catalogue.Event("war-phase 0|1|2|3",
                   "move the legion war to a phase: normal, preparation, fighting or rest", OnPhase);
+  catalogue.Sample(UI_DECLAREWAR, [] {
+    GameUI::openUI(UI_DECLAREWAR);
+    GGameClientMessages::AskDeclareWarList();
+  });
 }
 
 }  // namespace headless

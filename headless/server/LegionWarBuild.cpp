@@ -29,6 +29,8 @@ constexpr int kPointsPerFight = 20;
 constexpr double kReturnSeconds = 600;
 /// How long the next action point takes.
 constexpr double kSecondsPerPoint = 900;
+/// How long a player who lost an attack stays out of the fighting.
+constexpr double kBeatenSeconds = 300;
 /// The enemy's post flag of `LegionWarBuild::InitPlayerByMsg`.
 constexpr int kEnemyData = 1;
 
@@ -65,6 +67,7 @@ void TellBuildings() {
 /// The war's countdowns that the server is waiting for.
 struct WarClocks {
   bool refilling = false;
+  bool beaten = false;     ///< The player's return to the fighting is watched.
   std::set<int> upgrades;  ///< The own buildings whose upgrade is watched.
 };
 
@@ -84,6 +87,18 @@ void RefillPoints() {
     if (points.count < points.max) ++points.count;
     TellPoints();
     RefillPoints();
+  });
+}
+
+/// A beaten player may fight again once the countdown is over.
+void WatchReturn() {
+  WarClocks& clocks = Store<WarClocks>();
+  if (!War().PlayerFail || clocks.beaten) return;
+  clocks.beaten = true;
+  Host().clock.WhenOver(War().PlayerCD, [] {
+    Store<WarClocks>().beaten = false;
+    War().PlayerFail = false;
+    Get<LegionWar>().UpdateBuildInfo();
   });
 }
 
@@ -147,6 +162,9 @@ void SettleAttack(int buildId, int post, bool won) {
     }
   } else {
     War().TargetInfo.Value += kPointsPerFight;
+    War().PlayerFail = true;
+    War().PlayerCD.Start(kBeatenSeconds);
+    WatchReturn();
   }
   War().ReportDatas.push_back({won, PlayerInfo::Instance().Name, defender->name, kPointsPerFight});
   Get<LegionWarReport>().AddReport(War().ReportDatas.back());
@@ -160,6 +178,7 @@ void ReadyAttack(int buildId, int post) {
   if (War().WarType != WarPhase::Fighting || !defender || defender->isDie) {
     return Remark("Refused: there is no defender to attack there");
   }
+  if (War().PlayerFail) return Remark("Refused: the player was beaten and may not fight yet");
   if (points.count <= 0) return Remark("Refused: no action point is left");
   --points.count;
   TellPoints();
@@ -207,6 +226,7 @@ void OnMateFight(const Arguments& arguments) {
 
 void KeepWarClocks() {
   RefillPoints();
+  WatchReturn();
   for (const WarBuildInfo& building : War().SelfInfo.WarBuildList) WatchUpgrade(building);
 }
 

@@ -7,6 +7,7 @@
 #include "Layer.h"
 #include "headless/state/Items.h"
 #include "headless/state/LegionShop.h"
+#include "headless/state/LegionTech.h"
 #include "headless/state/Player.h"
 #include "host/Common.h"
 #include "host/World.h"
@@ -69,6 +70,7 @@ void StartLayer() {
     RefreshHub();
   };
   Store<LegionShopOffer>().onRenew = RefreshLegionShop;
+  Store<LegionTechs>().onFinish = RedrawLegionTech;
   Store<std::optional<Layer>>().emplace();
   EnterLoginScene();
 }

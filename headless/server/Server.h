@@ -62,6 +62,8 @@ void RefreshHub();
 
 /// Marks the legion shop's renewed offer and shows it, if the legion hub is open.
 void RefreshLegionShop();
+/// Redraws the tech's row, if the legion hub is open.
+void RedrawLegionTech(int techId);
 /// Measures the tasks again after the stores have changed, and redraws the task list if it moved.
 void RefreshTaskProgress();
 

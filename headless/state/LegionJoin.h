@@ -22,8 +22,9 @@ struct ServerLegion {
   int members = 0;
   int capacity = 0;
   bool verify = false;  ///< Joining needs approval.
+  std::string leader;
 };
-FIELDS(ServerLegion, id, name, level, members, capacity, verify);
+FIELDS(ServerLegion, id, name, level, members, capacity, verify, leader);
 
 /// The server's legions and the players without a legion, whom a legion may invite.
 struct LegionDirectory {

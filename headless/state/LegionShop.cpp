@@ -23,6 +23,12 @@ constexpr std::size_t kOfferSize = 6;
 
 }  // namespace
 
+/// A share of the price below nothing would pay the buyer.
+static void Describe(Fields& in, LegionShopOffer& shop) {
+  in.Listed(shop);
+  in.RequireAtLeast("discounts", 0);
+}
+
 void LoadLegionShop(Loader& load) {
   load.Table<LegionStoreRow>("TableLegionStore");
   load.Player<LegionShopOffer>("LegionShop");

@@ -34,21 +34,22 @@ void LoadLegionTech(Loader& load) {
     record->Data = TableManager::TableLegionTech().GetElement(index);
     if (!record->Data) throw DataError(Join("LegionTechs: tech ", techId, " has no row ", index));
     record->IsOver = record->TechTimeCallBack.IsOver();
-    if (!record->IsOver) {
-      Host().clock.WhenOver(record->TechTimeCallBack, [record] { FinishLegionTech(record); });
-    }
+    if (!record->IsOver) WatchLegionTech(techId, record);
   }
 }
 
-void FinishLegionTech(const LegionTechRef& record) {
-  if (record->IsOver || !record->Data) return;
-  if (const LegionTechRow* next =
-          TableManager::TableLegionTech().GetElement(record->Data->index + 1)) {
-    record->Data = next;
-    ++record->Level;
-  }
-  record->IsOver = true;
-  record->TechTimeCallBack.Shutdown();
+void WatchLegionTech(int techId, const LegionTechRef& record) {
+  Host().clock.WhenOver(record->TechTimeCallBack, [techId, record] {
+    if (record->IsOver || !record->Data) return;
+    if (const LegionTechRow* next =
+            TableManager::TableLegionTech().GetElement(record->Data->index + 1)) {
+      record->Data = next;
+      ++record->Level;
+    }
+    record->IsOver = true;
+    record->TechTimeCallBack.Shutdown();
+    if (const auto& listener = Store<LegionTechs>().onFinish) listener(techId);
+  });
 }
 
 }  // namespace headless

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -18,13 +19,14 @@ FIELDS(LegionTechBranches, notAttack, attack);
 /// The legion's researched techs, by the tech's id.
 struct LegionTechs {
   std::map<int, LegionTechRef> researched;
+  std::function<void(int techId)> onFinish;  ///< Told when a research has ended.
 };
 FIELDS(LegionTechs, researched);
 
 /// A tech's rows have ids from its own id times this, level by level.
 inline constexpr int kLegionTechStep = 100;
 
-/// Ends a research: the tech stands at its next level.
-void FinishLegionTech(const LegionTechRef& record);
+/// Waits for the end of the tech's running research, at which the tech stands at its next level.
+void WatchLegionTech(int techId, const LegionTechRef& record);
 
 }  // namespace drossmere::headless

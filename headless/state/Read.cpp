@@ -115,6 +115,20 @@ const Document* Fields::Take(std::string_view name) {
   return nullptr;
 }
 
+void Fields::RequireAtLeast(std::string_view name, double least) const {
+  const auto below = [least](const Document& value) {
+    return value.kind == Kind::Number && value.number < least;
+  };
+  for (const Document& member : m_Place.value.members) {
+    if (member.key != name) continue;
+    const Place field = m_Place.Member(member);
+    if (below(member)) field.Fail(Join("expected a number of at least ", least));
+    for (const Document& entry : member.members) {
+      if (below(entry)) field.Member(entry).Fail(Join("expected a number of at least ", least));
+    }
+  }
+}
+
 void Fields::RejectUnknown() const {
   for (std::size_t i = 0; i < m_Taken.size(); ++i) {
     if (!m_Taken[i]) m_Place.Member(m_Place.value.members[i]).Fail("there is no such field");

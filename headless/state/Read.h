@@ -93,6 +93,9 @@ class Fields {
     }
   }
 
+  /// Fails at the field, or at the first of its entries, that is a number below `least`.
+  void RequireAtLeast(std::string_view name, double least) const;
+
   void RejectUnknown() const;
 
  private:

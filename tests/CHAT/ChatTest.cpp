@@ -167,7 +167,7 @@ TEST_F(ChatTest, LinesAreShapedByWhoSaidWhat) {
 TEST_F(ChatTest, AnInvitationJoinsOnlyAPlayerWithoutALegion) {
   samples.kept = {Line(LineKind::Invitation, kAda, "Join Blue!")};
   samples.kept.back().legionId = 77;
-  Store<LegionDirectory>().legions.push_back({77, "Blue", 3, 10, 30, false});
+  Store<LegionDirectory>().legions.push_back({77, "Blue", 3, 10, 30, false, "Ansel Pryor"});
   OpenChat();
   const std::string join = Join(kWorldLines, "/OtherInvite/Button");
   game.Tap(join);

@@ -53,6 +53,8 @@ constexpr BadFile kBadFiles[]{
      R"({"buildings": [{"BuildId": 4}, {"BuildId": 4}]})", "id 4 is repeated"},
     {"RepeatedPrompt", "texts/Zeal.json", R"({"prompts": {"64": "Again"}})",
      "prompts.64: this id is repeated"},
+    {"NegativeDiscount", "players/new/LegionShop.json", R"({"discounts": {"1": 85, "5": -10}})",
+     "discounts.5: expected a number of at least 0"},
     {"MissingTable", "tables/TableExp.json", nullptr, "this file is missing"},
     {"UnknownStore", "players/new/Cty.json", "{}", "no table or store has this name"},
     {"LayoutSyntax", "layouts/Menu.xml", "<Object>\n<Label name=\"a\"></Object>", "line 2: "},

@@ -102,11 +102,15 @@ TEST_F(AddLegionTest, AnOpenLegionTakesThePlayerInAndAFullOneRefuses) {
   EXPECT_THAT(game.Prompts(), ElementsAre("130046"));
   EXPECT_TRUE(game.IsShown(Row(44, "Join")));
 
+  HoldAnswers();
   game.Tap(Row(57, "Join"));
-  EXPECT_EQ(game.Text(Row(57, "Members")), "19 members");
-  EXPECT_FALSE(game.IsShown(Row(57, "Join")));
+  EXPECT_TRUE(game.IsShown(Row(57, "Join"))) << "nothing changes before the answer";
+  HoldAnswers(false);
+  EXPECT_FALSE(game.IsOpen(UI_ADDLEGION)) << "a member has no legion to choose any more";
+  EXPECT_EQ(directory.legions.front().members, 19);
   EXPECT_EQ(DataLegion::Instance().LegionId, 57);
   EXPECT_EQ(DataLegion::Instance().LegionName, "Red Harbour");
+  EXPECT_EQ(DataLegion::Instance().Boss, "Maelis Crowe");
 }
 
 TEST_F(AddLegionTest, AnUpdateReachesOnlyTheRowsShownNow) {

@@ -1,6 +1,7 @@
 #include "UI/Legion/JoinCheck/LegionCheck.h"
 #include "UI/Legion/JoinCheck/LegionInvite.h"
 #include "headless/state/Chat.h"
+#include "headless/state/Legion.h"
 #include "headless/state/LegionJoin.h"
 #include "host/stores/DataLegion.h"
 #include "tests/GameTest.h"
@@ -59,7 +60,7 @@ TEST_F(LegionCheckTest, TheMarkGoesAtTheTapAndTheApplicationsAreNoLongerNew) {
   HoldAnswers(false);
   EXPECT_FALSE(legion.Ask);
   EXPECT_THAT(game.Rows(kApplicants), ElementsAre("60318", "60452", "60990"));
-  EXPECT_EQ(game.Text(Applicant(60990, "Name")), "[3498ff]Tobin Marsh[-]");
+  EXPECT_EQ(game.Text(Applicant(60990, "Name")), "[3498ff]Oren Blackwood[-]");
   EXPECT_EQ(game.Text(Applicant(60990, "Level")), "Level 20");
   EXPECT_EQ(game.Picture(Applicant(60990, "Rank")), "rank_lieutenant");
 }
@@ -71,6 +72,38 @@ TEST_F(LegionCheckTest, ALateListLeavesTheApplicationsNew) {
   GameUI::closeUI(UI_LEGIONCHECK);
   HoldAnswers(false);
   EXPECT_TRUE(legion.Ask);
+}
+
+TEST_F(LegionCheckTest, TheArrivedApplicationsClearTheMembersTabsMark) {
+  game.Show(UI_LEGIONUI);
+  game.Tap("Panel/Tabs/Peoples");
+  game.Settle();
+  EXPECT_TRUE(game.IsShown("Panel/Peoples/Buttons/Check/Red"));
+  game.Tap("Panel/Peoples/Buttons/Check");
+  game.Tap("UI_LEGIONCHECK:Panel/Tabs/Check");
+  game.Settle();
+  EXPECT_FALSE(legion.Ask);
+  GameUI::closeUI(UI_LEGIONCHECK);
+  game.Settle();
+  EXPECT_TRUE(game.IsShown("Panel/Peoples/Buttons/Check"));
+  EXPECT_FALSE(game.IsShown("Panel/Peoples/Buttons/Check/Red"));
+}
+
+TEST_F(LegionCheckTest, APlayerDemotedMeanwhileDecidesNothing) {
+  OpenApplications();
+  OwnMate()->post = LegionPost::Elite;
+  for (const std::string& control :
+       {Applicant(60452, "Pass"), Applicant(60318, "Reject"), std::string("Panel/Check/PassAll"),
+        std::string("Panel/Check/RejectAll"), std::string("Panel/Check/Verify")}) {
+    game.Tap(control);
+    EXPECT_THAT(game.Requests(), IsEmpty()) << control;
+  }
+  EXPECT_TRUE(game.IsOpen(UI_LEGIONCHECK));
+  EXPECT_THAT(game.Rows(kApplicants), ElementsAre("60318", "60452", "60990"));
+
+  OwnMate()->post = LegionPost::Leader;
+  game.Tap(Applicant(60452, "Pass"));
+  EXPECT_THAT(game.Requests(), ElementsAre("LegionCheckYes(60452)"));
 }
 
 TEST_F(LegionCheckTest, PassingOrRejectingOneRemovesItsRowBeforeAnyAnswer) {

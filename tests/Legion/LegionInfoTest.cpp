@@ -53,6 +53,15 @@ TEST_F(LegionInfoTest, AtTheTopLevelTheBarIsFullOnTheLevelBelow) {
   EXPECT_EQ(game.Text("Panel/Info/Figures/Money/Value"), "120000/120000");
 }
 
+TEST_F(LegionInfoTest, AtTheTopLevelWithoutALevelBelowOnlyTheFundsStayAsTheyWere) {
+  Table<LegionRow>().Clear();
+  EditRow<LegionRow>(1).People = 20;
+  legion.Level = 1;
+  OpenHub();
+  EXPECT_EQ(game.Text("Panel/Info/Figures/Level/Value"), "1(MAX)");
+  EXPECT_EQ(game.Text("Panel/Info/Figures/Money/Value"), "");
+}
+
 TEST_F(LegionInfoTest, AMissingLevelRowLeavesTheFiguresAsTheyWere) {
   legion.Level = 40;
   OpenHub();

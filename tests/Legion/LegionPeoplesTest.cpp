@@ -201,6 +201,8 @@ TEST_F(LegionPeoplesTest, AKickGoesToTheMemberThatWasAskedAbout) {
   EXPECT_EQ(game.Rows(kList).size(), 11U);
   EXPECT_THAT(Names(), Not(Contains("Una Pike")));
   EXPECT_EQ(game.Text("Panel/Peoples/Count/Value"), "11/22");
+  EXPECT_EQ(game.Widget<ScrollState>("Panel/Peoples/Scroll").amount, 6.0 / 12)
+      << "the list stays where the seventh of twelve rows was";
   game.Tap("Panel/Peoples/Headings/Level");
   EXPECT_EQ(game.Rows(kList).size(), 11U);
 }

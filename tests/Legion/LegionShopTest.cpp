@@ -73,7 +73,8 @@ TEST_F(LegionShopTest, TheDiscountCountsInWholePercentAndRoundsThePriceUp) {
   };
   for (const Case& c :
        {Case{85, true, "-15%", "128"}, Case{99.6, true, "-1%", "149"}, Case{100, false, "", "150"},
-        Case{120, false, "", "180"}, Case{1e30, false, "", "3,221,225,471"}}) {
+        Case{120, false, "", "180"}, Case{1e30, false, "", "3,221,225,471"},
+        Case{1e300, false, "", "3,221,225,471"}}) {
     SCOPED_TRACE(c.discount);
     Store<LegionShopOffer>().discounts[kGoods] = c.discount;
     OpenShop({{kGoods, false}});
@@ -108,10 +109,17 @@ TEST_F(LegionShopTest, RefreshesLightTheStarsAndFillTheBar) {
   }
 
   // Without a last threshold the bar stays empty.
-  EditRow<LegionConfigRow>(1).luckVal = {2, 5, 0};
-  legion.RefreshCount = 3;
-  OpenShop({{kGoods, false}});
-  EXPECT_DOUBLE_EQ(game.Widget<SliderState>("Panel/Shop/Luck").value, 0);
+  for (const int last : {0, kInvalidInt32}) {
+    EditRow<LegionConfigRow>(1).luckVal = {2, 5, last};
+    legion.RefreshCount = 3;
+    OpenShop({{kGoods, false}});
+    EXPECT_DOUBLE_EQ(game.Widget<SliderState>("Panel/Shop/Luck").value, 0);
+    EXPECT_EQ(game.Text("Panel/Shop/Luck/Label"), "Luck 3/0");
+    game.Tap("Panel/Shop/Luck");
+    EXPECT_EQ(game.Text("Panel/Label"), "Refreshes 3/0");
+    game.Back();
+    game.Back();
+  }
 }
 
 TEST_F(LegionShopTest, ARefreshIsAskedForAtOnceOnlyWithEnoughTickets) {

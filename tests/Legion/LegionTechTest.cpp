@@ -157,6 +157,22 @@ TEST_F(LegionTechTest, AResearchShowsItsCountdownAndSpendsTheFunds) {
   EXPECT_TRUE(game.IsShown(Join(kGrid, "/Tech_201/Cost")));
 }
 
+TEST_F(LegionTechTest, AResearchUnderWayAtTheStartRedrawsItsRowWhenItEnds) {
+  auto record = std::make_shared<LegionTechResearchInfo>();
+  record->Data = Table<LegionTechRow>().GetElement(300);
+  record->IsOver = false;
+  record->TechTimeCallBack.Start(60);
+  Store<LegionTechs>().researched[3] = record;
+  WatchLegionTech(3, record);
+  OpenTab();
+  EXPECT_EQ(game.Text(Row(3, "Time/Label")), "00:01:00");
+
+  game.Wait(60);
+  game.Settle();
+  EXPECT_EQ(game.Text(Join(kGrid, "/Tech_301/Level")), "Level 1");
+  EXPECT_TRUE(game.IsShown(Join(kGrid, "/Tech_301/Cost")));
+}
+
 TEST_F(LegionTechTest, ARedrawReachesOnlyTheBranchOnScreen) {
   OpenTab();
   game.Tap(kRight);

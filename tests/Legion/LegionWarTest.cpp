@@ -3,6 +3,7 @@
 #include "UI/Legion/War/LegionWar.h"
 #include "headless/state/Legion.h"
 #include "headless/state/LegionWar.h"
+#include "host/GGameClientMessages.h"
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/LegionWarAttribute.h"
 #include "host/stores/ValueAttribute.h"
@@ -34,8 +35,9 @@ class LegionWarTest : public GameTest {
   /// The controls of the map that show, by name.
   std::string Shown() const {
     std::string shown;
-    for (const std::string_view path : {"TopRight/Close", "BottomLeft", "TopLeft", "State",
-                                        "Declare", "See", "Fighting", "Back", "Points"}) {
+    for (const std::string_view path :
+         {"Move/Self", "Move/Target", "TopRight/Close", "BottomLeft", "TopLeft", "State", "Declare",
+          "See", "Fighting", "Back", "Points"}) {
       if (game.IsShown(path)) shown += Join(shown.empty() ? "" : " ", path);
     }
     return shown;
@@ -51,10 +53,10 @@ TEST_F(LegionWarTest, OpensOnTheEnemyCampOnlyWhileTheFightingLasts) {
     double x;
   };
   for (const Case& c : {
-           Case{WarPhase::Normal, "TopRight/Close BottomLeft TopLeft State Declare", 0},
-           Case{WarPhase::Preparation, "TopRight/Close BottomLeft TopLeft State See", 0},
-           Case{WarPhase::Fighting, "State Back Points", -1136},
-           Case{WarPhase::Rest, "TopRight/Close BottomLeft TopLeft State Declare", 0},
+           Case{WarPhase::Normal, "Move/Self TopRight/Close BottomLeft TopLeft State Declare", 0},
+           Case{WarPhase::Preparation, "Move/Self TopRight/Close BottomLeft TopLeft State See", 0},
+           Case{WarPhase::Fighting, "Move/Target State Back Points", -1136},
+           Case{WarPhase::Rest, "Move/Self TopRight/Close BottomLeft TopLeft State Declare", 0},
        }) {
     SCOPED_TRACE(static_cast<int>(c.phase));
     OpenIn(c.phase);
@@ -100,17 +102,30 @@ TEST_F(LegionWarTest, PansToTheEnemyAndChangesTheControlsOnlyWhenThePanEnds) {
   OpenIn(WarPhase::Preparation);
   game.Tap("See");
   EXPECT_TRUE(game.IsShown("Blocker"));
-  EXPECT_TRUE(game.IsShown("TopRight/Close"));
+  EXPECT_EQ(Shown(), "Move/Self Move/Target TopRight/Close BottomLeft TopLeft State See");
   EXPECT_FALSE(Get<LegionWar>().GetInSelf());
+  // The blocker keeps the buildings of either camp from answering meanwhile.
+  game.Tap(Join(kOwnHq, "/Model"));
+  EXPECT_FALSE(game.IsOpen(UI_DECLAREWARBUILD));
   game.Wait(0.5);
   EXPECT_FALSE(game.IsShown("Blocker"));
   EXPECT_EQ(game.LookOf("Move").position.x, -1136);
-  EXPECT_EQ(Shown(), "State Back Points");
+  EXPECT_EQ(Shown(), "Move/Target State Back Points");
 
   game.Tap("Back");
   game.Wait(0.5);
   EXPECT_EQ(game.LookOf("Move").position.x, 0);
-  EXPECT_EQ(Shown(), "TopRight/Close BottomLeft TopLeft State See");
+  EXPECT_EQ(Shown(), "Move/Self TopRight/Close BottomLeft TopLeft State See");
+}
+
+TEST_F(LegionWarTest, ShowingTheMapAgainDuringAPanKeepsItsCamp) {
+  OpenIn(WarPhase::Fighting);
+  game.Tap("Back");
+  GameUI::openUI(UI_LEGIONWAR);
+  game.Wait(1);
+  EXPECT_FALSE(Get<LegionWar>().GetInSelf());
+  EXPECT_EQ(game.LookOf("Move").position.x, -1136);
+  EXPECT_EQ(Shown(), "Move/Target State Back Points");
 }
 
 TEST_F(LegionWarTest, APhaseChangeDuringAPanBringsTheOwnCampBackAtOnce) {
@@ -122,7 +137,7 @@ TEST_F(LegionWarTest, APhaseChangeDuringAPanBringsTheOwnCampBackAtOnce) {
   EXPECT_FALSE(game.IsShown("Blocker"));
   game.Wait(1);
   EXPECT_EQ(game.LookOf("Move").position.x, 0);
-  EXPECT_EQ(Shown(), "TopRight/Close BottomLeft TopLeft State See");
+  EXPECT_EQ(Shown(), "Move/Self TopRight/Close BottomLeft TopLeft State See");
 }
 
 TEST_F(LegionWarTest, APanThatEndsAfterTheMapClosedChangesNothing) {
@@ -193,6 +208,31 @@ TEST_F(LegionWarTest, FundsAndTokensFollowTheirValuesAndPointsWaitForTheHost) {
   EXPECT_EQ(game.Text("Points/Count"), "Action points: 2/5");
 }
 
+TEST_F(LegionWarTest, ALostAttackKeepsThePlayerOutOfTheFightingUntilTheCountdownEnds) {
+  OpenIn(WarPhase::Fighting);
+  EXPECT_FALSE(game.IsShown("Fail"));
+  game.Tap(Join(kEnemyBarracks, "/Model"));
+  game.Tap("UI_DECLAREWARBUILD:Panel/Posts/Grid/Player_00001");
+  game.Cause("deploy");
+  game.Tap("BottomRight/Corvel/Lineup/start");
+  game.Cause("lose");
+  game.Tap("Corvel/OK");
+  game.Requests();
+  game.Scenes();
+
+  game.Show(UI_LEGIONWAR);
+  EXPECT_TRUE(game.IsShown("Fail"));
+  EXPECT_EQ(game.Text("Fail/Time"), "00:05:00");
+  // Meanwhile the server turns attacks away.
+  GGameClientMessages::OnLegionReadyAttack(2, 3);
+  game.Settle();
+  EXPECT_THAT(game.Scenes(), IsEmpty());
+
+  game.Wait(300);
+  EXPECT_FALSE(war.PlayerFail);
+  EXPECT_FALSE(game.IsShown("Fail"));
+}
+
 TEST_F(LegionWarTest, OpeningClearsTheWarBadge) {
   ValueAttribute::Instance().LegionWar.Set(2);
   OpenIn(WarPhase::Normal);
@@ -229,19 +269,27 @@ TEST_F(LegionWarTest, TheHostMovesTheWarThroughItsPhases) {
   EXPECT_EQ(war.WarType, WarPhase::Normal);
   EXPECT_EQ(war.TargetInfo.Name, "");
   EXPECT_FALSE(game.IsShown(kEnemyHq));
-  EXPECT_TRUE(game.IsShown("Declare"));
+  // The war ended without a rest, so its enemy is free again.
+  game.Tap("Declare");
+  EXPECT_EQ(game.Text("Panel/Scroll/Grid/00000/Name"), "Iron Jackals");
+  EXPECT_EQ(game.Text("Panel/Scroll/Grid/00000/Button/Label"), "Declare war");
+  GameUI::closeUI(UI_DECLAREWAR);
+  game.Settle();
 
+  // A war that the host starts is fought with the first free legion.
   game.Cause("war-phase 2");
-  EXPECT_EQ(war.TargetInfo.Name, "Northern Lancers");
-  EXPECT_TRUE(game.IsShown(kEnemyHq));
+  EXPECT_EQ(war.TargetInfo.Name, "Iron Jackals");
   EXPECT_TRUE(game.IsChecked("State/Fight"));
   EXPECT_TRUE(Get<LegionWar>().GetInSelf());
+  game.Tap("Fighting");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.IsShown(kEnemyHq));
 
   war.SelfInfo.Value = 60;
   game.Cause("war-phase 3");
   EXPECT_TRUE(war.IsWin);
   EXPECT_EQ(game.Text("State/Rest/Panel/Text"),
-            "Your legion has beaten Northern Lancers, and rests before its next war.");
+            "Your legion has beaten Iron Jackals, and rests before its next war.");
 }
 
 class DeclareWarTest : public LegionWarTest {
@@ -300,7 +348,8 @@ TEST_F(DeclareWarTest, AShortStateListAndAnUnknownLevelLeaveTheirRowsInert) {
                           {.id = 91, .name = "Ash Riders", .level = 4, .curNum = 9}},
                          {0});
   EXPECT_THAT(game.Errors(), ElementsAre("legionData is null legionLevel:99"));
-  EXPECT_EQ(Row(0, "Members"), "Members: {0}/{1}");
+  EXPECT_FALSE(game.IsShown("Panel/Scroll/Grid/00000/Members"));
+  EXPECT_TRUE(game.IsShown("Panel/Scroll/Grid/00001/Members"));
   EXPECT_EQ(Row(1, "Button/Label"), "At war");
   EXPECT_EQ(game.LookOf("Panel/Scroll/Grid/00001/Button").color, kButtonGrey);
   Tap(1);

@@ -207,6 +207,28 @@ TEST_F(EquipTipsTest, ShopGoodsShowAttributesOrElseTheirDescription) {
   EXPECT_TRUE(game.IsShown("Panel/Info/Part"));
 }
 
+TEST_F(EquipTipsTest, ShopGoodsLeaveNoCountOrBackgroundOfTheirOwnBehind) {
+  Own(kShard, 3);
+  for (const Int2 recipe : {Int2{}, Int2{999, 5}}) {
+    shard.Debris = recipe;
+    OpenGoods<LegionStoreRow>(50, shard, BuyType::LegionShop);
+    EXPECT_TRUE(game.IsShown("Panel/Item/Debris"));
+    EXPECT_EQ(game.Text("Panel/Item/DebrisLabel"), "");
+    EXPECT_FALSE(game.IsShown(kNeeded));
+  }
+
+  // A table row that refills the window has the layout's own background again.
+  ItemRow& whetstone = EditRow<ItemRow>(902);
+  whetstone.Name = "Whetstone";
+  sabre.Quality = 2;
+  OpenGoods<LegionStoreRow>(50, whetstone, BuyType::LegionShop);
+  EXPECT_EQ(game.Picture("Panel/Item/Bg"), "icon_base");
+  Open<EquipTips>().InitByData(sabre);
+  EXPECT_EQ(game.Picture("Panel/Item/Bg"), "icon_base02");
+  EXPECT_EQ(game.LookOf("Panel/Item/Bg").color, QualityColor(2));
+  EXPECT_THAT(game.Rows(kButtons), IsEmpty());
+}
+
 TEST_F(EquipTipsTest, LegionShopRoundsItsDiscountAndRetriesTheGoodsOfTheClick) {
   Store<LegionShopOffer>().discounts[50] = 85.7;
   Store<LegionShopOffer>().offer = {{50, false}, {51, false}};

@@ -3,6 +3,7 @@
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
 #include "Config/ScreenKeys.h"
+#include "UI/Legion/LegionPosts.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataCountInfo.h"
@@ -17,10 +18,6 @@ namespace {
 
 /// The notice scrolls once its text is taller than this.
 constexpr double kNoticeHeight = 150;
-
-LegionPost OwnPost() {
-  return DataLegion::Instance().GetPlayerPost(PlayerInfo::Instance().PlayerId);
-}
 
 const LegionPlayerExpRow* DonationRow() {
   return TableManager::TableLegionPlayerExp().GetElement(PlayerInfo::Instance().Level);
@@ -66,16 +63,15 @@ void LegionInfo::InitFigures() {
   const auto top = static_cast<int>(levels.Count());
   const Label level = Find<Label>("Panel/Info/Figures/Level/Value");
   const Label funds = Find<Label>("Panel/Info/Figures/Money/Value");
-  if (legion.Level == top) {
-    // At the top level the bar stays full, on the last level that had a rise to make.
-    const LegionRow* const below = levels.GetElement(top - 1);
-    if (!below) return;
-    level.SetLabelText(Join(top, "(MAX)"));
-    funds.SetLabelText(OutOf(below->UpgradeContribution, below->UpgradeContribution));
-    return;
-  }
   const LegionRow* const row = levels.GetElement(legion.Level);
   if (!row) return;
+  if (legion.Level == top) {
+    // At the top level the bar stays full, on the last level that had a rise to make.
+    level.SetLabelText(Join(top, "(MAX)"));
+    const LegionRow* const below = levels.GetElement(top - 1);
+    if (below) funds.SetLabelText(OutOf(below->UpgradeContribution, below->UpgradeContribution));
+    return;
+  }
   level.SetLabelText(legion.Level);
   funds.SetLabelText(OutOf(legion.Money, row->UpgradeContribution));
 }

@@ -4,12 +4,18 @@
 
 #include "host/Util.h"
 #include "host/stores/DataLegion.h"
+#include "host/stores/PlayerInfo.h"
 
 namespace drossmere {
 
 /// A post's name, as the player reads it.
 inline std::string PostName(LegionPost post) {
   return Util::GetStringManager(Join("LegionPost_", static_cast<int>(post)));
+}
+
+/// The player's own post, as it stands now: posts change while the legion's windows are open.
+inline LegionPost OwnPost() {
+  return DataLegion::Instance().GetPlayerPost(PlayerInfo::Instance().PlayerId);
 }
 
 /// The post one step up or down.

@@ -55,7 +55,7 @@ void LegionShop::Init() {
   const int refreshes = legion.RefreshCount;
   const Int3 luck = settings->luckVal;
 
-  const int full = TABLE::ValueOr(luck.field3, 0);
+  const int full = LuckGoal(*settings);
   Find<Slider>("Panel/Shop/Luck").SetValue(Fraction(refreshes, full));
   Find<Label>("Panel/Shop/Luck/Label").SetLabel(refreshes, full);
   Find<Label>("Panel/Shop/Refresh/Label")

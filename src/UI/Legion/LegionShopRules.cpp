@@ -9,6 +9,8 @@
 
 namespace drossmere {
 
+int LuckGoal(const LegionConfigRow& settings) { return TABLE::ValueOr(settings.luckVal.field3, 0); }
+
 int ShopDiscountPercent(int goodsId) {
   const double percent = std::trunc(DataLegion::Instance().GetShopDiscount(goodsId));
   if (!(percent > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();

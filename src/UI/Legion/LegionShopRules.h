@@ -2,11 +2,16 @@
 
 #include <cstdint>
 
+#include "host/tables/LegionConfig.h"
 #include "host/tables/LegionShops.h"
 
-// The legion shop's prices, which its tab and the tips window's purchase share.
+// The legion shop's luck and prices, which its tab, its luck tip and the tips window's purchase
+// share.
 
 namespace drossmere {
+
+/// The refreshes that light the last luck star and fill the luck bar; 0 when unset.
+int LuckGoal(const LegionConfigRow& settings);
 
 /// The whole percent of the full price that the goods cost; a fraction of a percent is dropped.
 int ShopDiscountPercent(int goodsId);

@@ -1,8 +1,8 @@
 #include "UI/Legion/LegionStarTips.h"
 
+#include "UI/Legion/LegionShopRules.h"
 #include "host/stores/DataLegion.h"
 #include "host/tables/LegionConfig.h"
-#include "host/tables/LegionShops.h"
 
 namespace drossmere {
 
@@ -11,8 +11,7 @@ void LegionStarTips::OnStart() { BindClick("Panel/Bg/Close", &LegionStarTips::On
 void LegionStarTips::Init() {
   const LegionConfigRow* const settings = TableManager::TablelegionConfig().GetElement(1);
   if (!settings) return;
-  Find<Label>("Panel/Label")
-      .SetLabel(DataLegion::Instance().RefreshCount, settings->luckVal.field3);
+  Find<Label>("Panel/Label").SetLabel(DataLegion::Instance().RefreshCount, LuckGoal(*settings));
 }
 
 }  // namespace drossmere

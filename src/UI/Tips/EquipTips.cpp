@@ -107,7 +107,7 @@ void EquipTips::InitByLegionShop(const ItemRow& row, const LegionGoodsRow& goods
 
   const int held = DataItem::GetItemCount(row.index);
   const std::optional<Recipe> recipe = RecipeOf(row);
-  ShowDebrisMarks(debris, recipe ? OutOf(held, recipe->needed) : Join(held));
+  ShowDebrisMarks(debris, recipe ? OutOf(held, recipe->needed) : "");
 
   const bool hasAttributes = !TABLE::IsInvalidInt32(row.Attr);
   ShowAttributes(row, hasAttributes ? Util::getEquipAttrByTableId(row.index) : row.Description,
@@ -126,7 +126,10 @@ void EquipTips::ShowPiece(const ItemRow& row, const ItemRow* debris) {
   if (ownedPiece && ownedPiece->IsMaxLevel) {
     Util::SetItemAnimation(m_Picture, kGlowPosition, kGlowSize, ownedPiece->color);
   }
-  m_Picture.FindChild<Sprite>("Bg").SetColor(QualityColor(row.Quality));
+  // A legion-shop fill may have left the plain background behind.
+  const auto background = m_Picture.FindChild<Sprite>("Bg");
+  background.SetSpriteName(kQualityBackground);
+  background.SetColor(QualityColor(row.Quality));
 
   const std::string attributes =
       m_ItemInfo ? Util::getEquipAttr(m_ItemInfo->ItemId) : Util::getEquipAttrByTableId(row.index);

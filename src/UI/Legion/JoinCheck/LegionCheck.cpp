@@ -6,6 +6,8 @@
 #include "Config/Rows.h"
 #include "Config/Screens.h"
 #include "UI/Legion/JoinCheck/LegionCheckItem.h"
+#include "UI/Legion/LegionPosts.h"
+#include "UI/Legion/MemberList/LegionPeoples.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
 
@@ -53,7 +55,7 @@ void LegionCheck::Init(std::span<const LegionApplicantInfo> applicants) {
     m_Rows.push_back({applicant.playerId, row});
   }
   grid.Reposition();
-  // (the members tab follows Ask once it stands)
+  Get<LegionPeoples>().UpdateApplication();
 }
 
 void LegionCheck::UpdateShow(std::int64_t playerId) {
@@ -65,16 +67,19 @@ void LegionCheck::UpdateShow(std::int64_t playerId) {
 }
 
 void LegionCheck::OnClickPassAll() {
+  if (!ManagesLegion(OwnPost())) return;
   GGameClientMessages::LegionCheckYes(kEveryApplicant);
   OnClickClose();
 }
 
 void LegionCheck::OnClickRejectAll() {
+  if (!ManagesLegion(OwnPost())) return;
   GGameClientMessages::LegionCheckNo(kEveryApplicant);
   OnClickClose();
 }
 
 void LegionCheck::OnClickVerify() {
+  if (!ManagesLegion(OwnPost())) return;
   GGameClientMessages::SetVerifyState(DataLegion::Instance().Validate == 0 ? 1 : 0);
   OnClickClose();
 }

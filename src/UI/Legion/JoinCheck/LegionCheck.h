@@ -13,7 +13,8 @@ namespace drossmere {
 class LegionCheckItem;
 
 /// The applications tab of the window where the leader and officers decide who comes in: each
-/// applicant passed or turned down, all at once, and whether joining needs approval.
+/// applicant passed or turned down, all at once, and whether joining needs approval. Posts change
+/// while the window is open, so each decision asks for the player's post again.
 class LegionCheck final : public Component {
  public:
   /// Shows the applications that the host sent, which are then no longer new.

@@ -2,6 +2,7 @@
 
 #include "Config/Screens.h"
 #include "UI/Legion/JoinCheck/LegionCheck.h"
+#include "UI/Legion/LegionPosts.h"
 #include "host/GGameClientMessages.h"
 #include "host/Util.h"
 #include "host/tables/Progress.h"
@@ -24,13 +25,13 @@ void LegionCheckItem::Init(const LegionApplicantInfo& applicant) {
 }
 
 void LegionCheckItem::OnClickPass() {
-  if (m_PlayerId <= 0) return;
+  if (m_PlayerId <= 0 || !ManagesLegion(OwnPost())) return;
   GGameClientMessages::LegionCheckYes(m_PlayerId);
   Get<LegionCheck>().UpdateShow(m_PlayerId);
 }
 
 void LegionCheckItem::OnClickReject() {
-  if (m_PlayerId <= 0) return;
+  if (m_PlayerId <= 0 || !ManagesLegion(OwnPost())) return;
   GGameClientMessages::LegionCheckNo(m_PlayerId);
   Get<LegionCheck>().UpdateShow(m_PlayerId);
 }

@@ -41,10 +41,6 @@ constexpr double kColumnOffset = 80;
 
 constexpr std::string_view kMenuButtons = "Panel/Peoples/Menu/Buttons";
 
-LegionPost OwnPost() {
-  return DataLegion::Instance().GetPlayerPost(PlayerInfo::Instance().PlayerId);
-}
-
 }  // namespace
 
 void LegionPeoples::OnStart() {

@@ -27,6 +27,8 @@ void LegionTech::OnStart() {
   right.SetLuaConditions(Callback(&LegionTech::MayChooseAttack));
 }
 
+void LegionTech::OnHide() { m_Pool.clear(); }
+
 void LegionTech::ShowTab() {
   UpdateHaveMoney();
   const DataLegion& legion = DataLegion::Instance();

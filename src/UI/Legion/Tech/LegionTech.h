@@ -36,6 +36,7 @@ class LegionTech final : public Component {
   };
 
   void OnStart() override;
+  void OnHide() override;
   void ShowTab();
   bool MayChooseAttack(bool on);
   void OnClickLeft(bool on);

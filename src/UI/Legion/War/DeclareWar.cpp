@@ -40,9 +40,12 @@ void DeclareWar::AddItem(std::size_t index, const WarCandidateInfo& candidate, c
                             ZeroPadded(static_cast<std::int64_t>(index), 5));
   row.FindChild<Label>("Name").SetLabelText(candidate.name);
   row.FindChild<Label>("Level").SetLabel(candidate.level);
+  const Label members = row.FindChild<Label>("Members");
   if (const LegionRow* level = TableManager::TableLegion().GetElement(candidate.level)) {
-    row.FindChild<Label>("Members").SetLabel(candidate.curNum, level->People);
+    members.SetLabel(candidate.curNum, level->People);
   } else {
+    // Without the level's member cap the row goes without its member count.
+    members.SetActive(false);
     logger::error(Join("legionData is null legionLevel:", candidate.level));
   }
 

@@ -39,7 +39,7 @@ constexpr std::string_view kOpenToAttack = "juntuanzhan_gongjii";
 constexpr std::string_view kForbidden = "juntuanzhan_jinzhigongji";
 constexpr std::string_view kConstructionName = "Construction";
 
-constexpr std::string_view kCampPaths[] = {"Move/Target", "Move/Self"};
+std::string_view CampPath(bool self) { return self ? "Move/Self" : "Move/Target"; }
 
 LegionWarAttribute& War() { return LegionWarAttribute::Instance(); }
 
@@ -88,7 +88,7 @@ void LegionWar::OnStart() {
 
 void LegionWar::BindSlots(bool self) {
   auto& slots = self ? m_SelfSlots : m_TargetSlots;
-  const Object camp = Find(kCampPaths[self ? 1 : 0]);
+  const Object camp = Find(CampPath(self));
   for (const WarBuildPlace& place : LEGION_WAR_BUILD) {
     const int id = static_cast<int>(place.TableId);
     const Object building = camp.FindChild(place.Path);
@@ -122,10 +122,8 @@ void LegionWar::CreatePoints() {
 }
 
 void LegionWar::OnShow() {
-  m_Blocker.SetActive(false);
   Root().SetLocalPositionX(0);
-  m_InSelf = War().WarType != WarPhase::Fighting;
-  m_Move.SetLocalPositionX(m_InSelf ? 0 : -kCampDistance);
+  PlaceCamp(War().WarType != WarPhase::Fighting);
   UpdateInfo();
   ValueAttribute::Instance().LegionWar.Set(0);
 }
@@ -136,12 +134,21 @@ void LegionWar::OnHide() {
   m_TargetSlots.clear();
 }
 
-void LegionWar::ShowOwnCamp() {
+void LegionWar::PlaceCamp(bool self) {
   // A pan that is under way would otherwise carry the map off again and leave its blocker up.
   Tween(m_Move, TweenKind::Position).Stop();
   m_Blocker.SetActive(false);
-  m_InSelf = true;
-  m_Move.SetLocalPositionX(0);
+  m_InSelf = self;
+  m_Move.SetLocalPositionX(self ? 0 : -kCampDistance);
+  ShowCampsInView();
+}
+
+void LegionWar::ShowOwnCamp() { PlaceCamp(true); }
+
+void LegionWar::ShowCampsInView(bool both) {
+  // The camp out of view takes no taps: a building there would answer for the wrong camp.
+  Find(CampPath(true)).SetActive(both || m_InSelf);
+  Find(CampPath(false)).SetActive(both || !m_InSelf);
 }
 
 void LegionWar::UpdateInfo() {
@@ -298,6 +305,7 @@ void LegionWar::OnClickBack() {
 void LegionWar::StartPan(Pan direction) {
   m_Direction = direction;
   m_Blocker.SetActive(true);
+  ShowCampsInView(true);
   Vector3 target = m_Move.GetLocalPosition();
   target.x = direction == Pan::ToEnemy ? -kCampDistance : 0;
   Util::TweenPositionBegin(m_Move, kPanSeconds, target).OnFinished(WhileOpen(&LegionWar::OnPanEnd));
@@ -305,10 +313,13 @@ void LegionWar::StartPan(Pan direction) {
 
 void LegionWar::OnPanEnd() {
   m_Blocker.SetActive(false);
+  ShowCampsInView();
   UpdateBuildInfo();
 }
 
 void LegionWar::OnClickBuild(bool self, int tableId) {
+  // While the map pans both camps show, and the flag already names the camp it is bound for.
+  if (m_Blocker.GetActive()) return;
   const WarPhase phase = War().WarType;
   const bool atWar = phase == WarPhase::Preparation || phase == WarPhase::Fighting;
   if (self) {

@@ -44,7 +44,11 @@ class LegionWar final : public Component {
 
   void BindSlots(bool self);
   void CreatePoints();
+  /// Puts one camp in view at once, ending any pan.
+  void PlaceCamp(bool self);
   void ShowOwnCamp();
+  /// Shows the camp in view, or both while the map pans from one to the other.
+  void ShowCampsInView(bool both = false);
   void DrawOwnBuildings();
   void DrawEnemyBuildings();
   void DrawFightingBar();

@@ -120,7 +120,7 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
   std::sort(held.begin(), held.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const Object root : Host().windows.VisibleRoots()) {
-    if (auto shownWrong = CheckShown(Outline(root, {}), Host().tree.PathOf(root), held, waiting))
+    if (auto shownWrong = CheckShown(ShownTexts(root), Host().tree.PathOf(root), held, waiting))
       return shownWrong;
   }
 

@@ -258,6 +258,17 @@ std::string Outline(Object root, std::span<const Object> controls) {
   return page.Finish();
 }
 
+std::string ShownTexts(Object root) {
+  std::string texts;
+  Host().tree.Walk(root, [&texts](Object object, const Node& node) {
+    if (!node.look.active) return false;
+    const std::string text = std::visit(WidgetText{object}, node.look.widget);
+    if (!text.empty()) texts += Join(text, "\n");
+    return true;
+  });
+  return texts;
+}
+
 std::string ControlList(Object root, std::span<const Object> controls) {
   Page page;
   for (const Object control : controls) {

@@ -130,83 +130,13 @@ TEST(ScreenTable, DeclaresEachKeyOnceAndEachComponentUnderOneKey) {
   }
 }
 
-/// The keys that were still to be built when the table was made. The planned list only shrinks: a
-/// key leaves it when its screen is built, and none comes back.
-constexpr std::string_view kOncePlanned[]{"UI_LEGIONBOSSREWARDTIPS",
-                                          "UI_LEGIONTECHINFO",
-                                          "UI_RECHARGEGIFT",
-                                          "UI_SHOPRECHARGE",
-                                          "UI_NOTICEINVITE",
-                                          "UI_INVITEMAIL",
-                                          "UI_LEGIONBOSSDONATE",
-                                          "UI_HERO",
-                                          "UI_HEROATTR",
-                                          "UI_HEROUPGRADE",
-                                          "UI_HEROUPGRADEINFO",
-                                          "UI_SELHERO",
-                                          "UI_EQUIPINTENSIFY",
-                                          "UI_MEDAL",
-                                          "UI_MEDALINFO",
-                                          "UI_MEDALOPEN",
-                                          "UI_LUCKYDRAWANIM",
-                                          "UI_LUCKYDRAW_INFO",
-                                          "UI_ITEMBAG",
-                                          "UI_ANCHOR",
-                                          "UI_MAIL",
-                                          "UI_INJURED",
-                                          "UI_CHAT",
-                                          "UI_CHATINFO",
-                                          "UI_CHAT_MASK_LIST",
-                                          "UI_SELECT_PAIRVATE",
-                                          "UI_NOTICE",
-                                          "UI_RANKING",
-                                          "UI_RANKLEGION",
-                                          "UI_RANKHEROINFO",
-                                          "UI_OLD_RANKING",
-                                          "UI_LEGIONUI",
-                                          "UI_LEGIONLIMITS",
-                                          "UI_ADDLEGION",
-                                          "UI_CREATELEGION",
-                                          "UI_LEGIONCHECK",
-                                          "UI_LEGIONMAIL",
-                                          "UI_LEGION_STAR_TIPS",
-                                          "UI_LEGIONWELFARE",
-                                          "UI_LEGIONBOSS",
-                                          "UI_LEGIONASSIST",
-                                          "UI_MONEYASSIST",
-                                          "UI_CORPSASSIST",
-                                          "UI_SEEKHELP",
-                                          "UI_LEGIONWAR",
-                                          "UI_DECLAREWAR",
-                                          "UI_DECLAREWARBUILD",
-                                          "UI_DECLAREWARBUILD_UPGRADE",
-                                          "UI_LEGIONWARATTR",
-                                          "UI_LEGIONWARREPORT",
-                                          "UI_LEGIONWARSHOP",
-                                          "UI_TASK",
-                                          "UI_REWARD",
-                                          "UI_LOGINREWARDINFO",
-                                          "UI_RECOMMENDREADME",
-                                          "UI_REWARD_RECOMMEND_BOX_SHOW",
-                                          "UI_SECRET_BOX",
-                                          "UI_LUCKYREADME",
-                                          "UI_TIME_RESULT",
-                                          "UI_TIME_RESULT_TEN",
-                                          "UI_ACTIVITY",
-                                          "UI_CHANGE",
-                                          "UI_ZHUANPAN",
-                                          "UI_ACTIVITY_ZHUANPAN",
-                                          "UI_FIRSTRECHARGE",
-                                          "UI_MONEY_BOX",
-                                          "UI_VIP",
-                                          "UI_VIP_BUY"};
-
-TEST(ScreenTable, DeclaresAllKeysAndPlansNoneThatWasBuilt) {
+TEST(ScreenTable, DeclaresAllKeysAndPlansNone) {
   EXPECT_EQ(Layer::Table().size(), 133U);
+  Strings planned;
   for (const ScreenLine& line : Layer::Table()) {
-    if (line.state != ScreenState::Planned) continue;
-    EXPECT_THAT(kOncePlanned, Contains(line.key.name)) << "built once, so never planned again";
+    if (line.state == ScreenState::Planned) planned.emplace_back(line.key.name);
   }
+  EXPECT_THAT(planned, IsEmpty()) << "every screen is built, so none is planned again";
 }
 
 TEST(ScreenTable, LeavesOnlyTheseKeysWithoutComponents) {

@@ -5,6 +5,7 @@
 #include "Config/Globals.h"
 #include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionPosts.h"
+#include "UI/Legion/LegionShop.h"
 #include "UI/Legion/LegionUI.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
 #include "headless/server/Server.h"
@@ -51,10 +52,12 @@ bool Allows(bool (*right)(LegionPost own, LegionPost member), const LegionMate& 
   return false;
 }
 
-/// A donation's reward goes to the legion's funds and the donor's contribution.
+/// A donation's reward goes to the legion's funds and the donor's contribution, which the legion
+/// shop takes as payment.
 void Credit(const LegionPlayerExpRow& row) {
   DataLegion::Instance().Money += row.exp;
   if (LegionMate* const own = OwnMate()) own->member->Contribute += row.exp;
+  AddItem(ITEM_ID::LEGION_CONTRIBUTION, row.exp);
 }
 
 void DonateCoins() {
@@ -71,6 +74,7 @@ void DonateCoins() {
   Credit(*row);
   AnnounceStateChange();
   Get<LegionInfo>().InitDonate();
+  Get<LegionShop>().UpdateRefresh();
 }
 
 void DonateSupplies(int count) {
@@ -83,6 +87,7 @@ void DonateSupplies(int count) {
   for (int i = 0; i < count; ++i) Credit(*row);
   AnnounceStateChange();
   Get<LegionInfo>().InitDonate();
+  Get<LegionShop>().UpdateRefresh();
 }
 
 void PostNotice(const std::string& text) {

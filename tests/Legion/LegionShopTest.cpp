@@ -3,6 +3,7 @@
 #include "headless/state/LegionShop.h"
 #include "host/Common.h"
 #include "host/stores/DataLegion.h"
+#include "host/tables/Legion.h"
 #include "host/tables/LegionConfig.h"
 #include "host/tables/LegionShops.h"
 #include "tests/GameTest.h"
@@ -176,6 +177,17 @@ TEST_F(LegionShopTest, TheRowsBuyButtonSendsAtOnceAndTheServerDecides) {
   EXPECT_TRUE(game.IsShown(Goods(kGoods, "Bought")));
   EXPECT_EQ(DataItem::GetItemCount(kSabre), 1);
   EXPECT_EQ(game.Text("Panel/Shop/Contribution"), "Contribution 0");
+}
+
+TEST_F(LegionShopTest, ADonationsContributionCanBeSpentInTheShop) {
+  EditRow<LegionPlayerExpRow>(player.Level).exp = 54;
+  SetItem(ITEM_ID::LEGION_GOODS, 1);
+  GameUI::openUI(UI_LEGIONUI);
+  game.Settle();
+  game.Tap("Panel/Info/Donate/Buttons/Goods");
+  EXPECT_THAT(game.Requests(), ElementsAre("DonateGoods()"));
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::LEGION_CONTRIBUTION), 1054);
+  EXPECT_EQ(game.Text("Panel/Shop/Contribution"), "Contribution 1054");
 }
 
 TEST_F(LegionShopTest, GoodsWithoutRowsAreFilledAsFarAsTheyGo) {

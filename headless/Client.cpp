@@ -19,6 +19,12 @@ Client& Host() {
   return *current;
 }
 
+}  // namespace drossmere::headless
+
+drossmere::Instances& drossmere::HostInstances() { return headless::Host().stores; }
+
+namespace drossmere::headless {
+
 Client::Registration::Registration(Client& client) {
   assert(!current && "one Client at a time");
   current = &client;

@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 
-#include "Config/Instances.h"
 #include "headless/engine/Checkboxes.h"
 #include "headless/engine/Clock.h"
 #include "headless/engine/ImmediateGui.h"
@@ -18,6 +17,7 @@
 #include "headless/services/Prompts.h"
 #include "headless/services/RowFills.h"
 #include "headless/services/Windows.h"
+#include "host/Instances.h"
 
 namespace drossmere::headless {
 

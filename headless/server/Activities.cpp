@@ -231,7 +231,7 @@ using namespace headless;
 
 void GGameClientMessages::AskTimeRewardBegin() { Send(Call("AskTimeRewardBegin"), TurnLuckyWheel); }
 
-void GGameClientMessages::AskTimeRewardEnd() { Send(Call("AskTimeRewardEnd")); }
+void GGameClientMessages::AskTimeRewardEnd() { Unanswered(__func__); }
 
 void GGameClientMessages::AskOpenReward(int way) {
   Send(Call("AskOpenReward", way), [way] { OpenChest(way); });
@@ -245,7 +245,7 @@ void GGameClientMessages::AskStartActiveRewardTen() {
   Send(Call("AskStartActiveRewardTen"), [] { TurnDrawWheel(kTurnsOfATenTurn); });
 }
 
-void GGameClientMessages::EndActiveReward() { Send(Call("EndActiveReward")); }
+void GGameClientMessages::EndActiveReward() { Unanswered(__func__); }
 
 void GGameClientMessages::AskStartPveReward() { Send(Call("AskStartPveReward"), TurnPveWheel); }
 

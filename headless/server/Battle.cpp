@@ -217,9 +217,9 @@ void GGameClientMessages::FastFighting(int stageId, int rounds) {
   Send(Call("FastFighting", stageId, rounds), [rounds] { AnswerSweep(rounds); });
 }
 
-void GGameClientMessages::StopAttackPvp() { Send(Call("StopAttackPvp")); }
-void GGameClientMessages::OnLegionCancelAttack() { Send(Call("OnLegionCancelAttack")); }
-void GGameClientMessages::OnLeaveLegionDefen() { Send(Call("OnLeaveLegionDefen")); }
+void GGameClientMessages::StopAttackPvp() { Unanswered(__func__); }
+void GGameClientMessages::OnLegionCancelAttack() { Unanswered(__func__); }
+void GGameClientMessages::OnLeaveLegionDefen() { Unanswered(__func__); }
 
 void GGameClientMessages::ChatMessageVideo(const AnchorInfo& report) {
   const auto& defences = AnchorAttribute::Instance().Anchors_Def;

@@ -73,15 +73,7 @@ void Catalogue::OpenSample(ScreenKey key) const {
 
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
-  for (const auto add :
-       {AddLogin,     AddBuildings,      AddHub,       AddTips,       AddGuide,      AddShell,
-        AddShop,      AddTroops,         AddResearch,  AddBattle,     AddCampaign,   AddLadder,
-        AddRaids,     AddRewards,        AddMedals,    AddActivities, AddInbox,      AddHeroes,
-        AddTasks,     AddPrivileges,     AddChat,      AddRankings,   AddEquip,      AddLegionWar,
-        AddSeekHelp,  AddLegionWarBuild, AddLegionHub, AddLegionBoss, AddLegionJoin, AddLegionShop,
-        AddLegionTech}) {
-    add(catalogue);
-  }
+  for (const Area& area : Areas()) area.add(catalogue);
   return catalogue;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "headless/Areas.h"
 #include "host/GameUI.h"
 
 namespace drossmere::headless {
@@ -62,39 +63,5 @@ class Catalogue {
 
 /// The entries of every area.
 Catalogue MakeCatalogue();
-
-// Each is defined beside the answers of its area.
-
-void AddLogin(Catalogue& catalogue);
-void AddHub(Catalogue& catalogue);
-void AddTips(Catalogue& catalogue);
-void AddGuide(Catalogue& catalogue);
-void AddShell(Catalogue& catalogue);
-void AddBuildings(Catalogue& catalogue);
-void AddShop(Catalogue& catalogue);
-void AddTroops(Catalogue& catalogue);
-void AddResearch(Catalogue& catalogue);
-void AddBattle(Catalogue& catalogue);
-void AddCampaign(Catalogue& catalogue);
-void AddLadder(Catalogue& catalogue);
-void AddRaids(Catalogue& catalogue);
-void AddInbox(Catalogue& catalogue);
-void AddHeroes(Catalogue& catalogue);
-void AddEquip(Catalogue& catalogue);
-void AddLegionHub(Catalogue& catalogue);
-void AddChat(Catalogue& catalogue);
-void AddRankings(Catalogue& catalogue);
-void AddRewards(Catalogue& catalogue);
-void AddTasks(Catalogue& catalogue);
-void AddPrivileges(Catalogue& catalogue);
-void AddMedals(Catalogue& catalogue);
-void AddActivities(Catalogue& catalogue);
-void AddLegionWar(Catalogue& catalogue);
-void AddLegionWarBuild(Catalogue& catalogue);
-void AddSeekHelp(Catalogue& catalogue);
-void AddLegionBoss(Catalogue& catalogue);
-void AddLegionJoin(Catalogue& catalogue);
-void AddLegionShop(Catalogue& catalogue);
-void AddLegionTech(Catalogue& catalogue);
 
 }  // namespace drossmere::headless

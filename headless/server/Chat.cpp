@@ -173,8 +173,6 @@ void GGameClientMessages::VisitPlayer(std::int64_t playerId) {
   });
 }
 
-void GGameClientMessages::ReportPlayer(std::int64_t playerId) {
-  Send(Call("ReportPlayer", playerId));
-}
+void GGameClientMessages::ReportPlayer(std::int64_t playerId) { Unanswered(__func__, playerId); }
 
 }  // namespace drossmere

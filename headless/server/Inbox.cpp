@@ -198,7 +198,7 @@ void GGameClientMessages::OnInviteAccept(std::int64_t senderId) {
 
 void GGameClientMessages::OnLegionMail(std::int64_t playerId, std::string_view title,
                                        std::string_view text) {
-  Send(Call("OnLegionMail", playerId, title, text));
+  Unanswered(__func__, playerId, title, text);
 }
 
 }  // namespace drossmere

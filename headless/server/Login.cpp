@@ -66,7 +66,9 @@ void headless::EnterLoginScene() {
   GameUI::openUI(LOGIN);
 }
 
-void headless::AddLogin(Catalogue& catalogue) {
+namespace headless {
+
+void AddLogin(Catalogue& catalogue) {
   for (const ScreenKey key : {LOGIN, LOGINUI, REGISTERUI, CREATE_PLAYER, UI_STORY}) {
     catalogue.Sample(key, [key] {
       EnterLoginScene();
@@ -74,5 +76,7 @@ void headless::AddLogin(Catalogue& catalogue) {
     });
   }
 }
+
+}  // namespace headless
 
 }  // namespace drossmere

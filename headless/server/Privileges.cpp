@@ -89,8 +89,6 @@ void LoadPrivileges(Loader& load) { load.Player<MoneyBoxAttribute>("MoneyBoxAttr
 
 using namespace headless;
 
-MoneyBoxAttribute& MoneyBoxAttribute::Instance() { return Store<MoneyBoxAttribute>(); }
-
 void GGameClientMessages::GetMoneyBoxRecharge() {
   Send(Call("GetMoneyBoxRecharge"), PayMonthCardDay);
 }

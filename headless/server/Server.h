@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Config/Screens.h"
 #include "headless/Client.h"
 #include "headless/server/Catalogue.h"
+#include "headless/services/Journal.h"
 #include "host/stores/VisitAttribute.h"
 
 // What the areas of the stand-in server share. An answer follows the simplest rule that gives the
@@ -15,6 +17,13 @@ namespace drossmere::headless {
 
 /// Journals a request, such as `Call("BuildUpgrade", buildId)`, and answers it on a later frame.
 void Send(std::string call, Action answer = nullptr);
+
+/// Journals a request that the stand-in leaves unanswered. Its definition passes its own name, as
+/// `SubmitBug` does with `Unanswered(__func__, text)`.
+template <class... Values>
+void Unanswered(std::string_view request, const Values&... values) {
+  Send(Call(request, values...));
+}
 
 /// Journals a scene load. On a later frame every screen closes and `enter` opens the scene's own.
 /// A battle is no longer under way once another scene has been entered.

@@ -148,6 +148,6 @@ void CodeDynamicCommon::ResetGame() {
   });
 }
 
-void GGameClientMessages::SubmitBug(std::string_view text) { Send(Call("SubmitBug", text)); }
+void GGameClientMessages::SubmitBug(std::string_view text) { Unanswered(__func__, text); }
 
 }  // namespace drossmere

@@ -88,8 +88,6 @@ void Util::exit() {
   Store<Device>().exited = true;
 }
 
-SoundManager& SoundManager::Instance() { return Store<SoundManager>(); }
-
 void SoundManager::PlaySound(std::string_view resource, double delaySeconds, double volume) {
   Host().journal.Add(Journal::Kind::Sound, Call("PlaySound", resource, delaySeconds, volume));
 }

@@ -6,8 +6,6 @@ namespace drossmere {
 
 using namespace headless;
 
-GameTouch& GameTouch::Instance() { return Store<GameTouch>(); }
-
 void GameTouch::CityLookAt(Object object, bool) {
   if (!object) return;
   const Vector3 at = object.GetPosition();

@@ -103,8 +103,6 @@ int BattleSideInfo::GetTotalPopulation() const {
   return population;
 }
 
-FightingManager& FightingManager::Instance() { return Store<FightingManager>(); }
-
 int FightingManager::GetCorpsNumber(int corpsId) const {
   const auto corps = std::ranges::find(CorpsInfo, corpsId, &DeployUnitInfo::TableId);
   return corps == CorpsInfo.end() ? 0 : UnitsLeft(*corps);
@@ -117,8 +115,6 @@ const CorpsRow* FightingManager::GetCorpsData(int corpsId) const {
 bool FightingManager::CanStartFighting() const { return !LeftCorps.Creatures.empty(); }
 
 void FightingManager::SetAutoFireAirSupport(bool on) { AutoFireAirSupport = on; }
-
-VideoManager& VideoManager::Instance() { return Store<VideoManager>(); }
 
 int UpdateComponentManager::GetSpeed() { return Host().clock.gameSpeed; }
 void UpdateComponentManager::SetSpeed(int speed) { Host().clock.gameSpeed = speed; }

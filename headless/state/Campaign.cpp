@@ -61,14 +61,6 @@ static const PveChapterInfo* ProgressIn(int chapter) {
 
 using namespace headless;
 
-const ConfigTable<InstanceRow>& TableManager::TableInstance() {
-  return Store<ConfigTable<InstanceRow>>();
-}
-
-const ConfigTable<InstanceRewardRow>& TableManager::TableInstanceReward() {
-  return Store<ConfigTable<InstanceRewardRow>>();
-}
-
 const InstanceRewardRow* PveChapterInfo::InstanceReward() const {
   return TableManager::TableInstanceReward().GetElement(SuperiorId);
 }
@@ -78,8 +70,6 @@ int PveChapterInfo::StarNumber() const {
   for (const auto& [id, stage] : InstanceInfo) stars += stage.starCount;
   return stars;
 }
-
-DataPveMap& DataPveMap::Instance() { return Store<DataPveMap>(); }
 
 bool DataPveMap::ContainsInfo(int chapter) { return GetLevelInfo(chapter) != nullptr; }
 
@@ -126,8 +116,6 @@ std::vector<Int2> DataPveMap::GetInstanceDropOut(int stageId) {
 }
 
 int Util::getIntegerSomeBit(int value, int bit) { return (value >> bit) & 1; }
-
-WantedAttribute& WantedAttribute::Instance() { return Store<WantedAttribute>(); }
 
 const WantedRow* WantedAttribute::Data() const {
   return Store<ConfigTable<WantedRow>>().GetElement(CurIndex);

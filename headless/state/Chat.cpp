@@ -93,8 +93,6 @@ void Keep(const ChatEntryRef& line) {
 
 using namespace headless;
 
-ChatAttribute& ChatAttribute::Instance() { return Store<ChatAttribute>(); }
-
 const std::vector<ChatEntryRef>* ChatAttribute::GetChatList(int chatType) const {
   const auto& kept = Room().kept;
   const auto found = kept.find(chatType);

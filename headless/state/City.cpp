@@ -68,14 +68,6 @@ static std::string SpeedUpText(const TimeCallBack& countdown) {
 
 using namespace headless;
 
-const ConfigTable<BuildingRow>& TableManager::TableBuilding() {
-  return Store<ConfigTable<BuildingRow>>();
-}
-
-const ConfigTable<WallLayoutRow>& TableManager::TableWallLayout() {
-  return Store<ConfigTable<WallLayoutRow>>();
-}
-
 const BuildingLevelRow* TableManager::GetDataBaseByData(const BuildingRow& building, int level) {
   return LevelRow(building.index, level);
 }

@@ -10,8 +10,4 @@ void LoadDrops(Loader& load) { load.Table<DropOutRow>("TableDropOut"); }
 
 }  // namespace headless
 
-const ConfigTable<DropOutRow>& TableManager::TableDropOut() {
-  return headless::Store<ConfigTable<DropOutRow>>();
-}
-
 }  // namespace drossmere

@@ -76,10 +76,6 @@ static std::string AttributeText(const ItemRow* item, int level) {
 
 using namespace headless;
 
-const ConfigTable<LegionWShopRow>& TableManager::TableLegionWShop() {
-  return Store<ConfigTable<LegionWShopRow>>();
-}
-
 constexpr std::string_view kGlow = "Glow";
 
 std::string Util::GetItemNameWithQuality(const ItemRow& item) {

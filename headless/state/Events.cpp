@@ -82,13 +82,6 @@ std::vector<ActivityInfo> ActivityAttribute::SortInfo() {
 
 ActiveAttribute& ActiveAttribute::Instance() { return Store<Events>().rebate; }
 
-const ConfigTable<RechargeActiveRow>& TableManager::TableRechargeActive() {
-  return Store<ConfigTable<RechargeActiveRow>>();
-}
 bool ActiveAttribute::IsOpenActive() { return Store<Events>().rebateIsOpen; }
-
-ValueAttribute& ValueAttribute::Instance() { return Store<ValueAttribute>(); }
-ChangeAttribute& ChangeAttribute::Instance() { return Store<ChangeAttribute>(); }
-VisitAttribute& VisitAttribute::Instance() { return Store<VisitAttribute>(); }
 
 }  // namespace drossmere

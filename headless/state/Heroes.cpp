@@ -95,19 +95,6 @@ void GrantFreeMedals() {
 
 using namespace headless;
 
-const ConfigTable<HeroStarRow>& TableManager::TableHeroInforce() {
-  return Store<ConfigTable<HeroStarRow>>();
-}
-const ConfigTable<HeroStepRow>& TableManager::TableHeroInforceLv() {
-  return Store<ConfigTable<HeroStepRow>>();
-}
-const ConfigTable<HeroCallRow>& TableManager::TableHeroCall() {
-  return Store<ConfigTable<HeroCallRow>>();
-}
-const ConfigTable<ItemStrengthenRow>& TableManager::TableItemStrengthen() {
-  return Store<ConfigTable<ItemStrengthenRow>>();
-}
-
 const HeroRow* PlayerHeroInfo::Data() const {
   return TableManager::TableHero().GetElement(TableId);
 }
@@ -141,8 +128,6 @@ std::map<int, ItemRef> PlayerHeroInfo::Equips() const {
   }
   return worn;
 }
-
-DataHero& DataHero::Instance() { return Store<DataHero>(); }
 
 HeroRef DataHero::GetHeroInfo() const { return Heros.empty() ? nullptr : Heros.front(); }
 

@@ -38,10 +38,6 @@ void LoadInbox(Loader& load) {
 
 using namespace headless;
 
-AnchorAttribute& AnchorAttribute::Instance() { return Store<AnchorAttribute>(); }
-MailAttribute& MailAttribute::Instance() { return Store<MailAttribute>(); }
-NoticeAttribute& NoticeAttribute::Instance() { return Store<NoticeAttribute>(); }
-
 MailRef MailAttribute::getMail(std::int64_t mailId) const {
   const auto found = std::find_if(Mails.begin(), Mails.end(), [mailId](const MailRef& mail) {
     return mail && mail->mail_id == mailId;

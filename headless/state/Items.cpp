@@ -83,8 +83,6 @@ Int2 SpeedUpCost(double seconds) {
 
 using namespace headless;
 
-const ConfigTable<ItemRow>& TableManager::TableItem() { return Store<ConfigTable<ItemRow>>(); }
-
 std::string TableManager::GetItemImageString(int itemId) {
   const ItemRow* const item = TableItem().GetElement(itemId);
   return item ? item->Image : "";

@@ -40,12 +40,6 @@ void PublishLadder() {
 
 using namespace headless;
 
-const ConfigTable<HeroPathRow>& TableManager::TableHeroPath() {
-  return Store<ConfigTable<HeroPathRow>>();
-}
-
-HeroPathAttribute& HeroPathAttribute::Instance() { return Store<HeroPathAttribute>(); }
-
 int HeroPathAttribute::GetMaxInstance() const {
   return static_cast<int>(TableManager::TableHeroPath().Count());
 }

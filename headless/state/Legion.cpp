@@ -79,18 +79,6 @@ LegionMemberRef AddMate(const LegionMemberInfo& member, LegionPost post) {
 
 using namespace headless;
 
-const ConfigTable<LegionRow>& TableManager::TableLegion() {
-  return Store<ConfigTable<LegionRow>>();
-}
-const ConfigTable<LegionPlayerExpRow>& TableManager::TableLegionPlayerExp() {
-  return Store<ConfigTable<LegionPlayerExpRow>>();
-}
-const ConfigTable<LegionLimitsRow>& TableManager::TableLegionLimits() {
-  return Store<ConfigTable<LegionLimitsRow>>();
-}
-
-DataLegion& DataLegion::Instance() { return Store<DataLegion>(); }
-
 LegionPost DataLegion::GetPlayerPost(std::int64_t playerId) const {
   const LegionMate* mate = FindMate(playerId);
   return mate ? mate->post : LegionPost::Member;

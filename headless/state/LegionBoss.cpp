@@ -27,10 +27,6 @@ std::vector<Int2> TakeBossDonations() { return std::exchange(OpenDonations(), {}
 
 using namespace headless;
 
-const ConfigTable<LegionBossRow>& TableManager::TableLegionBoss() {
-  return Store<ConfigTable<LegionBossRow>>();
-}
-
 void DataLegion::AddDonateArray(int corpsTableId, int count) const {
   std::vector<Int2>& units = OpenDonations();
   for (Int2& picked : units) {

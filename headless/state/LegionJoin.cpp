@@ -60,8 +60,4 @@ bool NameHolds(std::string_view text, std::string_view part) {
 
 using namespace headless;
 
-const ConfigTable<LegionConfigRow>& TableManager::TablelegionConfig() {
-  return Store<ConfigTable<LegionConfigRow>>();
-}
-
 }  // namespace drossmere

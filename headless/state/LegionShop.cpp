@@ -71,10 +71,6 @@ void SendLegionShop() {
 
 using namespace headless;
 
-const ConfigTable<LegionStoreRow>& TableManager::TableLegionStore() {
-  return Store<ConfigTable<LegionStoreRow>>();
-}
-
 double DataLegion::GetShopDiscount(int goodsId) const {
   const auto& discounts = Store<LegionShopOffer>().discounts;
   const auto found = discounts.find(goodsId);

@@ -56,14 +56,6 @@ void WatchLegionTech(int techId, const LegionTechRef& record) {
 
 using namespace headless;
 
-const ConfigTable<LegionTechRow>& TableManager::TableLegionTech() {
-  return Store<ConfigTable<LegionTechRow>>();
-}
-
-const ConfigTable<PassiveBuffRow>& TableManager::TablePassiveBuff() {
-  return Store<ConfigTable<PassiveBuffRow>>();
-}
-
 std::vector<const LegionTechRow*> DataLegion::GetNotAttackTech() const {
   return RowsOf(Store<LegionTechBranches>().notAttack);
 }

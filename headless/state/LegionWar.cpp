@@ -44,13 +44,6 @@ void LoadLegionWar(Loader& load) {
 
 using namespace headless;
 
-const ConfigTable<LegionCityRow>& TableManager::TableLegionCity() {
-  return Store<ConfigTable<LegionCityRow>>();
-}
-const ConfigTable<LegionCityLevelRow>& TableManager::TableLegionCityLevel() {
-  return Store<ConfigTable<LegionCityLevelRow>>();
-}
-
 const LegionCityRow* WarBuildInfo::Data() const {
   return TableManager::TableLegionCity().GetElement(TableId);
 }
@@ -60,8 +53,6 @@ const LegionCityLevelRow* WarBuildInfo::DataBase() const {
 const LegionCityLevelRow* WarBuildInfo::NextDataBase() const {
   return TableManager::TableLegionCityLevel().GetElement(LegionCityLevelId(TableId, Level + 1));
 }
-
-LegionWarAttribute& LegionWarAttribute::Instance() { return Store<LegionWarAttribute>(); }
 
 bool LegionWarAttribute::IsFighting(int state) { return state == kCandidateAtWar; }
 bool LegionWarAttribute::IsFightingReset(int state) { return state == kCandidateResting; }

@@ -9,15 +9,7 @@ void LoadState(const Assets& assets, std::string_view player) {
     throw DataError(Join("players/", player, ": there is no such sample player"));
   }
   Loader loader(assets, player);
-  for (const auto load :
-       {LoadSettings,   LoadRules,     LoadPlayer,   LoadItems,  LoadEquipment,  LoadUnits,
-        LoadPlanes,     LoadDrops,     LoadCity,     LoadEvents, LoadShell,      LoadShop,
-        LoadResearch,   LoadBattle,    LoadCampaign, LoadLadder, LoadRaids,      LoadRewards,
-        LoadMedals,     LoadInbox,     LoadHeroes,   LoadTasks,  LoadPrivileges, LoadChat,
-        LoadRankings,   LoadLegionWar, LoadSeekHelp, LoadLegion, LoadLegionBoss, LoadLegionJoin,
-        LoadLegionShop, LoadLegionTech}) {
-    load(loader);
-  }
+  for (const Area& area : Areas()) area.load(loader);
   loader.RejectUnread();
 }
 

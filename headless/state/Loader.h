@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "headless/Areas.h"
 #include "headless/Client.h"
 #include "headless/state/Read.h"
 #include "host/tables/ConfigTable.h"
@@ -59,40 +60,5 @@ class Loader {
   std::string_view m_Player;
   std::set<std::string_view> m_Read;
 };
-
-// Each is defined beside the tables and stores that it loads.
-
-void LoadSettings(Loader& load);
-void LoadRules(Loader& load);
-void LoadPlayer(Loader& load);
-void LoadItems(Loader& load);
-void LoadEquipment(Loader& load);
-void LoadUnits(Loader& load);
-void LoadHeroes(Loader& load);
-void LoadPlanes(Loader& load);
-void LoadDrops(Loader& load);
-void LoadCity(Loader& load);
-void LoadEvents(Loader& load);
-void LoadShell(Loader& load);
-void LoadShop(Loader& load);
-void LoadResearch(Loader& load);
-void LoadBattle(Loader& load);
-void LoadCampaign(Loader& load);
-void LoadLadder(Loader& load);
-void LoadRaids(Loader& load);
-void LoadInbox(Loader& load);
-void LoadChat(Loader& load);
-void LoadRankings(Loader& load);
-void LoadLegionJoin(Loader& load);
-void LoadRewards(Loader& load);
-void LoadTasks(Loader& load);
-void LoadPrivileges(Loader& load);
-void LoadMedals(Loader& load);
-void LoadLegionWar(Loader& load);
-void LoadLegion(Loader& load);
-void LoadSeekHelp(Loader& load);
-void LoadLegionBoss(Loader& load);
-void LoadLegionShop(Loader& load);
-void LoadLegionTech(Loader& load);
 
 }  // namespace drossmere::headless

@@ -60,19 +60,11 @@ std::string_view AttributeName(ATTRENUM attribute) {
 
 using namespace headless;
 
-const ConfigTable<MedalAttributeRow>& TableManager::TableMedalAttribute() {
-  return Store<ConfigTable<MedalAttributeRow>>();
-}
-
 const MedalStarRow* TableManager::GetMedalStarData(int kind, int grade) {
   for (const MedalStarRow& row : Store<ConfigTable<MedalStarRow>>().Datas()) {
     if (row.kind == kind && row.grade == grade) return &row;
   }
   return nullptr;
-}
-
-const ConfigTable<LuckDrawMedalRow>& TableManager::TableLuckDrawMedal() {
-  return Store<ConfigTable<LuckDrawMedalRow>>();
 }
 
 std::string TableManager::GetCardColorByIndex(MEDAL_CARDCOLOR suit) {
@@ -138,8 +130,6 @@ MedalRef PlayerHeroInfo::GetMedalInfo(int medalId) const {
 }
 
 ItemRef DataItem::GetItem(int itemId) { return FindItem(itemId); }
-
-LuckDrawAttribute& LuckDrawAttribute::Instance() { return Store<LuckDrawAttribute>(); }
 
 bool LuckDrawAttribute::IsFreeDraw(int freeDrawId) const {
   const auto& freeDraws = Store<Lotteries>().freeDraws;

@@ -25,10 +25,6 @@ void LoadPlanes(Loader& load) {
 
 using namespace headless;
 
-const ConfigTable<AirSupportRow>& TableManager::TableAirSupport() {
-  return Store<ConfigTable<AirSupportRow>>();
-}
-
 bool Util::IsBaseID(int tableId) { return tableId % kPlaneIdStep == 0; }
 
 AirSupportRef AirSupportAttribute::GetInfoByTableId(int baseId) {

@@ -41,11 +41,6 @@ void AnnounceStateChange() {
 
 using namespace headless;
 
-const ConfigTable<ExpRow>& TableManager::TableExp() { return Store<ConfigTable<ExpRow>>(); }
-const ConfigTable<RankRow>& TableManager::TableRank() { return Store<ConfigTable<RankRow>>(); }
-const ConfigTable<HeadRow>& TableManager::TableHead() { return Store<ConfigTable<HeadRow>>(); }
-const ConfigTable<StoryRow>& TableManager::TableStory() { return Store<ConfigTable<StoryRow>>(); }
-
 const RankRow* Util::getRankData(int feat) {
   const RankRow* reached = nullptr;
   for (const RankRow& rank : TableManager::TableRank().Datas()) {
@@ -62,7 +57,6 @@ const RankRow* PlayerProfile::RankData() const {
   return TableManager::TableRank().GetElement(Rank);
 }
 
-PlayerInfo& PlayerInfo::Instance() { return Store<PlayerInfo>(); }
 int PlayerInfo::Money() const { return DataItem::GetItemCount(ITEM_ID::MONEY); }
 int PlayerInfo::Gold() const { return DataItem::GetItemCount(ITEM_ID::GOLD); }
 int PlayerInfo::Rare() const { return DataItem::GetItemCount(ITEM_ID::RARE); }

@@ -28,8 +28,6 @@ void LoadRaids(Loader& load) {
 
 using namespace headless;
 
-PvpAttribute& PvpAttribute::Instance() { return Store<PvpAttribute>(); }
-
 int PvpAttribute::GetExtraValue() const {
   const RankRow* const rank = PlayerInfo::Instance().RankData();
   return rank ? rank->mybuff.field2 : 0;

@@ -28,8 +28,6 @@ const RankingList* FindRanking(RANKING_TYPE kind, RANKING_FORM scope) {
 
 using namespace headless;
 
-DataRanking& DataRanking::Instance() { return Store<DataRanking>(); }
-
 bool DataRanking::IsAskData(RANKING_TYPE kind, RANKING_FORM scope) const {
   return Store<HeldRankings>().held.contains({kind, scope});
 }

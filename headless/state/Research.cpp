@@ -22,10 +22,6 @@ int TechAttribute::GetTechLevel(int techId) {
   return found == levels.end() ? 0 : found->second;
 }
 
-const ConfigTable<TechLevelRow>& TableManager::TableTechInfo() {
-  return Store<ConfigTable<TechLevelRow>>();
-}
-
 const TechLevelRow* TechAttribute::GetTechData(int techId) {
   return Store<ConfigTable<TechLevelRow>>().GetElement(techId + GetTechLevel(techId));
 }

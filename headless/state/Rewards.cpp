@@ -56,24 +56,8 @@ int DataReward::getRecommendConditionCount(int level) const {
                     [level](const RecommendInfo& p) { return p.level >= level; }));
 }
 
-const ConfigTable<LoginRewardRow>& TableManager::TableLoginReward() {
-  return Store<ConfigTable<LoginRewardRow>>();
-}
-
-const ConfigTable<LevelRewardRow>& TableManager::TableLevelReward() {
-  return Store<ConfigTable<LevelRewardRow>>();
-}
-
 bool DataReward::CanReward_Time() const {
   return !TimeRewardIsOver && RewardOverTimeCallBack.IsOver();
-}
-
-const ConfigTable<TimeRewardRow>& TableManager::TableTimeReward() {
-  return Store<ConfigTable<TimeRewardRow>>();
-}
-
-const ConfigTable<RecommendRewardRow>& TableManager::TableRecommendReward() {
-  return Store<ConfigTable<RecommendRewardRow>>();
 }
 
 }  // namespace drossmere

@@ -83,8 +83,6 @@ int WaitingHelpRequests() {
 
 using namespace headless;
 
-DataSeekHelp& DataSeekHelp::Instance() { return Store<DataSeekHelp>(); }
-
 void DataSeekHelp::DelList(int id) { DeleteRequest(SeekHelpList, id); }
 void DataSeekHelp::DelList_MoneyAssist(int id) { DeleteRequest(MoneyAssist, id); }
 void DataSeekHelp::DelList_CorpsAssist(int id) { DeleteRequest(CorpsAssist, id); }

@@ -28,10 +28,6 @@ void LoadShell(Loader& load) {
 
 using namespace headless;
 
-const ConfigTable<LevelHintRow>& TableManager::TableLevelHint() {
-  return Store<ConfigTable<LevelHintRow>>();
-}
-
 std::span<const int> TableManager::GetLevelHint(int level) {
   const auto& hints = Store<Growth>().hintsByLevel;
   const auto found = hints.find(level);
@@ -41,10 +37,6 @@ std::span<const int> TableManager::GetLevelHint(int level) {
 
 std::span<const GrowGuideRow> TableManager::GetGrowGuideDatas() { return Store<Growth>().advice; }
 
-const ConfigTable<VipRow>& TableManager::TableVip() { return Store<ConfigTable<VipRow>>(); }
-
 const VipRow* PlayerInfo::VipData() const { return TableManager::TableVip().GetElement(VipLevel); }
-
-AccountInfo& AccountInfo::Instance() { return Store<AccountInfo>(); }
 
 }  // namespace drossmere

@@ -34,10 +34,6 @@ using namespace headless;
 
 // Goods and products
 
-const ConfigTable<CommodityRow>& TableManager::Tablecommodity() {
-  return Store<ConfigTable<CommodityRow>>();
-}
-
 const CommodityRow* ShopGoodsInfo::Data() const {
   return TableManager::Tablecommodity().GetElement(ItemId);
 }
@@ -77,10 +73,6 @@ TimeCallBack RechargeAttribute::GetTimeCallBack(int activityId) {
 }
 
 // New buildings
-
-const ConfigTable<BuildNumLimitRow>& TableManager::TableBuildNumLimit() {
-  return Store<ConfigTable<BuildNumLimitRow>>();
-}
 
 Int2 TableManager::GetBuildBuyMoney(int tableId) {
   constexpr Int2 kFree{0, 0};

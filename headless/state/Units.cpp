@@ -46,9 +46,6 @@ static Troop TroopOf(int baseId) {
 
 using namespace headless;
 
-const ConfigTable<CorpsRow>& TableManager::TableCorps() { return Store<ConfigTable<CorpsRow>>(); }
-const ConfigTable<HeroRow>& TableManager::TableHero() { return Store<ConfigTable<HeroRow>>(); }
-
 int TableManager::GetCorpsAdvanceLV(int baseId) { return TroopOf(baseId).advanceLevels; }
 
 // Each attack beats the armour that has its number.

@@ -4,9 +4,9 @@
 #include <optional>
 #include <span>
 
-#include "Config/Instances.h"
 #include "Config/ScreenKeys.h"
 #include "host/GameUI.h"
+#include "host/Instances.h"
 
 namespace drossmere {
 

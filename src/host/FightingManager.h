@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Enum/FIGHTING_TYPE.h"
+#include "host/HostStore.h"
 #include "host/Object.h"
 #include "host/TimeCallBack.h"
 #include "host/stores/Formations.h"
@@ -72,9 +73,7 @@ using BattleAirSupportRef = std::shared_ptr<BattleAirSupportInfo>;
 /// The `PvpType` of a raid that takes no loot.
 inline constexpr int kPvpWithoutLoot = 2;
 
-struct FightingManager {
-  static FightingManager& Instance();
-
+struct FightingManager : HostStore<FightingManager> {
   /// The units of a corps type that are left to deploy.
   int GetCorpsNumber(int corpsId) const;
   /// Null when the table has no such row.

@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "host/FightingManager.h"
+#include "host/HostStore.h"
 #include "host/stores/AnchorInfo.h"
 
 namespace drossmere {
 
 /// Replays of recorded battles.
-struct VideoManager {
-  static VideoManager& Instance();
-
+struct VideoManager : HostStore<VideoManager> {
   /// Clears `m_AnchorInfo` and loads the replay's scene. A replay shared in chat names its sharer.
   void PlayVideo(int videoId, std::optional<std::int64_t> sharerId = std::nullopt);
 

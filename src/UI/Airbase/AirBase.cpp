@@ -56,6 +56,15 @@ void ShowPrice(ItemAward& cell, Int2 price) {
   if (isSet) cell.SetByInt2(price);
 }
 
+enum class Tell : bool { No, Yes };
+
+/// Whether the player has the level that buying the plane needs: the one rule of the buy button and
+/// of its click. The click asks the host's own check, which tells the player when not.
+bool HasLevelToBuy(const AirSupportRow& plane, Tell tell) {
+  const int needed = plane.Level;
+  return tell == Tell::Yes ? Util::CheckPlayerLv(needed) : PlayerInfo::Instance().Level >= needed;
+}
+
 /// Sends a request for a plane now, or once the player has bought what the price lacks.
 void SendOncePayable(Int2 price, void (*request)(int), int tableId) {
   if (Util::CheckItem(price)) {
@@ -138,7 +147,7 @@ void AirBase::UpdateSelectInfo() {
     m_OutCheck.SetChecked(m_Info->IsOutFighting);
     Find("Panel/Left/LvUp").SetActive(!TABLE::IsInvalid(plane.UpgradeNeed));
   } else {
-    m_BuyButton.SetButtonEnable(PlayerInfo::Instance().Level >= plane.Level, kCannotBuyYet);
+    m_BuyButton.SetButtonEnable(HasLevelToBuy(plane, Tell::No), kCannotBuyYet);
   }
 }
 
@@ -166,7 +175,7 @@ void AirBase::OnClickArrow(int step) {
 void AirBase::OnClickHint() { Open<AirBaseInfo>().Init(m_TableId); }
 
 void AirBase::OnClickBuy() {
-  if (!m_TableData || !Util::CheckPlayerLv(m_TableData->Level)) return;
+  if (!m_TableData || !HasLevelToBuy(*m_TableData, Tell::Yes)) return;
   SendOncePayable(m_TableData->Price, GGameClientMessages::BuyAirSupport, m_TableId);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
@@ -32,9 +33,7 @@ struct AppRequest {
 };
 
 /// The account that the player is signed in with. The host reports how each operation ends.
-struct AccountInfo {
-  static AccountInfo& Instance();
-
+struct AccountInfo : HostStore<AccountInfo> {
   /// Signs in with a platform account, in place of this one.
   static void Login();
   /// Ties a guest's progress to a platform account.

@@ -82,6 +82,7 @@ std::int64_t GetPrice(int goodsId, std::int64_t price);
 
 /// The recharge rebate: tiers of rewards for the gold recharged while it runs.
 struct ActiveAttribute {
+  /// Defined by the host, which may keep it within a record of its own.
   static ActiveAttribute& Instance();
   /// False once the rebate has ended.
   static bool IsOpenActive();

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "host/BoundValue.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
 /// Changes of standing that the player has not looked at yet.
-struct ChangeAttribute {
-  static ChangeAttribute& Instance();
-
+struct ChangeAttribute : HostStore<ChangeAttribute> {
   /// Announces the new VIP level and clears `IsVipLevel`.
   void OpenVipLevel();
 

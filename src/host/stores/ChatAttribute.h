@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
@@ -62,9 +63,7 @@ struct PrivatePartnerInfo {
 FIELDS(PrivatePartnerInfo, PlayerId, PlayerName);
 
 /// The chat lines and partners that the host keeps.
-struct ChatAttribute {
-  static ChatAttribute& Instance();
-
+struct ChatAttribute : HostStore<ChatAttribute> {
   /// The kept lines of one type, oldest first; null for a type without any.
   const std::vector<ChatEntryRef>* GetChatList(int chatType) const;
   /// The milliseconds until the player may write to the world again, 0 when now.

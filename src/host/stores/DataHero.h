@@ -10,6 +10,7 @@
 #include "Enum/ATTRENUM.h"
 #include "Enum/CREATURE_ENUM.h"
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/Object.h"
 #include "host/stores/DataItem.h"
 #include "host/stores/HeroMedalInfo.h"
@@ -59,9 +60,7 @@ struct AttrBonus {
   double per10000 = 0;
 };
 
-struct DataHero {
-  static DataHero& Instance();
-
+struct DataHero : HostStore<DataHero> {
   /// Null when the player does not own that hero.
   HeroRef GetHeroByTableId(int tableId) const;
   /// HP, attack, armour and critical rate, with the equipment worn.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/TimeCallBack.h"
 #include "host/stores/LegionTechResearchInfo.h"
 #include "host/tables/LegionTechs.h"
@@ -39,9 +40,7 @@ FIELDS(LegionMemberInfo, Id, Name, Level, Contribute, FightingValue, Feat);
 using LegionMemberRef = std::shared_ptr<LegionMemberInfo>;
 
 /// The player's legion.
-struct DataLegion {
-  static DataLegion& Instance();
-
+struct DataLegion : HostStore<DataLegion> {
   bool InLegion() const { return LegionId > 0; }
   /// The percent of the full price to pay for goods of the legion shop.
   double GetShopDiscount(int goodsId) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/TimeCallBack.h"
 #include "host/Values.h"
 #include "host/stores/Formations.h"
@@ -33,9 +34,7 @@ struct PveChapterInfo {
 };
 
 /// The campaign and the saved formations.
-struct DataPveMap {
-  static DataPveMap& Instance();
-
+struct DataPveMap : HostStore<DataPveMap> {
   /// Whether the server has sent that chapter.
   static bool ContainsInfo(int chapter);
   /// Null until it has.

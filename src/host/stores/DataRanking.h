@@ -7,6 +7,7 @@
 #include "Enum/RANKING_FORM.h"
 #include "Enum/RANKING_TYPE.h"
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
@@ -37,9 +38,7 @@ struct LegionDetailMemberInfo {
 FIELDS(LegionDetailMemberInfo, name, level, post, atkVal);
 
 /// The rankings that the host holds, by kind and scope.
-struct DataRanking {
-  static DataRanking& Instance();
-
+struct DataRanking : HostStore<DataRanking> {
   /// Whether the host holds that list, so that it need not be asked for.
   bool IsAskData(RANKING_TYPE kind, RANKING_FORM scope) const;
   /// In place order; empty when not held.

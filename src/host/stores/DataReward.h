@@ -22,6 +22,7 @@ FIELDS(RecommendInfo, player_id, head_id, head_url, name, level);
 
 /// Rewards that wait for the player.
 struct DataReward {
+  /// Defined by the host, which may keep it within a record of its own.
   static DataReward& Instance();
 
   /// True once today's login reward has been taken.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
@@ -27,9 +28,7 @@ using HelpRequestRef = std::shared_ptr<HelpRequestInfo>;
 using HelpRequests = std::vector<HelpRequestRef>;
 
 /// The open help requests of the player's legion mates, in the order the server gave them.
-struct DataSeekHelp {
-  static DataSeekHelp& Instance();
-
+struct DataSeekHelp : HostStore<DataSeekHelp> {
   /// The speed-up requests.
   int Count() const { return static_cast<int>(SeekHelpList.size()); }
 

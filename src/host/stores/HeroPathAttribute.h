@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/Values.h"
 
 namespace drossmere {
@@ -29,9 +30,7 @@ struct HeroPathInviteInfo {
 FIELDS(HeroPathInviteInfo, heroTableId, heroId, fightVal, playerName, player_id, feat);
 
 /// The hero ladder.
-struct HeroPathAttribute {
-  static HeroPathAttribute& Instance();
-
+struct HeroPathAttribute : HostStore<HeroPathAttribute> {
   /// The number of steps, which is known before the ladder's state has arrived.
   int GetMaxInstance() const;
   /// The stars won in the battle at a step.

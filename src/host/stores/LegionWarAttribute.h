@@ -7,6 +7,7 @@
 
 #include "host/BoundValue.h"
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/TimeCallBack.h"
 #include "host/Widgets.h"
 #include "host/tables/LegionWar.h"
@@ -85,9 +86,7 @@ struct WarRankInfo {
 FIELDS(WarRankInfo, name, value);
 
 /// The legion's war.
-struct LegionWarAttribute {
-  static LegionWarAttribute& Instance();
-
+struct LegionWarAttribute : HostStore<LegionWarAttribute> {
   /// For a candidate's state: whether it is at war, and whether it rests after one.
   static bool IsFighting(int state);
   static bool IsFightingReset(int state);

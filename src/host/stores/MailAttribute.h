@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
@@ -38,9 +39,7 @@ FIELDS(MailInfo, mail_id, type, title, comment, sender, sender_id, expire_time, 
 using MailRef = std::shared_ptr<MailInfo>;
 
 /// The player's mail.
-struct MailAttribute {
-  static MailAttribute& Instance();
-
+struct MailAttribute : HostStore<MailAttribute> {
   /// Null when there is no such mail.
   MailRef getMail(std::int64_t mailId) const;
 

@@ -1,12 +1,11 @@
 #pragma once
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
 /// The player's month card.
-struct MoneyBoxAttribute {
-  static MoneyBoxAttribute& Instance();
-
+struct MoneyBoxAttribute : HostStore<MoneyBoxAttribute> {
   bool IsOpen = false;      ///< A month card is running.
   int SurplusDays = 0;      ///< The days left on it.
   bool TodayState = false;  ///< Today's reward can still be claimed.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
@@ -16,9 +17,7 @@ struct NoticeInfo {
 FIELDS(NoticeInfo, id, title, context);
 
 /// The server's announcements.
-struct NoticeAttribute {
-  static NoticeAttribute& Instance();
-
+struct NoticeAttribute : HostStore<NoticeAttribute> {
   /// Marks all notices as seen.
   static void UpdateCheckTime();
 

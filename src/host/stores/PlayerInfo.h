@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/TimeCallBack.h"
 #include "host/tables/Growth.h"
 #include "host/tables/Progress.h"
@@ -29,9 +30,7 @@ struct PlayerProfile {
 };
 
 /// The player.
-struct PlayerInfo : PlayerProfile {
-  static PlayerInfo& Instance();
-
+struct PlayerInfo : PlayerProfile, HostStore<PlayerInfo> {
   /// The row of the VIP level; null without one.
   const VipRow* VipData() const;
   int Money() const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/TimeCallBack.h"
 #include "host/stores/AnchorInfo.h"
 
@@ -64,9 +65,7 @@ struct PvpTargetInfo {
 };
 
 /// Raids on other players.
-struct PvpAttribute {
-  static PvpAttribute& Instance();
-
+struct PvpAttribute : HostStore<PvpAttribute> {
   /// What the player's refineries add to the city's earnings, per 10000.
   int GetExtraValue() const;
 

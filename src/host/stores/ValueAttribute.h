@@ -2,13 +2,12 @@
 
 #include "host/BoundValue.h"
 #include "host/Fields.h"
+#include "host/HostStore.h"
 
 namespace drossmere {
 
 /// The numbers on the badges.
-struct ValueAttribute {
-  static ValueAttribute& Instance();
-
+struct ValueAttribute : HostStore<ValueAttribute> {
   /// Sets the hub's mail badge to the inbox's three tabs together.
   void UpdateAnchorValue() const;
   /// Sums the channels' badges into `ChatValue`.

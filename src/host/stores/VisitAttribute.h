@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "host/HostStore.h"
 #include "host/stores/HeroDetailInfo.h"
 #include "host/stores/PlayerInfo.h"
 
 namespace drossmere {
 
 /// The city of another player, while it is being visited.
-struct VisitAttribute {
-  static VisitAttribute& Instance();
-
+struct VisitAttribute : HostStore<VisitAttribute> {
   bool IsVisit = false;
   PlayerProfile VisitPlayerInfo;
   std::string VisitLegion;

@@ -5,6 +5,7 @@
 
 #include "Enum/PromptType.h"
 #include "host/Fields.h"
+#include "host/HostStore.h"
 #include "host/TimeCallBack.h"
 
 namespace drossmere {
@@ -20,9 +21,7 @@ struct WantedRow {
 FIELDS(WantedRow, index, head, fight, openid, dropOut);
 
 /// The bounty that the player has come to.
-struct WantedAttribute {
-  static WantedAttribute& Instance();
-
+struct WantedAttribute : HostStore<WantedAttribute> {
   /// Null when there is no such bounty.
   const WantedRow* Data() const;
   /// Whether it is unlocked.

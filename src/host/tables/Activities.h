@@ -20,7 +20,7 @@ FIELDS(RechargeActiveRow, index, clac, worth, rewards, rewardsbyhero);
 
 namespace TableManager {
 
-const ConfigTable<RechargeActiveRow>& TableRechargeActive();
+inline constexpr auto& TableRechargeActive = Table<RechargeActiveRow>;
 
 }  // namespace TableManager
 

@@ -62,8 +62,8 @@ FIELDS(WallLayoutRow, index, Wall);
 
 namespace TableManager {
 
-const ConfigTable<BuildingRow>& TableBuilding();
-const ConfigTable<WallLayoutRow>& TableWallLayout();
+inline constexpr auto& TableBuilding = Table<BuildingRow>;
+inline constexpr auto& TableWallLayout = Table<WallLayoutRow>;
 /// Null when the kind has no such level. Level 0 is the building before it is built.
 const BuildingLevelRow* GetDataBaseByData(const BuildingRow& building, int level);
 /// The highest level among the player's buildings of a kind; 0 without any.

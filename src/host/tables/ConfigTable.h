@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "host/HostStore.h"
+
 namespace drossmere {
 
 /// A configuration table. Every row has its key in `index` and stays where it is for the whole run.
@@ -40,5 +42,16 @@ class ConfigTable {
   std::deque<Row> m_Rows;
   std::unordered_map<int, Row*> m_ById;
 };
+
+namespace TableManager {
+
+/// The host's table of `Row`, filled before the first screen opens. A named table is this, as in
+/// `inline constexpr auto& TableItem = Table<ItemRow>;`.
+template <class Row>
+const ConfigTable<Row>& Table() {
+  return HostInstances().Get<ConfigTable<Row>>();
+}
+
+}  // namespace TableManager
 
 }  // namespace drossmere

@@ -28,7 +28,7 @@ struct BuildAllowance {
 
 namespace TableManager {
 
-const ConfigTable<BuildNumLimitRow>& TableBuildNumLimit();
+inline constexpr auto& TableBuildNumLimit = Table<BuildNumLimitRow>;
 /// The currency and the amount that one more building costs; currency 0 when it is free.
 Int2 GetBuildBuyMoney(int tableId);
 int GetBuildCountByTableId(int tableId);

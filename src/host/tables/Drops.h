@@ -17,7 +17,7 @@ FIELDS(DropOutRow, index, Arrays);
 
 namespace TableManager {
 
-const ConfigTable<DropOutRow>& TableDropOut();
+inline constexpr auto& TableDropOut = Table<DropOutRow>;
 
 }  // namespace TableManager
 

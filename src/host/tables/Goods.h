@@ -37,7 +37,7 @@ FIELDS(CommodityRow, index, Type, Name, Description, Image, quality, Sort, itemT
 
 namespace TableManager {
 
-const ConfigTable<CommodityRow>& Tablecommodity();
+inline constexpr auto& Tablecommodity = Table<CommodityRow>;
 
 }  // namespace TableManager
 

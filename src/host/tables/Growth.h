@@ -47,11 +47,11 @@ FIELDS(GrowGuideRow, text, atlas, image);
 
 namespace TableManager {
 
-const ConfigTable<LevelHintRow>& TableLevelHint();
+inline constexpr auto& TableLevelHint = Table<LevelHintRow>;
 /// The ids of a player level's hints, in the order to show them.
 std::span<const int> GetLevelHint(int level);
 std::span<const GrowGuideRow> GetGrowGuideDatas();
-const ConfigTable<VipRow>& TableVip();
+inline constexpr auto& TableVip = Table<VipRow>;
 
 }  // namespace TableManager
 

@@ -21,7 +21,7 @@ FIELDS(HeroPathRow, index, type, name, dropOut);
 
 namespace TableManager {
 
-const ConfigTable<HeroPathRow>& TableHeroPath();
+inline constexpr auto& TableHeroPath = Table<HeroPathRow>;
 
 }  // namespace TableManager
 

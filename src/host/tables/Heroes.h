@@ -57,10 +57,10 @@ inline constexpr int kHeroRowStep = 10000;
 
 namespace TableManager {
 
-const ConfigTable<HeroStarRow>& TableHeroInforce();
-const ConfigTable<HeroStepRow>& TableHeroInforceLv();
-const ConfigTable<HeroCallRow>& TableHeroCall();
-const ConfigTable<ItemStrengthenRow>& TableItemStrengthen();
+inline constexpr auto& TableHeroInforce = Table<HeroStarRow>;
+inline constexpr auto& TableHeroInforceLv = Table<HeroStepRow>;
+inline constexpr auto& TableHeroCall = Table<HeroCallRow>;
+inline constexpr auto& TableItemStrengthen = Table<ItemStrengthenRow>;
 
 }  // namespace TableManager
 

@@ -34,8 +34,8 @@ FIELDS(StoryRow, index, Page, Image, Text, Depth, StartPosition, EndPosition, Ti
 
 namespace TableManager {
 
-const ConfigTable<HeadRow>& TableHead();
-const ConfigTable<StoryRow>& TableStory();
+inline constexpr auto& TableHead = Table<HeadRow>;
+inline constexpr auto& TableStory = Table<StoryRow>;
 
 }  // namespace TableManager
 

@@ -37,7 +37,7 @@ FIELDS(ItemRow, index, Name, Description, Image, Image3D, Quality, Type, ItemPar
 
 namespace TableManager {
 
-const ConfigTable<ItemRow>& TableItem();
+inline constexpr auto& TableItem = Table<ItemRow>;
 /// An item's icon; empty when it has no row.
 std::string GetItemImageString(int itemId);
 /// Its large picture; empty when it has no row.

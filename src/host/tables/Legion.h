@@ -39,9 +39,9 @@ FIELDS(LegionLimitsRow, index, name, post_1, post_2, post_3, post_4);
 
 namespace TableManager {
 
-const ConfigTable<LegionRow>& TableLegion();
-const ConfigTable<LegionPlayerExpRow>& TableLegionPlayerExp();
-const ConfigTable<LegionLimitsRow>& TableLegionLimits();
+inline constexpr auto& TableLegion = Table<LegionRow>;
+inline constexpr auto& TableLegionPlayerExp = Table<LegionPlayerExpRow>;
+inline constexpr auto& TableLegionLimits = Table<LegionLimitsRow>;
 
 }  // namespace TableManager
 

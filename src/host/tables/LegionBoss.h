@@ -31,7 +31,7 @@ FIELDS(LegionBossRow, index, ID, Name, Image, Model, NewModel, ModelScale, Model
 
 namespace TableManager {
 
-const ConfigTable<LegionBossRow>& TableLegionBoss();
+inline constexpr auto& TableLegionBoss = Table<LegionBossRow>;
 
 }  // namespace TableManager
 

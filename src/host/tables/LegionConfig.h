@@ -17,7 +17,7 @@ FIELDS(LegionConfigRow, index, money, freshNum, luckVal);
 
 namespace TableManager {
 
-const ConfigTable<LegionConfigRow>& TablelegionConfig();
+inline constexpr auto& TablelegionConfig = Table<LegionConfigRow>;
 
 }  // namespace TableManager
 

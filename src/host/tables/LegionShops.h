@@ -22,8 +22,8 @@ struct LegionWShopRow : LegionGoodsRow {};
 
 namespace TableManager {
 
-const ConfigTable<LegionStoreRow>& TableLegionStore();
-const ConfigTable<LegionWShopRow>& TableLegionWShop();
+inline constexpr auto& TableLegionStore = Table<LegionStoreRow>;
+inline constexpr auto& TableLegionWShop = Table<LegionWShopRow>;
 
 }  // namespace TableManager
 

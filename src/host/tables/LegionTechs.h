@@ -31,8 +31,8 @@ FIELDS(PassiveBuffRow, index, buffs);
 
 namespace TableManager {
 
-const ConfigTable<LegionTechRow>& TableLegionTech();
-const ConfigTable<PassiveBuffRow>& TablePassiveBuff();
+inline constexpr auto& TableLegionTech = Table<LegionTechRow>;
+inline constexpr auto& TablePassiveBuff = Table<PassiveBuffRow>;
 
 }  // namespace TableManager
 

@@ -32,8 +32,8 @@ constexpr int LegionCityLevelId(int tableId, int level) { return tableId * 1000 
 
 namespace TableManager {
 
-const ConfigTable<LegionCityRow>& TableLegionCity();
-const ConfigTable<LegionCityLevelRow>& TableLegionCityLevel();
+inline constexpr auto& TableLegionCity = Table<LegionCityRow>;
+inline constexpr auto& TableLegionCityLevel = Table<LegionCityLevelRow>;
 
 }  // namespace TableManager
 

@@ -46,10 +46,10 @@ constexpr int MedalKind(int medalId) { return medalId / 10000; }
 
 namespace TableManager {
 
-const ConfigTable<MedalAttributeRow>& TableMedalAttribute();
+inline constexpr auto& TableMedalAttribute = Table<MedalAttributeRow>;
 /// Null above the top grade.
 const MedalStarRow* GetMedalStarData(int kind, int grade);
-const ConfigTable<LuckDrawMedalRow>& TableLuckDrawMedal();
+inline constexpr auto& TableLuckDrawMedal = Table<LuckDrawMedalRow>;
 /// The sprite of a suit.
 std::string GetCardColorByIndex(MEDAL_CARDCOLOR suit);
 

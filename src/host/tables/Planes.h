@@ -29,7 +29,7 @@ FIELDS(AirSupportRow, index, Name, Describe, Image, Icon, Level, CoolDown, Price
 
 namespace TableManager {
 
-const ConfigTable<AirSupportRow>& TableAirSupport();
+inline constexpr auto& TableAirSupport = Table<AirSupportRow>;
 
 }  // namespace TableManager
 

@@ -29,8 +29,8 @@ FIELDS(RankRow, index, Name, Icon, miaoshu, Exp, mybuff);
 
 namespace TableManager {
 
-const ConfigTable<ExpRow>& TableExp();
-const ConfigTable<RankRow>& TableRank();
+inline constexpr auto& TableExp = Table<ExpRow>;
+inline constexpr auto& TableRank = Table<RankRow>;
 
 }  // namespace TableManager
 

@@ -45,10 +45,10 @@ FIELDS(TimeRewardRow, index, TableId);
 
 namespace TableManager {
 
-const ConfigTable<LoginRewardRow>& TableLoginReward();
-const ConfigTable<LevelRewardRow>& TableLevelReward();
-const ConfigTable<RecommendRewardRow>& TableRecommendReward();
-const ConfigTable<TimeRewardRow>& TableTimeReward();
+inline constexpr auto& TableLoginReward = Table<LoginRewardRow>;
+inline constexpr auto& TableLevelReward = Table<LevelRewardRow>;
+inline constexpr auto& TableRecommendReward = Table<RecommendRewardRow>;
+inline constexpr auto& TableTimeReward = Table<TimeRewardRow>;
 
 }  // namespace TableManager
 

@@ -48,8 +48,8 @@ FIELDS(InstanceRewardRow, index, Name, BgImage, item);
 
 namespace TableManager {
 
-const ConfigTable<InstanceRow>& TableInstance();
-const ConfigTable<InstanceRewardRow>& TableInstanceReward();
+inline constexpr auto& TableInstance = Table<InstanceRow>;
+inline constexpr auto& TableInstanceReward = Table<InstanceRewardRow>;
 
 }  // namespace TableManager
 

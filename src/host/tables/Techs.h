@@ -29,7 +29,7 @@ FIELDS(TechLevelRow, index, Name, Image, Text, UpgradePlayerLv, UpgradeNeedMoney
 namespace TableManager {
 
 /// Every level of every tech.
-const ConfigTable<TechLevelRow>& TableTechInfo();
+inline constexpr auto& TableTechInfo = Table<TechLevelRow>;
 
 }  // namespace TableManager
 

@@ -87,8 +87,8 @@ FIELDS(HeroRow, Head, Text, Bone, needInstanceId, Critical, ImmuneCrit, Hit, Dod
 
 namespace TableManager {
 
-const ConfigTable<CorpsRow>& TableCorps();
-const ConfigTable<HeroRow>& TableHero();
+inline constexpr auto& TableCorps = Table<CorpsRow>;
+inline constexpr auto& TableHero = Table<HeroRow>;
 /// The levels that the player's corps type has gained by advancing.
 int GetCorpsAdvanceLV(int baseId);
 /// The armour that an attack beats, and the attack that beats an armour.

@@ -30,9 +30,11 @@ namespace {
 using Kind = Journal::Kind;
 
 /// The warnings that a screen logs when it refuses a tap, and nothing else logs: a plane at its
-/// top level, and a hero-ladder chest that is not open yet or already opened.
-constexpr std::array<std::string_view, 3> kRefusedTaps{"AirBase: plane ", "关卡前的宝箱还没开启",
-                                                       "宝箱以开启, 直接return"};
+/// top level, a hero-ladder chest that is not open yet or already opened, and war declared while
+/// the legion rests or by a player who does not lead it.
+constexpr std::array<std::string_view, 5> kRefusedTaps{
+    "AirBase: plane ", "关卡前的宝箱还没开启", "宝箱以开启, 直接return",
+    "war cannot be declared while the legion rests", "a player of post "};
 
 /// What a player does with a screen, as opposed to what the host, the network or the console do.
 bool IsInput(std::string_view command) {
@@ -118,7 +120,7 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
   std::sort(held.begin(), held.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const Object root : Host().windows.VisibleRoots()) {
-    if (auto shownWrong = CheckShown(Outline(root, {}), Host().tree.PathOf(root), held, waiting))
+    if (auto shownWrong = CheckShown(ShownTexts(root), Host().tree.PathOf(root), held, waiting))
       return shownWrong;
   }
 

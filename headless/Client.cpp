@@ -1,5 +1,6 @@
 #include "headless/Client.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -53,6 +54,14 @@ void Client::Step() {
 bool Client::IsBusy() const {
   return outbox.IsBusy() || clock.HasDeferred() || checkboxes.IsBusy() || windows.IsBusy() ||
          rowFills.IsBusy();
+}
+
+std::int64_t Client::IdleFrames(std::int64_t most) const {
+  if (most <= 0 || IsBusy() || components.RunsNextFrame()) return 0;
+  std::int64_t due = clock.Frame() + 1 + most;
+  if (const auto next = clock.NextDueFrame()) due = std::min(due, *next);
+  if (const auto end = tweens.NextEnd()) due = std::min(due, FrameAt(*end));
+  return std::max<std::int64_t>(0, due - clock.Frame() - 1);
 }
 
 void Client::ForgetLayer() {

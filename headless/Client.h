@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -34,6 +35,10 @@ class Client {
   void Step();
   /// Whether the next frame has work that does not wait for the clock.
   bool IsBusy() const;
+  /// How many of the next frames, up to `most`, nothing falls due in, so that they would set no
+  /// more than what the time alone decides: a countdown's text, a tween's place. The frame after
+  /// them sets that as it stands then.
+  std::int64_t IdleFrames(std::int64_t most) const;
   /// Drops all that a layer has made or asked for; stores, storage and settings stay.
   void ForgetLayer();
 

@@ -153,7 +153,13 @@ void Game::Settle() {
 }
 
 void Game::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) m_Client.Step();
+  for (int frame = 0; frame < frames; ++frame) {
+    // Frames in which nothing falls due pass at once: an hour on a still screen is a few frames.
+    const std::int64_t idle = m_Client.IdleFrames(frames - frame - 1);
+    m_Client.clock.Skip(idle);
+    frame += static_cast<int>(idle);
+    m_Client.Step();
+  }
 }
 
 void Game::Show(ScreenKey key) {

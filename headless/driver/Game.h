@@ -47,7 +47,7 @@ class Game {
   void Wait(double seconds);
   /// Runs frames until no answer, deferred call, first notification or `OnShow` is pending.
   void Settle();
-  /// Runs frames one by one, without settling.
+  /// Runs so many frames, without settling. Those in which nothing falls due pass at once.
   void Step(int frames = 1);
 
   // The host's part

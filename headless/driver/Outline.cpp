@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "headless/Client.h"
@@ -49,7 +50,12 @@ std::string Colored(std::string_view text, Color own) {
     const std::string tag = Tag(run.color.value_or(own));
     colored += tag;
     for (const char letter : run.text) {
-      colored += letter == '\n' ? "[-]\n" + tag : std::string(1, letter);
+      if (letter == '\n') {
+        colored += "[-]\n";
+        colored += tag;
+      } else {
+        colored += letter;
+      }
     }
     colored += "[-]";
   }
@@ -100,14 +106,20 @@ struct Block {
 
   std::string Head() const { return mark + (mark.empty() || own.empty() ? "" : " ") + own; }
 
-  /// On one line.
-  std::string Flat() const {
+  /// On one line. Writing asks for it at every level, so it is made once, when it is first asked
+  /// for, once the block is complete.
+  const std::string& Flat() const {
+    if (m_Flat) return *m_Flat;
     std::string line = Head();
     for (const Block& child : children) {
       if (!line.empty()) line += isTight || line == mark ? " " : kGap;
       line += child.Flat();
     }
-    return line;
+    return m_Flat.emplace(std::move(line));
+  }
+  int FlatWidth() const {
+    if (!m_FlatWidth) m_FlatWidth = Width(Flat());
+    return *m_FlatWidth;
   }
 
   /// Gives a control without words of its own the first of its children's, so that its number never
@@ -123,15 +135,23 @@ struct Block {
 
   /// Whether it may share a line with its neighbours.
   bool IsSmall() const {
-    return children.empty() || (!Head().empty() && Width(Flat()) <= kSmallWidth);
+    return children.empty() || (!Head().empty() && FlatWidth() <= kSmallWidth);
   }
 
   /// Long rows read better one below the other.
   bool HasLongRows() const {
-    return std::any_of(children.begin(), children.end(), [this](const Block& child) {
-      return (isGrid && Width(child.Flat()) > kSmallWidth) || child.HasLongRows();
-    });
+    if (!m_LongRows) {
+      m_LongRows = std::any_of(children.begin(), children.end(), [this](const Block& child) {
+        return (isGrid && child.FlatWidth() > kSmallWidth) || child.HasLongRows();
+      });
+    }
+    return *m_LongRows;
   }
+
+ private:
+  mutable std::optional<std::string> m_Flat;
+  mutable std::optional<int> m_FlatWidth;
+  mutable std::optional<bool> m_LongRows;
 };
 
 std::string Mark(Object object, std::span<const Object> controls) {
@@ -168,11 +188,12 @@ class Page {
     const std::vector<std::string_view> lines = Split(piece, '\n');
     if (lines.size() > 1) Break();
     for (const std::string_view line : lines) {
-      if (m_Width > 0 && m_Width + Width(kGap) + Width(line) > kPageWidth) Break();
+      const int width = Width(line);
+      if (m_Width > 0 && m_Width + Width(kGap) + width > kPageWidth) Break();
       const std::string lead =
           m_Width > 0 ? std::string(kGap) : std::string(static_cast<std::size_t>(indent), ' ');
       m_Text += Join(lead, line);
-      m_Width += Width(lead) + Width(line);
+      m_Width += Width(lead) + width;
       if (lines.size() > 1) Break();
     }
   }
@@ -194,11 +215,11 @@ class Page {
 
 /// A group that fits gets one line; one that does not is taken apart.
 void Write(Page& page, const Block& block, int indent, bool takeApart) {
-  const std::string flat = block.Flat();
+  const std::string& flat = block.Flat();
   if (block.IsSmall()) return page.Add(flat, indent);
 
   page.Break();
-  const bool fits = indent + Width(flat) <= kPageWidth && flat.find('\n') == flat.npos;
+  const bool fits = indent + block.FlatWidth() <= kPageWidth && flat.find('\n') == flat.npos;
   if (fits && !takeApart && !block.HasLongRows()) {
     page.Add(flat, indent);
   } else {
@@ -235,6 +256,17 @@ std::string Outline(Object root, std::span<const Object> controls) {
   Page page;
   Write(page, Gather(root, controls), 2, true);
   return page.Finish();
+}
+
+std::string ShownTexts(Object root) {
+  std::string texts;
+  Host().tree.Walk(root, [&texts](Object object, const Node& node) {
+    if (!node.look.active) return false;
+    const std::string text = std::visit(WidgetText{object}, node.look.widget);
+    if (!text.empty()) texts += Join(text, "\n");
+    return true;
+  });
+  return texts;
 }
 
 std::string ControlList(Object root, std::span<const Object> controls) {

@@ -14,6 +14,10 @@ namespace drossmere::headless {
 /// All that is visible under a root. `controls` are the usable ones, numbered from 1.
 std::string Outline(Object root, std::span<const Object> controls);
 
+/// What each visible widget under a root shows by itself, one text a line, without the layout of
+/// the outline: enough to read what is shown, at a fraction of the cost.
+std::string ShownTexts(Object root);
+
 /// Only the usable controls under a root, each with a few words; empty when there are none.
 std::string ControlList(Object root, std::span<const Object> controls);
 

@@ -25,6 +25,29 @@ void Clock::Tick() {
   m_GameTime += kFrame * gameSpeed;
 }
 
+void Clock::Skip(std::int64_t frames) {
+  m_Frame += frames;
+  m_GameTime += kFrame * gameSpeed * frames;
+}
+
+std::optional<std::int64_t> Clock::NextDueFrame() const {
+  const std::int64_t next = m_Frame + 1;
+  std::optional<std::int64_t> due;
+  const auto consider = [&due, next](std::int64_t frame) {
+    due = std::max(next, due ? std::min(*due, frame) : frame);
+  };
+  if (!m_Deferred.empty()) consider(m_Deferred.begin()->first);
+  if (!m_RealTimers.empty()) consider(FrameAt(m_RealTimers.begin()->first));
+  // Game time stands still, or runs back, at a speed below 1: its timers wait for a faster one.
+  if (!m_GameTimers.empty() && gameSpeed > 0) {
+    const Milliseconds step = kFrame * gameSpeed;
+    const Milliseconds left = m_GameTimers.begin()->first - m_GameTime;
+    consider(m_Frame + (left <= 0 ? 0 : (left + step - 1) / step));
+  }
+  for (const Watch& watch : m_Watches) consider(FrameAt(watch.countdown.EndsAt()));
+  return due;
+}
+
 void Clock::Defer(int frames, Action action) {
   m_Deferred.emplace(m_Frame + std::max(frames, 1), std::move(action));
 }
@@ -118,5 +141,7 @@ void TimeCallBack::Start(double seconds) const {
 }
 
 double TimeCallBack::Duration() const { return headless::ToSeconds(m_State->duration); }
+
+std::int64_t TimeCallBack::EndsAt() const { return m_State->end; }
 
 }  // namespace drossmere

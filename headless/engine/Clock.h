@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "host/Object.h"
@@ -15,6 +16,11 @@ using Milliseconds = std::int64_t;
 
 inline constexpr Milliseconds kFrame = 20;
 
+/// The first frame whose moment is `time` or later.
+constexpr std::int64_t FrameAt(Milliseconds time) {
+  return time <= 0 ? 0 : (time + kFrame - 1) / kFrame;
+}
+
 Milliseconds ToMilliseconds(double seconds);
 constexpr double ToSeconds(Milliseconds time) { return static_cast<double>(time) / 1000; }
 
@@ -22,6 +28,8 @@ constexpr double ToSeconds(Milliseconds time) { return static_cast<double>(time)
 class Clock {
  public:
   void Tick();
+  /// Lets that many frames pass at once, as ticks in which nothing falls due.
+  void Skip(std::int64_t frames);
   std::int64_t Frame() const { return m_Frame; }
   Milliseconds Now() const { return m_Frame * kFrame; }
 
@@ -34,6 +42,9 @@ class Clock {
   void RunDeferred();
   void RunTimers();
   bool HasDeferred() const { return !m_Deferred.empty(); }
+  /// The first frame after this one at which a deferred call, a timer or a watch falls due, if
+  /// any does.
+  std::optional<std::int64_t> NextDueFrame() const;
   /// The deferred calls and timers that wait.
   std::size_t CountLayerWork() const;
   void DropLayerWork();

@@ -93,6 +93,16 @@ RunningTween* Tweens::Find(Object object, TweenKind kind) {
   return found == m_Running.end() ? nullptr : &*found;
 }
 
+std::optional<Milliseconds> Tweens::NextEnd() const {
+  std::optional<Milliseconds> end;
+  for (const RunningTween& tween : m_Running) {
+    if (!tween.object || tween.style != TweenStyle::Once) continue;
+    const Milliseconds own = tween.start + tween.delay + tween.duration;
+    end = end ? std::min(*end, own) : own;
+  }
+  return end;
+}
+
 void Tweens::Step() {
   // By index, because an end may begin further tweens; those wait for the next frame.
   for (std::size_t i = 0, count = m_Running.size(); i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class Tweens {
   RunningTween* Find(Object object, TweenKind kind);
   void Step();
   std::size_t Count() const { return m_Running.size(); }
+  /// The moment at which the first tween that runs once comes to its end, if any runs. Until
+  /// then a tween's frame only sets what the time alone decides.
+  std::optional<Milliseconds> NextEnd() const;
 
  private:
   std::vector<RunningTween> m_Running;

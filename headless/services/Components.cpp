@@ -50,6 +50,12 @@ void Components::Step() {
   std::erase_if(m_PerFrame, [](const Bound& bound) { return !bound.object; });
 }
 
+bool Components::RunsNextFrame() const {
+  const Tree& tree = Host().tree;
+  return std::any_of(m_PerFrame.begin(), m_PerFrame.end(),
+                     [&tree](const Bound& bound) { return tree.IsVisible(bound.object); });
+}
+
 }  // namespace headless
 
 void LuaManager::AddComponent(std::shared_ptr<Component> component, Object object) {

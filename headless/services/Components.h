@@ -15,6 +15,8 @@ class Components {
   static void RunHook(Object object, void (*hook)(Component&));
   /// Runs the per-frame hooks of the components that have any.
   void Step();
+  /// Whether a component on a visible object has per-frame hooks to run.
+  bool RunsNextFrame() const;
 
  private:
   struct Bound {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace drossmere {
@@ -20,6 +21,8 @@ class TimeCallBack {
   void Start(double seconds) const;
   /// For the host: the length of the last start.
   double Duration() const;
+  /// For the host: the moment on its clock, in milliseconds, from which the countdown is over.
+  std::int64_t EndsAt() const;
 
  private:
   struct State;

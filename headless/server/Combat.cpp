@@ -183,22 +183,16 @@ void FightingManager::StartVideoFighting() { BeginIf(FIGHTING_TYPE::VIDEO); }
 /// The player wins unless the enemy's castle is in better shape.
 void FightingManager::FastOverFighting() { EndBattle(Health(LeftCorps) >= Health(RightCorps)); }
 
-void GGameClientMessages::AskStartAttackPve() {
-  AskToStart("AskStartAttackPve", FIGHTING_TYPE::PVE);
-}
+void GGameClientMessages::AskStartAttackPve() { AskToStart(__func__, FIGHTING_TYPE::PVE); }
 
-void GGameClientMessages::AskStartAttackPvp() {
-  AskToStart("AskStartAttackPvp", FIGHTING_TYPE::PVP);
-}
+void GGameClientMessages::AskStartAttackPvp() { AskToStart(__func__, FIGHTING_TYPE::PVP); }
 
 void GGameClientMessages::AskStartAttackHeroPath() {
-  AskToStart("AskStartAttackHeroPath", FIGHTING_TYPE::PATH_OF_HERO);
+  AskToStart(__func__, FIGHTING_TYPE::PATH_OF_HERO);
 }
 
-void GGameClientMessages::OnBeginWanted() { AskToStart("OnBeginWanted", FIGHTING_TYPE::WANTED); }
+void GGameClientMessages::OnBeginWanted() { AskToStart(__func__, FIGHTING_TYPE::WANTED); }
 
-void GGameClientMessages::OnLegionStartAttack() {
-  AskToStart("OnLegionStartAttack", FIGHTING_TYPE::LEGION_WAR);
-}
+void GGameClientMessages::OnLegionStartAttack() { AskToStart(__func__, FIGHTING_TYPE::LEGION_WAR); }
 
 }  // namespace drossmere

@@ -94,7 +94,7 @@ void GGameClientMessages::EquipIntensify(int itemId) {
 void GGameClientMessages::EquipSplit(std::span<const ItemRef> entries) {
   std::string ids;
   for (const ItemRef& entry : entries) ids += Join(ids.empty() ? "" : ", ", entry->ItemId);
-  Send(Join("EquipSplit([", ids, "])"),
+  Send(Join(__func__, "([", ids, "])"),
        [list = std::vector<ItemRef>(entries.begin(), entries.end())] { SplitEntries(list); });
 }
 

@@ -190,7 +190,7 @@ void GGameClientMessages::OnUpgradeMedalLevel(int heroId, int medalId,
   std::vector<int> units(itemIds.begin(), itemIds.end());
   std::string listed;
   for (const int unit : units) listed += Join(listed.empty() ? "" : ", ", unit);
-  Send(Join("OnUpgradeMedalLevel(", heroId, ", ", medalId, ", [", listed, "])"),
+  Send(Join(__func__, "(", heroId, ", ", medalId, ", [", listed, "])"),
        [=] { FeedMedal(heroId, medalId, units); });
 }
 

@@ -4,6 +4,7 @@
 #include "Config/Looks.h"
 #include "Config/Screens.h"
 #include "UI/CityMainUI/CityMain.h"
+#include "UI/Legion/LegionPosts.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
 #include "UI/Legion/War/WarBuildings.h"
@@ -16,7 +17,6 @@
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/DataLegion.h"
 #include "host/stores/LegionWarAttribute.h"
-#include "host/stores/PlayerInfo.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
@@ -337,7 +337,7 @@ void LegionWar::OnClickDeclare() {
     ShowPrompt(kDeclareInRest);
     return logger::warn("war cannot be declared while the legion rests after a war");
   }
-  const LegionPost post = DataLegion::Instance().GetPlayerPost(PlayerInfo::Instance().PlayerId);
+  const LegionPost post = OwnPost();
   if (!ManagesLegion(post)) {
     ShowPrompt(kDeclareNeedsOfficer);
     return logger::warn(Join("a player of post ", static_cast<int>(post), " cannot declare war"));

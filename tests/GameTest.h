@@ -13,6 +13,7 @@
 #include "headless/driver/Game.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/tables/ConfigTable.h"
 
@@ -60,6 +61,9 @@ class GameTest : public testing::Test {
   static void SetBuff(PASSIVEBUFF_TYPE buff, int percent) {
     Store<Standing>().buffs[buff] = percent;
   }
+
+  /// The stand-in server's own figures, to change: `StandIn().warPointsPerFight = 170;`.
+  static StandInRules& StandIn() { return Store<StandInRules>(); }
 
   /// Holds back the server's answers, or lets them through again.
   void HoldAnswers(bool hold = true);

@@ -11,6 +11,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataItem.h"
@@ -22,9 +23,6 @@ namespace drossmere {
 namespace headless {
 
 namespace {
-
-/// What the panel of its own donates at once.
-constexpr int kMostSupplies = 10;
 
 /// Sends the client the member list as the server holds it.
 void SendMembers() {
@@ -166,7 +164,7 @@ void GGameClientMessages::DonateGoods() {
 }
 
 void GGameClientMessages::DonateMaxGoods() {
-  Send(Call(__func__), [] { DonateSupplies(kMostSupplies); });
+  Send(Call(__func__), [] { DonateSupplies(Rules().mostSuppliesDonated); });
 }
 
 void GGameClientMessages::SetLegionTitle(std::string_view text) {

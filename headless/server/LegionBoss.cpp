@@ -8,6 +8,7 @@
 #include "UI/Legion/Boss/LegionBossRewardTips.h"
 #include "UI/Legion/Welfare/LegionWelfare.h"
 #include "headless/server/Server.h"
+#include "headless/state/Rules.h"
 #include "headless/state/Units.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/CorpsAttribute.h"
@@ -20,9 +21,6 @@ namespace drossmere {
 namespace headless {
 
 namespace {
-
-/// How long a boss fight lasts.
-constexpr double kFightSeconds = 30 * 60;
 
 const LegionBossRow* PresentBoss() {
   return TableManager::TableLegionBoss().GetElement(DataLegion::Instance().BossIndex + 1);
@@ -56,7 +54,7 @@ void StartFight() {
   if (!PresentBoss()) return Remark("Refused: every boss is beaten");
   if (fight && !fight->IsOver()) return Remark("Refused: the fight runs already");
   const TimeCallBack countdown;
-  countdown.Start(kFightSeconds);
+  countdown.Start(Rules().bossFightSeconds);
   legion.LegionBossCallBack = countdown;
   Host().clock.WhenOver(countdown, EndFight);
   if (IsOpen(UI_LEGIONBOSS)) Get<LegionBoss>().StartBoss();

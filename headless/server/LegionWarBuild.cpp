@@ -12,6 +12,7 @@
 #include "headless/server/Battle.h"
 #include "headless/server/Server.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
 #include "host/stores/LegionWarAttribute.h"
@@ -23,14 +24,6 @@ namespace drossmere {
 namespace headless {
 namespace {
 
-/// What a fight is worth to its winner.
-constexpr int kPointsPerFight = 20;
-/// How long a beaten defender stays out of reach.
-constexpr double kReturnSeconds = 600;
-/// How long the next action point takes.
-constexpr double kSecondsPerPoint = 900;
-/// How long a player who lost an attack stays out of the fighting.
-constexpr double kBeatenSeconds = 300;
 /// The enemy's post flag of `LegionWarBuild::InitPlayerByMsg`.
 constexpr int kEnemyData = 1;
 
@@ -77,7 +70,7 @@ void RefillPoints() {
   WarClocks& clocks = Store<WarClocks>();
   if (points.count >= points.max || clocks.refilling) return;
   clocks.refilling = true;
-  if (War().WarCpCD.IsOver()) War().WarCpCD.Start(kSecondsPerPoint);
+  if (War().WarCpCD.IsOver()) War().WarCpCD.Start(Rules().secondsPerWarPoint);
   const Milliseconds due = Host().clock.Now() + ToMilliseconds(War().WarCpCD.SurplusTime());
   Host().clock.WhenOver(War().WarCpCD, [due] {
     Store<WarClocks>().refilling = false;
@@ -153,20 +146,21 @@ void SettleAttack(int buildId, int post, bool won) {
   defender->isFighting = false;
   if (won) {
     defender->isDie = true;
-    defender->ReturnCD.Start(kReturnSeconds);
-    War().SelfInfo.Value += kPointsPerFight;
+    defender->ReturnCD.Start(Rules().warReturnSeconds);
+    War().SelfInfo.Value += Rules().warPointsPerFight;
     const bool allBeaten = std::ranges::all_of(building->Players, &WarPostInfo::isDie);
     if (allBeaten && !building->IsDie && building->Data()) {
       building->IsDie = true;
       War().SelfInfo.Value += building->Data()->Score;
     }
   } else {
-    War().TargetInfo.Value += kPointsPerFight;
+    War().TargetInfo.Value += Rules().warPointsPerFight;
     War().PlayerFail = true;
-    War().PlayerCD.Start(kBeatenSeconds);
+    War().PlayerCD.Start(Rules().warBeatenSeconds);
     WatchReturn();
   }
-  War().ReportDatas.push_back({won, PlayerInfo::Instance().Name, defender->name, kPointsPerFight});
+  War().ReportDatas.push_back(
+      {won, PlayerInfo::Instance().Name, defender->name, Rules().warPointsPerFight});
   Get<LegionWarReport>().AddReport(War().ReportDatas.back());
   Get<LegionWarReport>().UpdateRank();
 }
@@ -216,8 +210,9 @@ void Upgrade(int buildId) {
 void OnMateFight(const Arguments& arguments) {
   if (War().WarType != WarPhase::Fighting) throw CommandError("the war is not being fought");
   const bool won = arguments.Choice(0, {"lose", "win"}) == 1;
-  (won ? War().SelfInfo : War().TargetInfo).Value += kPointsPerFight;
-  War().ReportDatas.push_back({won, arguments.Word(1), arguments.Word(2), kPointsPerFight});
+  (won ? War().SelfInfo : War().TargetInfo).Value += Rules().warPointsPerFight;
+  War().ReportDatas.push_back(
+      {won, arguments.Word(1), arguments.Word(2), Rules().warPointsPerFight});
   Get<LegionWarReport>().AddReport(War().ReportDatas.back());
   Get<LegionWarReport>().UpdateRank();
 }

@@ -30,9 +30,6 @@ namespace {
 using Lottery = LuckyDrawAnim::Lottery;
 using Count = LuckyDrawAnim::Count;
 
-constexpr int kDiamondFreeDraw = 1;
-constexpr int kCoinFreeDraw = 3;
-
 /// What a draw may bring: every medal-type item.
 std::vector<int> Prizes() {
   std::vector<int> prizes;
@@ -44,9 +41,9 @@ std::vector<int> Prizes() {
 
 /// Charges a draw, or takes a free single draw when one is waiting, and deals the prizes.
 void AnswerDraw(Lottery lottery, Count count) {
-  const int freeDraw = lottery == Lottery::Coins ? kCoinFreeDraw : kDiamondFreeDraw;
-  const int priceRow = static_cast<int>(lottery) * (count == Count::Ten ? 10 : 1);
-  const LuckDrawMedalRow* const price = TableManager::TableLuckDrawMedal().GetElement(priceRow);
+  const int freeDraw = LuckyDrawAnim::FreeDrawOf(lottery);
+  const LuckDrawMedalRow* const price =
+      TableManager::TableLuckDrawMedal().GetElement(LuckyDrawAnim::PriceRowOf(lottery, count));
   auto& state = Store<Lotteries>();
   if (count == Count::One && LuckDrawAttribute::Instance().IsFreeDraw(freeDraw)) {
     state.freeDraws[freeDraw].Start(state.freeDrawSeconds[freeDraw]);

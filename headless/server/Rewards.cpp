@@ -27,8 +27,6 @@ namespace drossmere {
 namespace headless {
 namespace {
 
-constexpr int kGoldBoxId = 300;
-
 Rewards& Ledger() { return Store<Rewards>(); }
 
 bool IsDue(const LevelRewardRow& row) {

@@ -11,6 +11,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
+#include "headless/state/Rules.h"
 #include "headless/state/SeekHelp.h"
 #include "headless/state/Units.h"
 #include "host/Common.h"
@@ -23,9 +24,6 @@ namespace drossmere {
 
 namespace headless {
 namespace {
-
-/// What one mate's help takes off a running upgrade or research.
-constexpr double kMateHelpSeconds = 60;
 
 enum class Kind { SpeedUps, Coins, Troops };
 
@@ -104,8 +102,9 @@ void ShortenWork(int buildId) {
   const TimeCallBack& work =
       building->IsUpgrading ? building->UpgradeTimeCallBack : building->MarkOverTimeCallBack;
   if (work.IsOver()) return;
-  work.Start(std::max(0.0, work.SurplusTime() - kMateHelpSeconds));
-  Remark("A legion mate has helped: the work is a minute shorter");
+  work.Start(std::max(0.0, work.SurplusTime() - Rules().mateHelpSeconds));
+  Remark(
+      Join("A legion mate has helped: the work is ", Rules().mateHelpSeconds, " seconds shorter"));
 }
 
 }  // namespace

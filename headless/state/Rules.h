@@ -55,13 +55,29 @@ struct StandInRules {
   int monthCardDailyGold = 0;
   std::vector<VipPeriod> vipPeriods;
   int vipPointsPerDay = 0;
+
+  // The legion
+  /// What the panel of its own donates at once.
+  int mostSuppliesDonated = 0;
+  /// What one mate's help takes off a running upgrade or research.
+  double mateHelpSeconds = 0;
+  double bossFightSeconds = 0;
+  /// What a fight of the legion war is worth to its winner.
+  int warPointsPerFight = 0;
+  /// How long a beaten defender stays out of reach.
+  double warReturnSeconds = 0;
+  /// How long the next action point of the war takes.
+  double secondsPerWarPoint = 0;
+  /// How long a player who lost an attack stays out of the fighting.
+  double warBeatenSeconds = 0;
 };
 FIELDS(StandInRules, castleHp, castleHpPerLevel, scoutingSeconds, fightSeconds,
        deployCoolDownSeconds, secondsPerStamina, staminaPerPurchase, secondsBetweenBounties,
        refineryYieldSeconds, fireSeconds, shieldSeconds, secondsPerPopulation, intensifyOdds,
        expPerIntensify, coinsPerMaterial, luckTenthsForAFailure, coinsInGiftPack, luckyChestCoins,
        luckyChestGold, sampleRebateSeconds, invitedFriendLevel, monthCardDays, monthCardDailyGold,
-       vipPeriods, vipPointsPerDay);
+       vipPeriods, vipPointsPerDay, mostSuppliesDonated, mateHelpSeconds, bossFightSeconds,
+       warPointsPerFight, warReturnSeconds, secondsPerWarPoint, warBeatenSeconds);
 
 const StandInRules& Rules();
 

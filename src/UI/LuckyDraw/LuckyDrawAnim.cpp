@@ -19,8 +19,6 @@ namespace drossmere {
 
 namespace {
 
-constexpr int kDiamondFreeDraw = 1;
-constexpr int kCoinFreeDraw = 3;
 /// The window is not told how many free draws were used, and takes them all as used.
 constexpr int kFreeDrawsUsed = 100;
 constexpr std::size_t kMostCards = 10;
@@ -83,8 +81,8 @@ void LuckyDrawAnim::ShowAtRest() {
 
 void LuckyDrawAnim::UpdateBtnMoney(Lottery lottery) {
   m_LuckyType = lottery;
-  ShowPrice(Find("Panel/One"), static_cast<int>(lottery));
-  ShowPrice(Find("Panel/Ten"), static_cast<int>(lottery) * 10);
+  ShowPrice(Find("Panel/One"), PriceRowOf(lottery, Count::One));
+  ShowPrice(Find("Panel/Ten"), PriceRowOf(lottery, Count::Ten));
   Find("Panel/Ten/Note").SetActive(lottery == Lottery::Diamonds);
   ShowFreeDraw();
 }
@@ -112,12 +110,11 @@ void LuckyDrawAnim::ShowFreeDraw() {
     line.SetLabel(left, most);
     Find<Label>("Panel/One/Money").SetLabelText("Free");
   }
-  free.SetLuckDrawLabel(m_Time, coins ? kCoinFreeDraw : kDiamondFreeDraw);
+  free.SetLuckDrawLabel(m_Time, FreeDrawOf(m_LuckyType));
 }
 
 const LuckDrawMedalRow* LuckyDrawAnim::PriceOf(Count count) const {
-  const int row = static_cast<int>(m_LuckyType) * (count == Count::Ten ? 10 : 1);
-  return TableManager::TableLuckDrawMedal().GetElement(row);
+  return TableManager::TableLuckDrawMedal().GetElement(PriceRowOf(m_LuckyType, count));
 }
 
 void LuckyDrawAnim::OnClickOne() {
@@ -126,8 +123,9 @@ void LuckyDrawAnim::OnClickOne() {
   ShowPrice(Find("Panel/Again"), price->index);
   Find<Label>("Panel/Again/Text").SetLabelText(Util::GetStringManager("LuckyDrawAnim_Again_1"));
 
-  const int freeDraw = m_LuckyType == Lottery::Coins ? kCoinFreeDraw : kDiamondFreeDraw;
-  if (LuckDrawAttribute::Instance().IsFreeDraw(freeDraw)) return SendDraw(Count::One, m_LuckyType);
+  if (LuckDrawAttribute::Instance().IsFreeDraw(FreeDrawOf(m_LuckyType))) {
+    return SendDraw(Count::One, m_LuckyType);
+  }
   Draw(Count::One);
 }
 

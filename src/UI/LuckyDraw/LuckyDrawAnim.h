@@ -15,6 +15,13 @@ class LuckyDrawAnim final : public Component {
   enum class Lottery { None = 0, Diamonds = 1, Coins = 2 };
   enum class Count { One = 1, Ten = 2 };
 
+  /// The free single draw of a lottery, as `LuckDrawAttribute` numbers it.
+  static constexpr int FreeDrawOf(Lottery lottery) { return lottery == Lottery::Coins ? 3 : 1; }
+  /// The row of `TableLuckDrawMedal` that prices a draw.
+  static constexpr int PriceRowOf(Lottery lottery, Count count) {
+    return static_cast<int>(lottery) * (count == Count::Ten ? 10 : 1);
+  }
+
   /// Shows a lottery's prices and its free draw.
   void UpdateBtnMoney(Lottery lottery);
   /// Deals what a draw brought: an item id for a single draw, ten for a ten-draw.

@@ -8,6 +8,8 @@
 namespace drossmere {
 
 inline constexpr int kLoginCycleDays = 5;
+/// The invitation box of the gold that invited players' purchases bring, in `TableRecommendReward`.
+inline constexpr int kGoldBoxId = 300;
 
 /// True while the lucky wheel spins: then no tab can be chosen and the window stays open.
 bool IsWheelSpinning();

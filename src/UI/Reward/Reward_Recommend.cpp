@@ -3,6 +3,7 @@
 #include "Config/Amounts.h"
 #include "Config/Rows.h"
 #include "Config/Screens.h"
+#include "UI/Reward/RewardRules.h"
 #include "host/GGameClientMessages.h"
 #include "host/LuaManager.h"
 #include "host/Util.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kPlayersKind = 1;
 constexpr int kLevelledKind = 2;
 constexpr int kGoldKind = 3;
-constexpr int kGoldBoxId = 300;
 constexpr int kCountedLevel = 20;
 
 constexpr int kFirstSlots = 6;

@@ -9,6 +9,7 @@
 #include "host/stores/DataLegion.h"
 #include "host/stores/LegionWarAttribute.h"
 #include "host/tables/LegionWar.h"
+#include "host/World.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -200,6 +201,10 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   EXPECT_EQ(Own().Players.back().posId, 3);
   EXPECT_EQ(Own().Players.back().name, player.Name);
 
+  // Back in the city, the defence's formation scene is left.
+  World::ReturnCity();
+  game.Settle();
+  game.Scenes();
   war.WarType = WarPhase::Fighting;
   war.ReportDatas.clear();
   Enemy().Players = {Defender(1, "Vask")};
@@ -222,6 +227,22 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   // The only defender is beaten, so the building falls too.
   EXPECT_TRUE(Enemy().IsDie);
   EXPECT_EQ(war.SelfInfo.Value, 170);
+}
+
+TEST_F(LegionWarBuildTest, TwoQuickTapsOnADefenderSpendOneActionPoint) {
+  war.WarType = WarPhase::Fighting;
+  Enemy().Players = {Defender(1, "Vask"), Defender(2, "Orla")};
+  OpenPosts(false);
+  HoldAnswers();
+  game.Tap(Post(1));
+  game.Tap(Post(1));
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_THAT(game.Requests(),
+              ElementsAre("OnLegionReadyAttack(2, 1)", "OnLegionReadyAttack(2, 1)"));
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, LEGION_WAR)"));
+  EXPECT_EQ(DataCountInfo::getCount(Counter::LegionWarPoints), 1);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
 }
 
 TEST_F(LegionWarBuildTest, TheOpenMapFollowsActionPointsAndUpgrades) {

@@ -180,8 +180,14 @@ TEST_F(LuckyWheelTest, AWindowClosedUnderARunningLightOpensAgainUnlocked) {
   OpenWheel();
   wheel.OnBeginAnim(7, 1);
   game.Wait(2);
+  game.Requests();
   GameUI::closeUI(UI_REWARD);  // as a scene load does
   game.Settle();
+  // The turn cut short is reported, and its prize shows.
+  EXPECT_THAT(game.Requests(), ElementsAre("AskTimeRewardEnd()"));
+  game.Wait(1.1);
+  EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
+  GameUI::closeUI(UI_TIME_RESULT);
   OpenWheel();
   EXPECT_FALSE(wheel.IsSpinning());
   EXPECT_TRUE(game.IsShown(kStart));

@@ -117,9 +117,11 @@ build() (
   }
   configure "$1"
   local log="$root/build/$1.log" steps
-  steps=$(ninja -C "$root/build/$1" -n "$2" 2>/dev/null | grep -c '^\[' || true)
-  if ((steps > 40)); then
-    echo "Building $2 in build/$1: $steps steps, several minutes for a first build (its log is $log)"
+  if [[ ! -e $root/build/$1/$2 ]]; then
+    echo "Building $2 in build/$1 for the first time, which takes minutes (its log is $log)"
+  else
+    steps=$(ninja -C "$root/build/$1" -n "$2" 2>/dev/null | grep -c '^\[' || true)
+    ((steps < 40)) || echo "Rebuilding $2 in build/$1: $steps steps (its log is $log)"
   fi
   ninja -C "$root/build/$1" -j "$jobs" "$2" >"$log" 2>&1 && return 0
   echo "The build failed (all of its output is in $log):"

@@ -52,7 +52,6 @@ void LegionUI::OnClickInfo(bool checked) {
 
 void LegionUI::OnClickShop(bool checked) {
   if (!checked) return;
-  ValueAttribute::Instance().LegionShop.Set(0);
   Get<LegionShop>().Init();
   const DataLegion& legion = DataLegion::Instance();
   legion.UpdateRefreshTime();

@@ -338,6 +338,13 @@ TEST_F(ShopGoodsTest, AProductShowsItsStoresPriceAndBonuses) {
               testing::Each("30% more gold"));
 }
 
+TEST_F(ShopGoodsTest, APriceReadsAsTwoPlacesOfItsBinaryValue) {
+  Product("a", 2.675);  // a hair below 2.675
+  Product("b", 0.125);  // exactly half a cent, which goes to the even one
+  OpenOn(kRecharge);
+  EXPECT_THAT(game.Column(kProductCards, "Money/RMoney"), ElementsAre("$2.67", "$0.12"));
+}
+
 TEST_F(ShopGoodsTest, AProductLeadsToTheFirstRechargeOfferUntilThePlayerHasRecharged) {
   Product("bag").buyTableId = {ITEM_ID::GOLD, 50};
   CounterOf(Counter::RechargesMade).count = 0;

@@ -72,6 +72,16 @@ TEST_F(ChatTest, ANewPlayerMayNeitherWriteNorTypeToTheWorld) {
   EXPECT_THAT(game.Requests(), ElementsAre(R"(ChatMessage(1, "Hi"))"));
 }
 
+TEST_F(ChatTest, TheWorldOpensAtTheLevelThatTheHostGives) {
+  Gates().WORLD_CHAR_OPEN_LEVEL = player.Level + 1;
+  OpenChat();
+  game.Type(kInput, "Hi");
+  EXPECT_THAT(game.Prompts(), ElementsAre("110016"));
+  Gates().WORLD_CHAR_OPEN_LEVEL = player.Level;
+  Write("Hi");
+  EXPECT_THAT(game.Requests(), ElementsAre(HasSubstr("Hi")));
+}
+
 TEST_F(ChatTest, TheShownTabIsAlwaysTheChannelThatTheTextGoesTo) {
   // Turned to a partner right after the first opening, before the starting tab first shows.
   game.Show(CITY_MAIN);

@@ -38,7 +38,6 @@ void LegionUI::OnShow() { m_InfoBtn.SetChecked(true); }
 void LegionUI::OnClickInfo() { Get<LegionInfo>().Init(); }
 
 void LegionUI::OnClickShop() {
-  ValueAttribute::Instance().LegionShop.Set(0);
   Get<LegionShop>().Init();
   const DataLegion& legion = DataLegion::Instance();
   legion.UpdateRefreshTime();

@@ -14,7 +14,6 @@
 
 namespace drossmere {
 
-/// A tab as it is bound: `tabs.Bind(path, chosen).Badge(count).From(level)`.
 /// A tab and the panel that it shows, for the key that it stands for.
 template <class Key>
 struct TabPanel {
@@ -23,6 +22,7 @@ struct TabPanel {
   const char* panel;
 };
 
+/// A tab as it is bound: `tabs.Bind(path, chosen).Badge(count).From(level)`.
 class Tab {
  public:
   /// Shows on the tab's badge, the label at `label` below it, how much is new behind it.
@@ -30,7 +30,8 @@ class Tab {
   /// Lets the tab be chosen only from that player level; below it, the strip's prompt names it.
   const Tab& From(int level) const;
 
-  operator Checkbox() const { return m_Box; }  // NOLINT(google-explicit-constructor)
+  /// For a screen that keeps the tab.
+  operator Checkbox() const { return m_Box; }
 
  private:
   friend class TabStrip;

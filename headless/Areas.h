@@ -14,6 +14,7 @@ class Catalogue;
 // tables it checks. The console lists host events in this order too.
 #define DROSSMERE_AREAS(AREA)          \
   AREA(LoadSettings, AddNothing)       \
+  AREA(LoadGates, AddNothing)          \
   AREA(LoadRules, AddNothing)          \
   AREA(LoadPlayer, AddNothing)         \
   AREA(LoadItems, AddNothing)          \

@@ -11,6 +11,7 @@
 
 #include "Config/Screens.h"
 #include "headless/driver/Game.h"
+#include "headless/state/Gates.h"
 #include "headless/state/Items.h"
 #include "headless/state/Player.h"
 #include "headless/state/Rules.h"
@@ -58,9 +59,22 @@ class GameTest : public testing::Test {
     return Table<Row>().Put(std::move(row));
   }
 
+  /// A buff to costs and times, or a privilege.
   static void SetBuff(PASSIVEBUFF_TYPE buff, int percent) {
     Store<Standing>().buffs[buff] = percent;
   }
+  /// A buff to the heroes' attributes.
+  static void SetHeroBuff(PASSIVEBUFF_TYPE buff, AttrBonus bonus) {
+    Store<Standing>().heroBuffs[buff] = bonus;
+  }
+  /// What the stand-in asks for a missing unit of an item.
+  static void SetShortfallPrice(int itemId, Int2 price) {
+    Store<ShortfallPrices>().byItem[itemId] = price;
+  }
+  /// A label's font size, which is its scale.
+  static void SetFontSize(Object label, double size) { label.SetLocalScale({size, size, 1}); }
+
+  // A gate or a range that `Common` names is set as `Gates().WORLD_CHAR_OPEN_LEVEL = 30;`.
 
   /// The stand-in server's own figures, to change: `StandIn().warPointsPerFight = 170;`.
   static StandInRules& StandIn() { return Store<StandInRules>(); }

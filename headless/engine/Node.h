@@ -21,6 +21,9 @@ struct LabelState {
   std::string authored;  ///< The template that `SetLabel` fills.
   LabelEffect effect = LabelEffect::None;
   Pivot pivot = Pivot::Center;
+  /// The widest that a line may be, and the most lines; the rest of the text is not drawn.
+  std::optional<double> width{};
+  std::optional<int> lines{};
 };
 
 struct SpriteState {

@@ -1,6 +1,8 @@
 #include "host/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "headless/Client.h"
@@ -13,9 +15,10 @@ namespace {
 
 using namespace headless;
 
-// Nothing is drawn, so every character and every picture has one size.
-constexpr double kCharacterWidth = 12;
-constexpr double kLineHeight = 24;
+// Nothing is drawn, so every character of a font size is as wide, half its size, and every picture
+// has one size. A label's scale is its font size; one left at 1 is in the host's own size.
+constexpr double kDefaultFontSize = 24;
+constexpr double kCharacterShare = 0.5;
 constexpr Vector3 kPictureSize{128, 128, 1};
 constexpr double kScrollLength = 1000;
 
@@ -61,11 +64,29 @@ void Label::SetLabel(Texts values) const {
 Vector3 Label::GetLabelSize() const {
   const auto* label = StateOf<LabelState>(*this);
   if (!label) return {};
-  const std::string plain = WithoutMarkup(label->text);
-  const std::vector<std::string_view> lines = Split(plain, '\n');
+  const Vector3 scale = Host().tree.Find(*this)->look.scale;
+  const double characterWidth = kCharacterShare * (scale.x == 1 ? kDefaultFontSize : scale.x);
+  const double lineHeight = scale.y == 1 ? kDefaultFontSize : scale.y;
+  // A line that is too wide goes on in the next; only whole characters fit.
+  const double most = label->width ? std::max(1.0, std::floor(*label->width / characterWidth)) : 0;
   int widest = 0;
-  for (const std::string_view line : lines) widest = std::max(widest, CountCharacters(line));
-  return {widest * kCharacterWidth, static_cast<double>(lines.size()) * kLineHeight};
+  std::int64_t lines = 0;
+  const std::string plain = WithoutMarkup(label->text);
+  for (const std::string_view line : Split(plain, '\n')) {
+    const int characters = CountCharacters(line);
+    const auto fits = most > 0 ? static_cast<int>(most) : std::max(characters, 1);
+    widest = std::max(widest, std::min(characters, fits));
+    lines += characters == 0 ? 1 : (characters + fits - 1) / fits;
+  }
+  if (label->lines) lines = std::min<std::int64_t>(lines, *label->lines);
+  return {widest * characterWidth, static_cast<double>(lines) * lineHeight};
+}
+
+void Label::SetLineLimit(double width, int lines) const {
+  if (auto* label = StateOf<LabelState>(*this)) {
+    label->width = width;
+    label->lines = lines;
+  }
 }
 
 void Label::SetLabelEffect(LabelEffect effect) const {

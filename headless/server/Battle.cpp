@@ -157,7 +157,8 @@ void LoadBattle(BattleSetup setup) {
   const std::string call =
       Join("LoadLevel(FIGHTING, ", kBattleNames.begin()[static_cast<int>(setup.type)],
            setup.instanceId ? Join(", ", setup.instanceId) : "",
-           setup.sharerId ? Join(", ", *setup.sharerId) : "", ")");
+           setup.sharerId ? Join(", ", *setup.sharerId) : "",
+           setup.guideId ? Join(", ", *setup.guideId) : "", ")");
   SetBattleUnderWay();
   LoadScene(call, [setup = std::move(setup)] {
     SetBattleUnderWay();
@@ -194,9 +195,10 @@ void World::LoadLevelAsync_lua(Sweep battle) {
   LoadBattle({.type = FIGHTING_TYPE::FAST_FIGHTING, .instanceId = battle.stageId});
 }
 
-// This host runs no guides.
+// This host runs no guides: the journal tells which would start.
 void World::LoadLevelAsync_lua(Teach battle) {
-  LoadBattle({.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId});
+  LoadBattle(
+      {.type = FIGHTING_TYPE::TEACH, .instanceId = battle.stageId, .guideId = battle.guideId});
 }
 
 void VideoManager::PlayVideo(int videoId, std::optional<std::int64_t> sharerId) {

@@ -23,6 +23,8 @@ struct BattleSetup {
   std::optional<int> invitedHero{};
   /// Of a replay shared in chat.
   std::optional<std::int64_t> sharerId{};
+  /// The guide that starts in a teaching battle.
+  std::optional<int> guideId{};
   /// Given to the player on a win. A raid's come from the formulas instead.
   std::vector<Int2> rewards{};
   /// Records the outcome in the area's stores, before the result shows.
@@ -30,7 +32,7 @@ struct BattleSetup {
 };
 
 /// Loads the battle scene. The journal reads "LoadLevel(FIGHTING, PVE, 10002)", without the id if
-/// it is 0, and with the sharer of a replay after it.
+/// it is 0, and with the sharer of a replay or the guide of a teaching battle after it.
 void LoadBattle(BattleSetup setup);
 
 /// What a won raid brings.

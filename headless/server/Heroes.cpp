@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Config/Globals.h"
+#include "UI/Hero/GearRules.h"
 #include "UI/Hero/Hero.h"
 #include "UI/Hero/HeroAttr.h"
 #include "UI/Hero/HeroUpgrade.h"
@@ -94,8 +95,7 @@ void Strengthen(int heroId, int agreed) {
       int& level = (*hero).*step.level;
       if (level >= star->*step.limit) continue;
       ++level;
-      const HeroStepRow* const row =
-          TableManager::TableHeroInforceLv().GetElement(hero->TableId * kHeroRowStep + level);
+      const HeroStepRow* const row = HeroSteps(hero->TableId, level);
       const double value = row ? row->*step.bonus : 0;
       gains[place] = value - (*hero).*step.value;
       rose[place] = gains[place] > 0;

@@ -24,8 +24,7 @@ void Research(int techId) {
   auto& researched = Store<LegionTechs>().researched;
   LegionTechRef& record = researched[techId];
   if (!record) {
-    const LegionTechRow* const first =
-        TableManager::TableLegionTech().GetElement(techId * kLegionTechStep);
+    const LegionTechRow* const first = FirstLevelOf(techId);
     if (!first) {
       researched.erase(techId);
       return ShowPrompt(kUnknown);
@@ -53,7 +52,8 @@ void Research(int techId) {
 }  // namespace
 
 void RedrawLegionTech(int techId) {
-  if (IsOpen(UI_LEGIONUI)) Get<LegionTech>().UpdateTechItem(techId * kLegionTechStep);
+  const LegionTechRow* const first = FirstLevelOf(techId);
+  if (first && IsOpen(UI_LEGIONUI)) Get<LegionTech>().UpdateTechItem(first->index);
 }
 
 void AddLegionTech(Catalogue& catalogue) {

@@ -84,9 +84,13 @@ bool Util::CheckBuildQueue() {
 
 void Util::SetCheckCallBack(Action retry) { Host().prompts.SetRetry(std::move(retry)); }
 
-Int2 Util::GetBuyNeedMoney(int /*itemId*/, int amount) {
-  constexpr int kGoldApiece = 2;
-  return {ITEM_ID::GOLD, amount * kGoldApiece};
+Int2 Util::GetBuyNeedMoney(int itemId, int amount) {
+  const auto& prices = Store<ShortfallPrices>().byItem;
+  const auto listed = prices.find(itemId);
+  const Int2 unit = listed != prices.end() ? listed->second : Int2{ITEM_ID::GOLD, 2};
+  const std::int64_t price = std::int64_t{unit.field2} * amount;
+  return {unit.field1,
+          static_cast<int>(std::clamp<std::int64_t>(price, 0, std::numeric_limits<int>::max()))};
 }
 
 void Util::MessageBox_Buy(int currency, int amount) { CheckItem(currency, amount); }

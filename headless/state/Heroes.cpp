@@ -30,11 +30,11 @@ void LoadHeroes(Loader& load) {
 namespace {
 
 const HeroStepRow* StepRow(int tableId, int steps) {
-  return TableManager::TableHeroInforceLv().GetElement(tableId * kHeroRowStep + steps);
+  return TableManager::TableHeroInforceLv().GetElement(HeroStepId(tableId, steps));
 }
 
 const HeroStarRow* StarRow(int tableId, int star) {
-  return TableManager::TableHeroInforce().GetElement(tableId * kHeroRowStep + star);
+  return TableManager::TableHeroInforce().GetElement(HeroStarId(tableId, star));
 }
 
 /// What the stars below the present one gave: their full strengthening and the star itself.
@@ -172,9 +172,9 @@ bool DataHero::IsRecruit() const {
 AttrBonus DataPassiveBuff::getCreatureValue(CREATURE_ENUM creature, PASSIVEBUFF_TYPE type, bool,
                                             int) {
   if (creature != CREATURE_ENUM::HERO || type == PASSIVEBUFF_TYPE::NONE) return {};
-  const auto& buffs = Store<Standing>().buffs;
+  const auto& buffs = Store<Standing>().heroBuffs;
   const auto found = buffs.find(type);
-  return found == buffs.end() ? AttrBonus{} : AttrBonus{0, found->second * 100.0};
+  return found == buffs.end() ? AttrBonus{} : found->second;
 }
 
 }  // namespace drossmere

@@ -23,6 +23,7 @@ static void Describe(Fields& in, Inventory& inventory) {
 void LoadItems(Loader& load) {
   load.Table<ItemRow>("TableItem");
   load.Player<Inventory>("Inventory");
+  load.File<ShortfallPrices>("samples/ShortfallPrices.json");
 }
 
 void SetItem(int tableId, int amount) {

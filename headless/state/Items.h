@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ struct Inventory {
   bool hasBetterEquipment = false;
 };
 FIELDS(Inventory, items, hasBetterEquipment);
+
+/// What one missing unit of an item costs when the player buys a shortfall, as a currency and an
+/// amount, by item id: samples/ShortfallPrices.json. An item that is not listed costs 2 gold.
+struct ShortfallPrices {
+  std::map<int, Int2> byItem;
+};
+FIELDS(ShortfallPrices, byItem);
 
 /// Sets how much the player holds of an item, as one stack, and tells the subscribers.
 void SetItem(int tableId, int amount);

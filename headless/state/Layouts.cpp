@@ -115,7 +115,7 @@ class Attributes {
 void ReadWidget(std::string_view kind, Attributes& in, WidgetState& widget) {
   if (kind == "Label") {
     auto& label = widget.emplace<LabelState>();
-    in("text", label.authored);
+    in("text", label.authored)("width", label.width)("lines", label.lines);
     label.text = label.authored;
   } else if (kind == "Sprite") {
     auto& sprite = widget.emplace<SpriteState>();

@@ -22,6 +22,16 @@ std::vector<const LegionTechRow*> RowsOf(const std::vector<int>& techs) {
 
 }  // namespace
 
+const LegionTechRow* FirstLevelOf(int techId) {
+  const LegionTechBranches& branches = Store<LegionTechBranches>();
+  for (const auto* branch : {&branches.notAttack, &branches.attack}) {
+    for (const LegionTechRow* row : RowsOf(*branch)) {
+      if (row->TechId == techId) return row;
+    }
+  }
+  return nullptr;
+}
+
 void LoadLegionTech(Loader& load) {
   load.Table<LegionTechRow>("TableLegionTech");
   load.Table<PassiveBuffRow>("TablePassiveBuff");
@@ -30,9 +40,12 @@ void LoadLegionTech(Loader& load) {
   for (const auto& entry : Store<LegionTechs>().researched) {
     const int techId = entry.first;
     const LegionTechRef& record = entry.second;
-    const int index = techId * kLegionTechStep + record->Level;
-    record->Data = TableManager::TableLegionTech().GetElement(index);
-    if (!record->Data) throw DataError(Join("LegionTechs: tech ", techId, " has no row ", index));
+    const LegionTechRow* const first = FirstLevelOf(techId);
+    record->Data =
+        first ? TableManager::TableLegionTech().GetElement(first->index + record->Level) : nullptr;
+    if (!record->Data) {
+      throw DataError(Join("LegionTechs: tech ", techId, " has no row of level ", record->Level));
+    }
     record->IsOver = record->TechTimeCallBack.IsOver();
     if (!record->IsOver) WatchLegionTech(techId, record);
   }
@@ -70,6 +83,9 @@ LegionTechRef DataLegion::GetLegionTechData(int techIndex) const {
   return found == researched.end() ? nullptr : found->second;
 }
 
-int DataLegion::GetLegionTechBaseId(int techIndex) const { return techIndex / kLegionTechStep; }
+int DataLegion::GetLegionTechBaseId(int techIndex) const {
+  const LegionTechRow* const row = TableManager::TableLegionTech().GetElement(techIndex);
+  return row ? row->TechId : kInvalidInt32;
+}
 
 }  // namespace drossmere

@@ -23,8 +23,8 @@ struct LegionTechs {
 };
 FIELDS(LegionTechs, researched);
 
-/// A tech's rows have ids from its own id times this, level by level.
-inline constexpr int kLegionTechStep = 100;
+/// The row of a tech's first level, which a branch lists; null for a tech of neither branch.
+const LegionTechRow* FirstLevelOf(int techId);
 
 /// Waits for the end of the tech's running research, at which the tech stands at its next level.
 void WatchLegionTech(int techId, const LegionTechRef& record);

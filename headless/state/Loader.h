@@ -47,7 +47,13 @@ class Loader {
   /// A file that is the same for every player, such as samples/Visit.json.
   template <class T>
   void File(std::string_view path) {
-    Read(Require(path), Store<T>());
+    File(path, Store<T>());
+  }
+  /// The same into an object of the host's own, which the file sets anew.
+  template <class T>
+  void File(std::string_view path, T& out) {
+    out = T{};
+    Read(Require(path), out);
   }
 
   void RejectUnread() const;

@@ -96,7 +96,8 @@ AttrBonus DataHero::GetHeroMedalAttr(CREATURE_ENUM creature, int tableId,
   for (const MedalRef& medal : hero->Medals) {
     const MedalGiftRow* const gift = medal ? GiftOf(medal->TableId) : nullptr;
     if (!gift || gift->attribute != AttributeName(attribute)) continue;
-    bonus.flat += MedalGift(*gift, medal->Level, MaxStarOf(medal->TableId, medal->StarLv));
+    (gift->per10000 ? bonus.per10000 : bonus.flat) +=
+        MedalGift(*gift, medal->Level, MaxStarOf(medal->TableId, medal->StarLv));
   }
   return bonus;
 }

@@ -11,14 +11,16 @@
 
 namespace drossmere::headless {
 
-/// What a medal raises, and by how much at level 1 and with each level after it.
+/// What a medal raises, and by how much at level 1 and with each level after it: an amount, or
+/// with `per10000` a share of the attribute, in ten-thousandths.
 struct MedalGiftRow {
   int index = 0;  ///< The medal id.
   std::string attribute;
   int base = 0;
   int perLevel = 0;
+  bool per10000 = false;
 };
-FIELDS(MedalGiftRow, index, attribute, base, perLevel);
+FIELDS(MedalGiftRow, index, attribute, base, perLevel, per10000);
 
 /// The free single draws of the lotteries and what the draws bring.
 struct Lotteries {

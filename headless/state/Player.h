@@ -8,6 +8,7 @@
 #include "host/Fields.h"
 #include "host/Object.h"
 #include "host/stores/DataCountInfo.h"
+#include "host/stores/DataHero.h"
 #include "host/stores/PlayerInfo.h"
 
 namespace drossmere::headless {
@@ -27,10 +28,12 @@ struct Standing {
   std::map<Counter, CounterState> counters;
   /// For a cost or a time the percent taken off; a privilege is held when it is listed.
   std::map<PASSIVEBUFF_TYPE, int> buffs;
+  /// What buffs add to the player's heroes' attributes.
+  std::map<PASSIVEBUFF_TYPE, AttrBonus> heroBuffs;
   /// Told after the host has changed any store.
   Action onStateChange;
 };
-FIELDS(Standing, counters, buffs);
+FIELDS(Standing, counters, buffs, heroBuffs);
 
 CounterState& CounterOf(Counter counter);
 

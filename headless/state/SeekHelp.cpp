@@ -15,9 +15,6 @@
 
 namespace drossmere {
 
-const int Common::LEGION_HELP_MONEY_NUM = 1000;
-const int Common::OPEN_LEGION_CORPS_ASSIST = 8;
-
 namespace headless {
 
 namespace {

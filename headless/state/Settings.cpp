@@ -1,31 +1,12 @@
-#include "headless/services/Device.h"
+#include "headless/state/Settings.h"
+
 #include "headless/state/Loader.h"
 #include "host/Common.h"
 
 namespace drossmere {
 
-const int Common::AUTO_PLANE_OPEN_LEVEL = 12;
-const int Common::DEPLOYMENT_LEVEL = 6;
-const int Common::EQUIP_INTENSIFY_OPEN_LEVEL = 15;
-const int Common::HEROPATH_OPEN_LEVEL = 14;
-const int Common::LUCKY_LOTTERY_LEVEL = 16;
-const int Common::OPENLEVEL_X2 = 5;
-const int Common::PVP_OPEN_ATTACK_LEVEL = 9;
-const int Common::PVP_OPEN_FUNC_LEVEL = 7;
-const int Common::RECOMMEND_LEVEL = 10;
-const int Common::REWARD_LEVEL_LEVEL = 4;
-const int Common::REWARD_LOGIN_LEVEL = 4;
-const int Common::WANTED_OPEN_LEVEL = 11;
-const int Common::WORLD_CHAR_OPEN_LEVEL = 5;
-const int Common::NO_DIE_CORPS = 8;
-const int Common::PLAYER_MAX_LEVEL = 30;
-const int Common::max_money_free_luck_draw = 5;
-const int Common::QUEUE_SIZE = 1;
-const int Common::maxQueue = 4;
 const std::string_view Common::MONTH_CARD_NAME = "monthcard";
 const std::string_view Common::RECHARGE_GIFT = "giftpack";
-const int Common::ZHUANLUN_CORPS_ID_MIN = 10000;
-const int Common::ZHUANLUN_CORPS_ID_MAX = 39999;
 
 const int ITEM_ID::MONEY = 1;
 const int ITEM_ID::GOLD = 2;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "headless/state/InOrder.h"
 #include "host/Fields.h"
 
 namespace drossmere::headless {
@@ -15,9 +14,10 @@ struct Troop {
 };
 FIELDS(Troop, level, advanceLevels, owned);
 
-/// The player's troops by base id. A type that is not listed stands at level 1, with no units.
+/// The player's troops by base id, in the order of the data. A type that is not listed stands at
+/// level 1, with no units.
 struct Army {
-  std::map<int, Troop> troops;
+  InOrder<int, Troop> troops;
 };
 FIELDS(Army, troops);
 

@@ -1,12 +1,21 @@
 #include "Config/Amounts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/TABLE.h"
 #include "host/Util.h"
 #include "host/stores/DataPassiveBuff.h"
 
 namespace drossmere {
+
+double ExactFloor(double value) {
+  constexpr double kBinaryError = 1e-9;
+  const double nearest = std::round(value);
+  return std::abs(value - nearest) <= kBinaryError * std::max(1.0, std::abs(value))
+             ? nearest
+             : std::floor(value);
+}
 
 double Fraction(std::int64_t part, std::int64_t whole) {
   if (whole <= 0) return 0;

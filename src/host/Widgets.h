@@ -34,8 +34,10 @@ class Label : public Object {
   }
   /// The text that the layout gave the label.
   std::string GetAuthoredText() const;
-  /// The width and height of the text as drawn.
+  /// The width and height of the text as drawn, in the font size that the label's scale gives.
   Vector3 GetLabelSize() const;
+  /// Draws the text in lines at most `width` wide, and no more than `lines` of them.
+  void SetLineLimit(double width, int lines) const;
   void SetLabelEffect(LabelEffect effect) const;
   void SetPivot(Pivot pivot) const;
 };

@@ -4,6 +4,7 @@
 #include "Config/Rows.h"
 #include "headless/services/Device.h"
 #include "headless/state/City.h"
+#include "headless/state/Settings.h"
 #include "tests/BuildShop/ShopTest.h"
 
 namespace drossmere::headless {
@@ -335,6 +336,13 @@ TEST_F(ShopGoodsTest, AProductShowsItsStoresPriceAndBonuses) {
   EXPECT_THAT(game.Column(kProductCards, "Money/RMoney"), ElementsAre("￥6", "￥6.48"));
   EXPECT_THAT(game.Column(kProductCards, "Huodong/Chongzhijiacheng/Label"),
               testing::Each("30% more gold"));
+}
+
+TEST_F(ShopGoodsTest, APriceReadsAsTwoPlacesOfItsBinaryValue) {
+  Product("a", 2.675);  // a hair below 2.675
+  Product("b", 0.125);  // exactly half a cent, which goes to the even one
+  OpenOn(kRecharge);
+  EXPECT_THAT(game.Column(kProductCards, "Money/RMoney"), ElementsAre("$2.67", "$0.12"));
 }
 
 TEST_F(ShopGoodsTest, AProductLeadsToTheFirstRechargeOfferUntilThePlayerHasRecharged) {

@@ -72,6 +72,16 @@ TEST_F(ChatTest, ANewPlayerMayNeitherWriteNorTypeToTheWorld) {
   EXPECT_THAT(game.Requests(), ElementsAre(R"(ChatMessage(1, "Hi"))"));
 }
 
+TEST_F(ChatTest, TheWorldOpensAtTheLevelThatTheHostGives) {
+  Gates().WORLD_CHAR_OPEN_LEVEL = player.Level + 1;
+  OpenChat();
+  game.Type(kInput, "Hi");
+  EXPECT_THAT(game.Prompts(), ElementsAre("110016"));
+  Gates().WORLD_CHAR_OPEN_LEVEL = player.Level;
+  Write("Hi");
+  EXPECT_THAT(game.Requests(), ElementsAre(HasSubstr("Hi")));
+}
+
 TEST_F(ChatTest, TheShownTabIsAlwaysTheChannelThatTheTextGoesTo) {
   // Turned to a partner right after the first opening, before the starting tab first shows.
   game.Show(CITY_MAIN);
@@ -79,7 +89,7 @@ TEST_F(ChatTest, TheShownTabIsAlwaysTheChannelThatTheTextGoesTo) {
   chat.ChangePrivatePlayer(kAda, "Ada");
   game.Settle();
   EXPECT_TRUE(game.IsChecked("Panel/Tabs/Private"));
-  EXPECT_EQ(chat.GetChatType(), 2);
+  EXPECT_EQ(chat.GetChatType(), ChatChannel::Private);
   Write("Hello Ada");
   EXPECT_THAT(game.Requests(), ElementsAre(R"(ChatPrivateMessage(501, "Hello Ada"))"));
   EXPECT_EQ(ChatAttribute::Instance().PrivateChatPlayers.front().PlayerName, "Ada");
@@ -204,7 +214,7 @@ TEST_F(ChatTest, NoLineIsLostWhileTheWindowIsClosed) {
   Say(LineKind::World, kAda, "While away");
   chat.ChangePrivatePlayer(kAda, "Ada");
   EXPECT_FALSE(lines);
-  EXPECT_EQ(chat.GetChatType(), 0) << "a closed window is not turned";
+  EXPECT_EQ(chat.GetChatType(), ChatChannel::World) << "a closed window is not turned";
   EXPECT_EQ(ValueAttribute::Instance().ChatValue.Get(), 1);
 
   OpenChat();
@@ -219,7 +229,7 @@ TEST_F(ChatTest, ALegionTabKeptAfterLeavingTheLegionTurnsToTheWorld) {
   DataLegion::Instance().LegionId = 0;
   OpenChat();
   EXPECT_TRUE(game.IsChecked("Panel/Tabs/World"));
-  EXPECT_EQ(chat.GetChatType(), 0);
+  EXPECT_EQ(chat.GetChatType(), ChatChannel::World);
 }
 
 TEST_F(ChatTest, AReplaySharedFromTheBattleScreenIsAWorldLine) {

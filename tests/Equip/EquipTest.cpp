@@ -149,6 +149,15 @@ TEST_F(EquipTest, MissingMaterialIsConfirmedAtItsPriceAndThenTheCoinsAreChecked)
   EXPECT_THAT(game.Requests(), ElementsAre(Call("EquipIntensify", sabre->ItemId)));
 }
 
+TEST_F(EquipTest, MissingMaterialIsPricedInTheCurrencyAndAtTheUnitPriceOfTheHost) {
+  SetItem(ITEM_ID::ITEM_STRENGTHEN, 7);
+  SetShortfallPrice(ITEM_ID::ITEM_STRENGTHEN, {ITEM_ID::RARE, 5});
+  OpenWindow();
+  game.Tap(Join(kBag, "/item_420"));
+  game.Tap(Join(kLeft, "/Intensify"));
+  EXPECT_THAT(game.Prompts(), ElementsAre("600212(3, Whetstone, 15, Diamonds)"));
+}
+
 TEST_F(EquipTest, APriceThatCannotBePaidSendsNothingAndNeitherDoesALostSelection) {
   SetItem(ITEM_ID::ITEM_STRENGTHEN, 7);
   SetItem(ITEM_ID::GOLD, 5);

@@ -90,7 +90,7 @@ TEST_F(FightModeTest, TheLadderAndBountiesClearWithoutThePanel) {
 TEST_F(FightModeTest, ATeachingBattleHasNoAutomaticAirSupport) {
   World::LoadLevelAsync_lua(World::Teach{.stageId = 3, .guideId = 8});
   game.Settle();
-  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, TEACH, 3)"));
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, TEACH, 3, 8)"));
   Start();
   EXPECT_TRUE(game.IsShown(kAfter + "jiasu"));
   EXPECT_FALSE(game.IsShown(kAfter + "zidong"));

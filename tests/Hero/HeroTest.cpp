@@ -140,6 +140,10 @@ TEST_F(HeroTest, BagShowsWhatTheSelectedHeroMayWearWithTheStoneFirst) {
   OpenHeroes();
   EXPECT_EQ(Get<Hero>().m_CurPage, kAda);
   EXPECT_THAT(BagPictures(), ElementsAre("whetstone", "sabre", "coat", "shard"));
+  const std::vector<std::string> frames = game.Column(kBag, "Item/Bg");
+  EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 4),
+              ElementsAre("icon_base", "icon_base03", "icon_base03", "icon_base03"))
+      << "the stone alone on the plain frame";
   EXPECT_EQ(game.Rows(kBag).size(), 25U) << "the medal counts in the bag's size";
   EXPECT_THAT(game.Column(kBag, "Item/Number"), Contains("6"));
   EXPECT_EQ(game.Column(kBag, "Hint")[3], "hint") << "enough shards to combine";
@@ -247,14 +251,30 @@ class HeroAttrTest : public HeroTest {
     ada.Vampire = {0, 0, 300};
     ada.AttackSpeed = 10050;
     ada.MoveSpeed = 1.5;
-    SetBuff(PASSIVEBUFF_TYPE::DODGE, 25);
-    SetBuff(PASSIVEBUFF_TYPE::ATTACK_SPEED, 10);
-    SetBuff(PASSIVEBUFF_TYPE::MOVE_SPEED, 10);
+    SetHeroBuff(PASSIVEBUFF_TYPE::DODGE, {.per10000 = 2500});
+    SetHeroBuff(PASSIVEBUFF_TYPE::ATTACK_SPEED, {.per10000 = 1000});
+    SetHeroBuff(PASSIVEBUFF_TYPE::MOVE_SPEED, {.per10000 = 1000});
   }
 
   std::string Value(std::string_view row) const {
     return game.Text(Join("Panel/Attr/", row, "/Value"));
   }
+
+  /// Gives Ada a hit medal of a kind without grade rows, whose gift is unscaled: an amount, or with
+  /// `per10000` a share.
+  static void GiveHitMedal(int base, int perLevel, bool per10000, int level) {
+    MedalGiftRow& gift = EditRow<MedalGiftRow>(kHitMedal);
+    gift.attribute = "Hit";
+    gift.base = base;
+    gift.perLevel = perLevel;
+    gift.per10000 = per10000;
+    auto medal = std::make_shared<HeroMedalInfo>();
+    medal->TableId = kHitMedal;
+    medal->Level = level;
+    DataHero::Instance().GetHeroByTableId(kAda)->Medals.push_back(medal);
+  }
+
+  static constexpr int kHitMedal = 50000;
 };
 
 TEST_F(HeroAttrTest, ShowsThirteenFiguresWithBuffsAndNoArithmeticOnAnUnsetCell) {
@@ -275,18 +295,28 @@ TEST_F(HeroAttrTest, ShowsThirteenFiguresWithBuffsAndNoArithmeticOnAnUnsetCell) 
 }
 
 TEST_F(HeroAttrTest, AMedalAddsItsGiftToItsAttribute) {
-  // A hit medal of a kind without grade rows: 500 and 100 a level, unscaled.
-  MedalGiftRow& gift = EditRow<MedalGiftRow>(50000);
-  gift.attribute = "Hit";
-  gift.base = 500;
-  gift.perLevel = 100;
-  auto medal = std::make_shared<HeroMedalInfo>();
-  medal->TableId = 50000;
-  medal->Level = 3;
-  DataHero::Instance().GetHeroByTableId(kAda)->Medals.push_back(medal);
+  GiveHitMedal(500, 100, false, 3);
   Open<HeroAttr>().Init(kAda);
   EXPECT_EQ(Value("Hit"), "97%") << "9000 and 700 of 10000";
   EXPECT_EQ(Value("Dodge"), "15%") << "a hit medal adds no dodge";
+}
+
+TEST_F(HeroAttrTest, BuffsAndMedalsGiveAnAmountAndAShareTogether) {
+  SetHeroBuff(PASSIVEBUFF_TYPE::DODGE, {.flat = 300, .per10000 = 2500});
+  GiveHitMedal(1000, 0, true, 1);
+  Open<HeroAttr>().Init(kAda);
+  EXPECT_EQ(Value("Dodge"), "18.75%") << "(1200 + 300) x 1.25";
+  EXPECT_EQ(Value("Hit"), "99%") << "9000 x 1.1";
+}
+
+TEST_F(HeroAttrTest, TheAttackSpeedIsTheExactFloorForEveryWholePercentOfBuff) {
+  EditRow<HeroRow>(kAda).AttackSpeed = 10000;
+  Open<HeroAttr>();
+  for (int percent = 0; percent <= 100; ++percent) {
+    SetHeroBuff(PASSIVEBUFF_TYPE::ATTACK_SPEED, {.per10000 = 100.0 * percent});
+    Get<HeroAttr>().Init(kAda);
+    EXPECT_EQ(Value("AttackSpeed"), Join(100 + percent, "%")) << percent;
+  }
 }
 
 TEST_F(HeroAttrTest, AnUnknownHeroLeavesTheLaidOutTexts) {

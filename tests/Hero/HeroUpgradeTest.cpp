@@ -31,7 +31,7 @@ class HeroUpgradeTest : public GameTest {
       row.Hp = 1000;
       row.Attack = 100;
       row.Armor = 50;
-      HeroStarRow& star = EditRow<HeroStarRow>(id * kHeroRowStep);
+      HeroStarRow& star = EditRow<HeroStarRow>(HeroStarId(id, 0));
       star = {.index = star.index,
               .star = 0,
               .hplimit = 2,
@@ -45,10 +45,10 @@ class HeroUpgradeTest : public GameTest {
               .Hp = 300,
               .Atk = 20,
               .Def = 10};
-      EditRow<HeroStarRow>(id * kHeroRowStep + 1).star = 1;
+      EditRow<HeroStarRow>(HeroStarId(id, 1)).star = 1;
       for (int steps = 0; steps <= 2; ++steps) {
         if (id == kBo && steps == 2) continue;
-        HeroStepRow& step = EditRow<HeroStepRow>(id * kHeroRowStep + steps);
+        HeroStepRow& step = EditRow<HeroStepRow>(HeroStepId(id, steps));
         step.hp = 10.0 * steps;
         step.atk = 2.5 * steps;
       }
@@ -104,7 +104,7 @@ TEST_F(HeroUpgradeTest, StrengthenShowsItsCostsAndGivesWayToTheStarOnceTheStepsA
 }
 
 TEST_F(HeroUpgradeTest, AMissingStepRowHidesItsLineAndAnEmptyLuckBarStaysEmpty) {
-  EditRow<HeroStarRow>(kBo * kHeroRowStep).luckmax = 0;
+  EditRow<HeroStarRow>(HeroStarId(kBo, 0)).luckmax = 0;
   bo->LuckValue = 5;
   bo->HpLevel = bo->AtkLevel = bo->DefLevel = 2;
   OpenGrowth();
@@ -149,7 +149,7 @@ TEST_F(HeroUpgradeTest, APriceThatCannotBePaidOffersTheCurrencyAndSendsNothing) 
 }
 
 TEST_F(HeroUpgradeTest, AnswersPlayTheirEffectAndRefreshTheHero) {
-  EditRow<HeroStarRow>(kAda * kHeroRowStep).lvlrate = 10000;
+  EditRow<HeroStarRow>(HeroStarId(kAda, 0)).lvlrate = 10000;
   OpenGrowth();
   game.Tap(kStrengthen);
   EXPECT_THAT(game.Requests(), ElementsAre("HeroUpgrade(7)"));
@@ -226,6 +226,15 @@ TEST_F(HeroUpgradeTest, AtTheTopStarRowsReadMaxAndLateClicksEndSilently) {
   }
 }
 
+TEST_F(HeroUpgradeTest, TheCostsAloneHideBothSectionsAtTheTopStar) {
+  OpenGrowth();
+  ASSERT_TRUE(game.IsShown("Panel/Info/Right/StrengthenNeed"));
+  ada->Star = 1;
+  Get<HeroUpgrade>().InitUpgradeNeed();
+  EXPECT_FALSE(game.IsShown("Panel/Info/Right/StrengthenNeed"));
+  EXPECT_FALSE(game.IsShown("Panel/Info/Right/StarNeed"));
+}
+
 TEST_F(HeroUpgradeTest, TheComparisonShowsTheNextStarAndLeadsBackToTheFirstHero) {
   ada->HpLevel = 1;
   OpenGrowth();
@@ -241,6 +250,21 @@ TEST_F(HeroUpgradeTest, TheComparisonShowsTheNextStarAndLeadsBackToTheFirstHero)
   game.Tap("Panel/Bg/Close");
   EXPECT_TRUE(game.IsOpen(UI_HEROUPGRADE));
   EXPECT_TRUE(game.IsChecked("Panel/Tabs/Hero_40"));
+}
+
+TEST_F(HeroUpgradeTest, AStarRowIsKeyedByTheStarLessOneAndTheNextStarsRowFollowsIt) {
+  ada->Star = 2;
+  HeroStarRow& two = EditRow<HeroStarRow>(kAda * 10000 + 1);
+  two.star = 2;
+  two.hplimit = 2;
+  two.Hp = 500;
+  EditRow<HeroStarRow>(kAda * 10000 + 2).star = 3;
+  OpenGrowth();
+  game.Tap("Panel/Info/Left/Compare");
+  EXPECT_EQ(game.Text("Panel/Now/Hp/Value"), "1320") << "star 0 gave 20 and 300";
+  EXPECT_EQ(game.Text("Panel/Next/Hp/Value"), "1840") << "two steps of 10 and star 2's 500";
+  EXPECT_EQ(game.Rows("Panel/Now/Stars").size(), 2U);
+  EXPECT_EQ(game.Rows("Panel/Next/Stars").size(), 3U);
 }
 
 TEST_F(HeroUpgradeTest, TheRecruitTabSortsLastAndOnlyWhileAHeroIsLeft) {

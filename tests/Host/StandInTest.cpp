@@ -1,9 +1,12 @@
 #include <set>
+#include <vector>
 
 #include "headless/state/City.h"
+#include "headless/state/Units.h"
 #include "host/GGameClientMessages.h"
 #include "host/RandomUtil.h"
 #include "host/Runtimes.h"
+#include "host/stores/CorpsAttribute.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -23,6 +26,14 @@ TEST_F(StandInTest, ARestartForgetsTheAnswersThatWereUnderWay) {
   HoldAnswers(false);
   EXPECT_THAT(game.Scenes(), IsEmpty());
   EXPECT_TRUE(game.IsOpen(LOGIN));
+}
+
+TEST_F(StandInTest, TheCorpsListKeepsTheOrderOfTheData) {
+  Store<Army>().troops = {{30000, {.owned = 1}}, {10000, {.owned = 2}}};
+  Store<Army>().troops[20000].owned = 3;
+  std::vector<int> listed;
+  for (const PlayerCorpsInfo& corps : CorpsAttribute::InfoArray()) listed.push_back(corps.TableId);
+  EXPECT_THAT(listed, ElementsAre(30000, 10000, 20000));
 }
 
 TEST_F(StandInTest, RandomNumbersIncludeBothEnds) {

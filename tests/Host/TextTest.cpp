@@ -64,6 +64,22 @@ TEST(AmountsTest, QuotientsAreExactAndBarsStayInRange) {
   EXPECT_EQ(Fraction(-1, 5), 0);
 }
 
+TEST(AmountsTest, AFloorOfTableFiguresIsTheExactOne) {
+  // A figure raised by a whole percent, and by hundredths of a percent over 10000.
+  for (std::int64_t base = 0; base <= 20000; base += 7) {
+    for (std::int64_t percent = 0; percent <= 100; ++percent) {
+      const double raised = static_cast<double>(base) * (1 + static_cast<double>(percent) / 100);
+      ASSERT_EQ(ExactFloor(raised), static_cast<double>(ScaleDown(base, 100 + percent, 100)))
+          << base << " and " << percent << "%";
+      ASSERT_EQ(ExactFloor(raised / 100),
+                static_cast<double>(ScaleDown(base, 100 + percent, 10000)))
+          << base << " and " << percent << "%, in hundredths";
+    }
+  }
+  EXPECT_EQ(ExactFloor(-0.5), -1);
+  EXPECT_EQ(ExactFloor(2.999999), 2);
+}
+
 }  // namespace
 
 }  // namespace drossmere::headless

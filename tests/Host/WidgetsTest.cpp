@@ -117,6 +117,32 @@ TEST_F(WidgetsTest, ALabelKeepsItsTemplate) {
   EXPECT_EQ(game.Text("Label"), "{1} and 2.5");
 }
 
+TEST_F(WidgetsTest, ALabelIsMeasuredInItsFontSizeWithinItsLineLimit) {
+  struct Case {
+    const char* text;
+    double fontSize;  ///< 1 leaves the label at the host's own size, 24.
+    double width;     ///< 0 for no limit.
+    int lines;
+    Vector3 size;
+  };
+  for (const Case& c : {
+           Case{"abcd\nab", 1, 0, 0, {48, 48}},
+           Case{"[ff0000]abcd[-]", 20, 0, 0, {40, 20}},
+           Case{"", 30, 0, 0, {0, 0}},
+           Case{"ab\n\nc", 30, 0, 0, {30, 90}},
+           // Limits stay once set.
+           Case{"abcdefghij", 1, 50, 9, {48, 72}},  // four characters fit a line
+           Case{"abcdefghij", 1, 50, 1, {48, 24}},
+       }) {
+    SCOPED_TRACE(c.text);
+    const auto label = probe.Find<Label>("Label");
+    label.SetLabelText(c.text);
+    SetFontSize(label, c.fontSize);
+    if (c.width > 0) label.SetLineLimit(c.width, c.lines);
+    EXPECT_EQ(label.GetLabelSize(), c.size);
+  }
+}
+
 TEST_F(WidgetsTest, GridsSortByBytesAndGiveHiddenRowsNoPlace) {
   const auto grid = probe.Find<Grid>("Scroll/Grid");
   for (const char* name : {"Tech9", "Tech10", "Tech5"}) AddRow(grid, probe.Find("Cell"), name);

@@ -84,6 +84,19 @@ TEST_F(LegionPeoplesTest, EachHeadingSortsTheRows) {
               ElementsAre("Corwin Ashdown", "Halloran", "Sefa Moraine"));
 }
 
+TEST_F(LegionPeoplesTest, ARefreshedRowTakesThePostKeyOnceAndItsNameOneShortLine) {
+  OpenMembers();
+  const std::string fresh = RowOf(player.Name).GetName();
+  game.Tap("Panel/Peoples/Headings/Level");
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    Get<LegionPeoples>().UpdateData(FindMate(player.PlayerId)->member);
+  }
+  EXPECT_EQ(RowOf(player.Name).GetName(), fresh);
+  const LabelState& name = *Host().tree.Widget<LabelState>(RowOf(player.Name).FindChild("Name"));
+  EXPECT_EQ(name.width, 150);
+  EXPECT_EQ(name.lines, 1);
+}
+
 TEST(LegionSortKey, LargerValuesComeFirstWithinAndBeyondTheBase) {
   const struct {
     std::int64_t value;

@@ -3,6 +3,7 @@
 #include "headless/state/LegionShop.h"
 #include "host/Common.h"
 #include "host/stores/DataLegion.h"
+#include "host/stores/ValueAttribute.h"
 #include "host/tables/Legion.h"
 #include "host/tables/LegionConfig.h"
 #include "host/tables/LegionShops.h"
@@ -202,6 +203,13 @@ TEST_F(LegionShopTest, GoodsWithoutRowsAreFilledAsFarAsTheyGo) {
   EXPECT_TRUE(game.IsShown(Goods(63, "Buy")));
   EXPECT_EQ(game.Text(Goods(62, "Price")), "70");
   EXPECT_THROW(game.Tap(Goods(62, "Icon")), CommandError);
+}
+
+TEST_F(LegionShopTest, TheShopTabShowsItsBadgeAndLeavesItToTheHost) {
+  ValueAttribute::Instance().LegionShop.Set(2);
+  OpenShop({{kGoods, false}});
+  EXPECT_EQ(game.Text("Panel/Tabs/Shop/Num/Label"), "2");
+  EXPECT_EQ(ValueAttribute::Instance().LegionShop.Get(), 2);
 }
 
 TEST_F(LegionShopTest, TheShopTabAsksForTheOfferOnlyWhenTheStoreHasNone) {

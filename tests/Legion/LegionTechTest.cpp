@@ -13,6 +13,8 @@ constexpr const char* kGrid = "Panel/Tech/Scroll/Grid";
 constexpr const char* kLeft = "Panel/Tech/Tabs/Left";
 constexpr const char* kTechTab = "Panel/Tabs/Tech";
 constexpr const char* kRight = "Panel/Tech/Tabs/Right";
+/// The rows of tech n have the ids from n times this, level by level.
+constexpr int kLegionTechStep = 100;
 
 /// Techs 1 to 8 make the branch without attack, 11 to 15 the attack branch. Each has the levels 0
 /// to 2; tech 1 raises the member cap by 5 a level, the others give passive buffs of 999
@@ -37,6 +39,7 @@ class LegionTechTest : public GameTest {
   static void AddTech(int tech) {
     for (int level = 0; level <= 2; ++level) {
       LegionTechRow& row = EditRow<LegionTechRow>(tech * kLegionTechStep + level);
+      row.TechId = tech;
       row.Name = Join("Tech ", tech);
       row.Image = Join("tech_", tech);
       row.Text = "Makes the legion stronger.";
@@ -100,7 +103,7 @@ TEST_F(LegionTechTest, RowsAreReusedByPlaceAcrossBranches) {
 TEST_F(LegionTechTest, ANewTechShowsLevelZeroAndItsCost) {
   OpenTab();
   EXPECT_EQ(game.Text(Row(2, "Level")), "Level 0");
-  EXPECT_EQ(game.Text(Row(2, "Cost/Label")), "1,000");
+  EXPECT_EQ(game.Text(Row(2, "Cost/Label")), "1000");
   EXPECT_FALSE(game.IsShown(Row(2, "Time")));
   EXPECT_EQ(game.Text("Panel/Tech/Money"), "Legion funds: 50000");
 
@@ -140,7 +143,7 @@ TEST_F(LegionTechTest, AResearchShowsItsCountdownAndSpendsTheFunds) {
   game.Tap(Row(2, ""));
   game.Tap("Panel/Yes");
   EXPECT_THAT(game.Requests(), ElementsAre("OnStartLegionTech(2)"));
-  EXPECT_EQ(legion.LegionMoney(), 49000);
+  EXPECT_EQ(legion.Money, 49000) << "the funds that the legion's other screens show";
   EXPECT_EQ(game.Text("Panel/Tech/Money"), "Legion funds: 49000");
   EXPECT_TRUE(game.IsShown(Row(2, "Time")));
   EXPECT_FALSE(game.IsShown(Row(2, "Cost")));
@@ -153,8 +156,17 @@ TEST_F(LegionTechTest, AResearchShowsItsCountdownAndSpendsTheFunds) {
   game.Wait(90);
   game.Settle();
   EXPECT_EQ(game.Text(Join(kGrid, "/Tech_201/Level")), "Level 1");
-  EXPECT_EQ(game.Text(Join(kGrid, "/Tech_201/Cost/Label")), "2,000");
+  EXPECT_EQ(game.Text(Join(kGrid, "/Tech_201/Cost/Label")), "2000");
   EXPECT_TRUE(game.IsShown(Join(kGrid, "/Tech_201/Cost")));
+}
+
+TEST_F(LegionTechTest, TheRequestCarriesTheTechIdOfTheRowAndItsAnswerRedrawsThatRow) {
+  for (int level = 0; level <= 2; ++level) EditRow<LegionTechRow>(200 + level).TechId = 42;
+  OpenTab();
+  game.Tap(Row(2, ""));
+  game.Tap("Panel/Yes");
+  EXPECT_THAT(game.Requests(), ElementsAre("OnStartLegionTech(42)"));
+  EXPECT_EQ(game.Text(Row(2, "Time/Label")), "00:01:30");
 }
 
 TEST_F(LegionTechTest, AResearchUnderWayAtTheStartRedrawsItsRowWhenItEnds) {

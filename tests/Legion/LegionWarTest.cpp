@@ -248,7 +248,8 @@ TEST_F(LegionWarTest, DeclaringIsForOfficersAndNotDuringTheRest) {
 
   war.WarType = WarPhase::Normal;
   Get<LegionWar>().UpdateInfo();
-  for (const LegionPost post : {LegionPost::Elite, LegionPost::Member}) {
+  // A host that reports no post as 0 names no officer either.
+  for (const LegionPost post : {LegionPost::Elite, LegionPost::Member, LegionPost{0}}) {
     OwnMate()->post = post;
     game.Tap("Declare");
     EXPECT_THAT(game.Prompts(), ElementsAre("800007"));

@@ -132,6 +132,24 @@ TEST_F(MedalInfoTest, TheTopLevelStopsTheChoice) {
   EXPECT_EQ(game.Text(Join(kList, "/Item_0_3/Lv")), "1/2");
 }
 
+TEST_F(MedalInfoTest, AnAnswerShortOfTheProjectionShowsItsOwnExperienceAndNoTopMark) {
+  Give(kValour, 8, 0);
+  Stock(kRibbon, 2);
+  OpenDetail();
+  game.Tap(kLevelUp);
+  Choose("Item_0_3", 2);
+  ASSERT_EQ(Exp(), "Max");
+  HoldAnswers();
+  game.Tap(kConfirm);
+  game.LoseAnswer(0);
+  const MedalRef medal = Hero()->GetMedalInfo(kValour);
+  medal->Level = 9;
+  medal->Exp = 30;
+  Get<MedalInfo>().UpdateShow();
+  EXPECT_EQ(Exp(), "30/100");
+  EXPECT_FALSE(game.IsChecked("Panel/Buttons/LevelUp/Max"));
+}
+
 TEST_F(MedalInfoTest, ConfirmingNothingKeepsTheListOpen) {
   Give(kValour);
   Stock(kOre, 1);

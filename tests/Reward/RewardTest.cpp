@@ -154,26 +154,28 @@ TEST_F(RewardTest, LevelRowsLeaveOutClaimedRewardsAndTestTheCoinStore) {
   put(1, 5, {{ITEM_ID::GOLD, 5}});
   put(2, 5, {{ITEM_ID::MONEY, 50000}, {}, {ITEM_ID::GOLD, 5}});
   put(3, 15, {{ITEM_ID::GOLD, 5}});
+  put(4, 10, {{ITEM_ID::GOLD, 5}});
   rewards.claimedLevelRewards = {1};
   OpenRewards();
   game.Tap("Panel/Tabs/Level");
-  EXPECT_EQ(game.Rows(kLevelRows), (Strings{"Item15", "Item5"}));
-  EXPECT_TRUE(game.IsChecked(Join(kLevelRows, "/Item5/State")));
-  EXPECT_FALSE(game.IsChecked(Join(kLevelRows, "/Item15/State")));
-  EXPECT_EQ(game.Column(Join(kLevelRows, "/Item5/Grid"), "Number"), (Strings{"50,000"}));
+  EXPECT_EQ(game.Rows(kLevelRows), (Strings{"Item0000000005", "Item0000000010", "Item0000000015"}));
+  EXPECT_TRUE(game.IsChecked(Join(kLevelRows, "/Item0000000005/State")));
+  EXPECT_FALSE(game.IsChecked(Join(kLevelRows, "/Item0000000015/State")));
+  EXPECT_EQ(game.Column(Join(kLevelRows, "/Item0000000005/Grid"), "Number"), (Strings{"50,000"}));
 
   const int cap = TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY);
   SetItem(ITEM_ID::MONEY, cap - 40000);
-  game.Tap(Join(kLevelRows, "/Item5/Claim"));
+  game.Tap(Join(kLevelRows, "/Item0000000005/Claim"));
   EXPECT_THAT(game.Prompts(), ElementsAre("110011"));
   EXPECT_THAT(game.Requests(), IsEmpty());
 
   SetItem(ITEM_ID::MONEY, cap - 50000);
-  game.Tap(Join(kLevelRows, "/Item5/Claim"));
+  game.Tap(Join(kLevelRows, "/Item0000000005/Claim"));
   EXPECT_THAT(game.Requests(), ElementsAre("AskGetReward_Level(2)"));
-  EXPECT_EQ(game.Rows(kLevelRows), (Strings{"Item15"}));
+  EXPECT_EQ(game.Rows(kLevelRows), (Strings{"Item0000000010", "Item0000000015"}));
 
-  EXPECT_FALSE(game.IsShown(Join(kLevelRows, "/Item15/Claim"))) << "a level not yet reached";
+  EXPECT_FALSE(game.IsShown(Join(kLevelRows, "/Item0000000015/Claim")))
+      << "a level not yet reached";
 }
 
 TEST_F(RewardTest, TabsBelowTheirLevelStayShutWithAPrompt) {

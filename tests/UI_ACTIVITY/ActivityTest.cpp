@@ -146,6 +146,22 @@ class ChangeTest : public GameTest {
   ActiveAttribute& rebate = ActiveAttribute::Instance();
 };
 
+TEST_F(ChangeTest, TheWorthIsRoundedToTwoPlacesFromItsExactValue) {
+  OpenRebate();
+  RechargeActiveRow& row = EditRow<RechargeActiveRow>(1);
+  for (const int clac : {3, 8, 160, 999}) {
+    row.clac = clac;
+    for (int worth = 0; worth <= 2 * clac; worth += clac < 100 ? 1 : 7) {
+      row.worth = worth;
+      Get<Change>().Init(0, 1);
+      const std::int64_t hundredths = ((std::int64_t{worth} + clac) * 20000 + clac) / (2 * clac);
+      ASSERT_THAT(game.Text("Panel/Tier/Text"),
+                  HasSubstr(Join(NumberText(static_cast<double>(hundredths) / 100), "%")))
+          << worth << " on " << clac;
+    }
+  }
+}
+
 TEST_F(ChangeTest, TiersAreShownOneAtATimeAndClaimedOnlyInOrder) {
   OpenRebate();
   EXPECT_EQ(game.Text("Panel/Tier/Bar/Label"), "400/100");

@@ -164,6 +164,18 @@ TEST_F(PrizeWheelTest, TheLampsSwapWhileTheWheelStandsAndStopDuringATurn) {
   EXPECT_EQ(lamp(), swapped);
 }
 
+TEST_F(PrizeWheelTest, AReopenedWheelSwapsItsLampsFromTheLaidOutState) {
+  const auto lamp = [&] { return game.Picture("Panel/Wheel/Lamps/Red/1"); };
+  OpenDraw();
+  const std::string laidOut = lamp();
+  game.Wait(0.85);
+  GameUI::closeUI(UI_ACTIVITY_ZHUANPAN);
+  OpenDraw();
+  ASSERT_EQ(lamp(), laidOut);
+  game.Wait(0.85);
+  EXPECT_NE(lamp(), laidOut);
+}
+
 TEST_F(PrizeWheelTest, TheHostTurnsTheWheelForItsCostAndPaysThePrize) {
   Store<Wheels>().drawStops = {3};
   OpenDraw();

@@ -1,6 +1,8 @@
 #include "UI/BuildShop/StorePrices.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "Config/Amounts.h"
 #include "host/Text.h"
@@ -11,12 +13,11 @@ namespace {
 
 std::int64_t Hundredths(double amount) { return std::llround(amount * 100); }
 
-/// As in "4.99".
+/// As in "4.99": the amount's own binary value, rounded to two places as printf does.
 std::string TwoPlaces(double amount) {
-  const std::int64_t hundredths = Hundredths(amount);
-  const std::int64_t whole = hundredths / 100;
-  return Join(hundredths < 0 && whole == 0 ? "-" : "", whole, ".",
-              ZeroPadded(std::abs(hundredths % 100), 2));
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f", amount);
+  return text.data();
 }
 
 std::string StoreText(const StoreProductInfo& product, std::string (*otherwise)(double)) {

@@ -45,7 +45,7 @@ void PlayHeroVoice(int heroTableId) {
 }
 
 const HeroStepRow* HeroSteps(int tableId, int steps) {
-  return TableManager::TableHeroInforceLv().GetElement(tableId * kHeroRowStep + steps);
+  return TableManager::TableHeroInforceLv().GetElement(HeroStepId(tableId, steps));
 }
 
 void ShowHeroCard(Object card, const HeroRow& row) {

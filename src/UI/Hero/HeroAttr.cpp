@@ -1,9 +1,9 @@
 #include "UI/Hero/HeroAttr.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "Config/Amounts.h"
 #include "Enum/CREATURE_ENUM.h"
 #include "host/TABLE.h"
 #include "host/stores/DataHero.h"
@@ -61,7 +61,7 @@ void HeroAttr::Init(int tableId) {
   show("Dodge", Percent(value(row->Dodge, DODGE, ATTRENUM::Dodge)));
   show("Vampire", Percent(value(row->Vampire.field3, NONE, ATTRENUM::Vampire)));
   show("AttackSpeed",
-       Join(std::floor(value(row->AttackSpeed, ATTACK_SPEED, ATTRENUM::AttackSpeed) / 100), "%"));
+       Join(ExactFloor(value(row->AttackSpeed, ATTACK_SPEED, ATTRENUM::AttackSpeed) / 100), "%"));
   show("MoveSpeed",
        TwoDecimals(HeroAttributeValue(tableId, row->MoveSpeed, MOVE_SPEED, ATTRENUM::Count)));
   show("Fighting", hero->Fighting);

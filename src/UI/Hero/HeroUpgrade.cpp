@@ -1,7 +1,6 @@
 #include "UI/Hero/HeroUpgrade.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
@@ -104,11 +103,17 @@ void HeroUpgrade::InitStar(int tableId) {
 
 void HeroUpgrade::InitUpgradeNeed() {
   const HeroRef hero = CurrentHero();
-  const HeroStarRow* const star = hero ? hero->StarData() : nullptr;
-  if (!star) return;
+  if (!hero) return;
+  const Object strengthen = Find(Join(kRight, "/StrengthenNeed"));
+  const Object starUp = Find(Join(kRight, "/StarNeed"));
+  const HeroStarRow* const star = hero->StarData();
+  if (!star) {
+    strengthen.SetActive(false);
+    starUp.SetActive(false);
+    return;
+  }
   const auto need = [](int itemId, int amount) { return Util::GetNeedColor(itemId, amount); };
   const auto held = [](int itemId) { return DataItem::GetItemCount(itemId); };
-  const Object strengthen = Find(Join(kRight, "/StrengthenNeed"));
   strengthen.FindChild<Label>("Item/Value")
       .SetLabel(need(ITEM_ID::HERO_YINGJI, star->lvlitem), held(ITEM_ID::HERO_YINGJI),
                 star->lvlitem);
@@ -116,7 +121,6 @@ void HeroUpgrade::InitUpgradeNeed() {
       .SetLabel(need(ITEM_ID::MONEY, star->lvlmoney), star->lvlmoney);
   strengthen.FindChild<Label>("Rate").SetLabel(NumberText(star->lvlrate / 100.0));
 
-  const Object starUp = Find(Join(kRight, "/StarNeed"));
   starUp.FindChild<Label>("Item/Value")
       .SetLabel(need(ITEM_ID::HERO_HUN, star->staritem), held(ITEM_ID::HERO_HUN), star->staritem);
   starUp.FindChild<Slider>("Luck/Bar").SetValue(Fraction(hero->LuckValue, star->luckmax));
@@ -162,7 +166,7 @@ void HeroUpgrade::ShowAttribute(std::string_view row, double base, double value,
   const auto bar = shown.FindChild<Slider>("Bar");
   shown.SetActive(most != 0);
   if (most == 0) return bar.SetValue(1);
-  const double whole = std::floor(most);
+  const double whole = ExactFloor(most);
   shown.FindChild<Label>("Value").SetLabelText(Util::Format(
       "{0} ( +{1}/{2} )", NumberText(base), NumberText(std::min(value, whole)), NumberText(whole)));
   bar.SetValue(Fraction(level, limit));

@@ -1,7 +1,6 @@
 #include "UI/Hero/HeroUpgradeInfo.h"
 
-#include <cmath>
-
+#include "Config/Amounts.h"
 #include "Config/Rows.h"
 #include "Config/ScreenKeys.h"
 #include "UI/Hero/GearRules.h"
@@ -44,17 +43,17 @@ void HeroUpgradeInfo::Init(int tableId) {
   const std::array now{hp, attack, armour};
   const char* const rows[]{"Hp", "Attack", "Armor"};
   for (std::size_t place = 0; place < now.size(); ++place) {
-    Find<Label>(Join("Panel/Now/", rows[place], "/Value")).SetLabelText(std::floor(now[place]));
-    Find<Label>(Join("Panel/Next/", rows[place], "/Value")).SetLabelText(std::floor(next[place]));
+    Find<Label>(Join("Panel/Now/", rows[place], "/Value")).SetLabelText(ExactFloor(now[place]));
+    Find<Label>(Join("Panel/Next/", rows[place], "/Value")).SetLabelText(ExactFloor(next[place]));
   }
 
   // Past the top star, the star row of the present star tells whether another follows.
   const HeroStarRow* star = hero->StarData();
   if (!star) {
-    star = TableManager::TableHeroInforce().GetElement(tableId * kHeroRowStep + hero->Star);
+    star = TableManager::TableHeroInforce().GetElement(HeroStarId(tableId, hero->Star));
   }
   const bool hasNext =
-      star && TableManager::TableHeroInforce().GetElement(tableId * kHeroRowStep + star->star + 1);
+      star && TableManager::TableHeroInforce().GetElement(HeroStarId(tableId, star->star + 1));
   const int nextStars = hasNext ? hero->Star + 1 : hero->Star;
   const Object icon = Find("Panel/StarIcon");
   ShowStarIcons(Find<Grid>("Panel/Now/Stars"), icon, hero->Star);

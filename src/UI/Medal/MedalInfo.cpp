@@ -215,7 +215,11 @@ void MedalInfo::UpdateShow() {
   Find<Label>("Panel/Info/Lv").SetLabelText(LevelText(m_OldLevel));
   const double from = Fraction(m_OldExp, NeedExp(m_OldId, m_OldLevel).value_or(0));
   m_Bar.SetValue(from);
-  m_isMax = !NeedExp(m_TableId, medal->Level);
+  // The answer may differ from the projection: the top mark and the experience both tell what the
+  // medal has now.
+  const std::optional<int> need = NeedExp(m_TableId, medal->Level);
+  m_isMax = !need;
+  Find<Label>("Panel/Info/Exp/Label").SetLabelText(need ? OutOf(medal->Exp, *need) : "Max");
   Find<Checkbox>("Panel/Buttons/LevelUp/Max").SetChecked(m_isMax);
   m_Anim = true;
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr PromptType kCoinStoreFull{110011};
 constexpr int kRowsPerFrame = 1;
+/// Rows are named by their level in this many digits, so that the grid puts the lowest first.
+constexpr int kLevelDigits = 10;
 
 /// The row's rewards, up to the first unset column.
 std::vector<Int2> RewardsOf(const LevelRewardRow& row) {
@@ -47,7 +49,7 @@ void Reward_Level::Initialize() {
   Util::InstantiateQueueItem(
       "Reward_Level", shown.size(), Find("Panel/Level/Item"), kRowsPerFrame, grid,
       [shown](Object row, std::size_t index) {
-        row.SetName(Join("Item", shown[index]->lev));
+        row.SetName(Join("Item", ZeroPadded(shown[index]->lev, kLevelDigits)));
         LuaManager::AddComponent<Reward_Level_Item>(row)->Init(*shown[index]);
       });
 }

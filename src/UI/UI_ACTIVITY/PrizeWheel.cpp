@@ -74,6 +74,8 @@ void PrizeWheel::Bind(Object disc, Object lamps) {
   m_Lamps = lamps;
   m_Stage = Stage::Idle;
   m_OnEnd = nullptr;
+  // Each opening starts from its layout, where the lamps are off.
+  m_LampsOn = false;
   m_LastSwap = Time::time();
 }
 

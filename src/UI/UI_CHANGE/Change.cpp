@@ -1,7 +1,6 @@
 #include "UI/UI_CHANGE/Change.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "Config/Amounts.h"
@@ -30,10 +29,14 @@ constexpr double kPageDistance = 10;
 constexpr double kFadeSeconds = 0.5;
 constexpr int kCellsThatFit = 4;
 
-/// Recharge and reward together, in percent of the recharge, to two places.
+/// Recharge and reward together, in percent of the recharge, to two places, half away from 0. The
+/// recharge must be above 0.
 double WorthPercent(const RechargeActiveRow& row) {
-  const double percent = static_cast<double>(std::int64_t{row.worth} + row.clac) / row.clac * 100;
-  return std::round(percent * 100) / 100;
+  const std::int64_t tenThousandths = (std::int64_t{row.worth} + row.clac) * 10000;
+  const std::int64_t hundredths =
+      tenThousandths < 0 ? -ScaleDown(-2 * tenThousandths + row.clac, 1, 2 * std::int64_t{row.clac})
+                         : ScaleDown(2 * tenThousandths + row.clac, 1, 2 * std::int64_t{row.clac});
+  return static_cast<double>(hundredths) / 100;
 }
 
 int TierCount() { return static_cast<int>(TableManager::TableRechargeActive().Count()); }
@@ -67,7 +70,6 @@ void Change::OnShow() {
 }
 
 void Change::Init(std::int64_t recharged, int tier) {
-  if (!Root()) return;
   const int count = TierCount();
   // Once every tier is taken the last one stays in view, with nothing left to do.
   const int shown = std::min(tier, count);

@@ -59,6 +59,7 @@ struct AttrBonus {
   double flat = 0;
   double per10000 = 0;
 };
+FIELDS(AttrBonus, flat, per10000);
 
 struct DataHero : HostStore<DataHero> {
   /// Null when the player does not own that hero.

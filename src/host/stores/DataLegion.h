@@ -24,7 +24,9 @@ enum class LegionPost {
 };
 
 /// Leaders and officers manage the legion: its notice, applications, invitations and mail.
-inline bool ManagesLegion(LegionPost post) { return post <= LegionPost::Officer; }
+inline bool ManagesLegion(LegionPost post) {
+  return post == LegionPost::Leader || post == LegionPost::Officer;
+}
 
 /// One member of the player's legion.
 struct LegionMemberInfo {

@@ -52,8 +52,13 @@ struct ItemStrengthenRow {
 };
 FIELDS(ItemStrengthenRow, index, exp, item, money);
 
-/// A hero's table id times this, plus a star or a number of steps, keys its growth rows.
+/// A hero's table id times this begins the keys of its growth rows.
 inline constexpr int kHeroRowStep = 10000;
+
+/// The key of a hero's star row; the next star's row is keyed by the row's `star` + 1.
+constexpr int HeroStarId(int tableId, int star) { return tableId * kHeroRowStep + star - 1; }
+/// The key of the row of what that many strengthen steps give a hero.
+constexpr int HeroStepId(int tableId, int steps) { return tableId * kHeroRowStep + steps; }
 
 namespace TableManager {
 

@@ -18,8 +18,9 @@ struct LegionTechRow {
   int UpgradeNeedTime = 0;               ///< Seconds.
   Int3 buffs;  ///< The kind (1: the member cap) and, third, the amount; may be unset.
   int PassiveBuff = kInvalidInt32;  ///< Else the effect, as a passive buff's id.
+  int TechId = kInvalidInt32;       ///< The host's id of the tech that the row is a level of.
 };
-FIELDS(LegionTechRow, index, Name, Image, Text, UpgradeNeedMoney, UpgradeNeedTime, buffs,
+FIELDS(LegionTechRow, index, TechId, Name, Image, Text, UpgradeNeedMoney, UpgradeNeedTime, buffs,
        PassiveBuff);
 
 /// An effect that techs give.

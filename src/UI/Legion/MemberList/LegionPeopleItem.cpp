@@ -17,6 +17,7 @@ constexpr int kLevelDigits = 6;
 constexpr std::int64_t kPowerBase = 1000000000;
 constexpr int kPowerDigits = 10;
 constexpr int kComplementDigits = 19;
+constexpr double kNameWidth = 150;
 
 }  // namespace
 
@@ -26,7 +27,11 @@ std::string DescendingKey(std::int64_t base, int digits, std::int64_t value) {
   return Join("-", ZeroPadded(kLargest - (value - base), kComplementDigits));
 }
 
-void LegionPeopleItem::OnStart() { BindClick(Root(), &LegionPeopleItem::OnClickItem); }
+void LegionPeopleItem::OnStart() {
+  m_RowName = Root().GetName();
+  Find<Label>("Name").SetLineLimit(kNameWidth, 1);
+  BindClick(Root(), &LegionPeopleItem::OnClickItem);
+}
 
 void LegionPeopleItem::Init(const LegionMemberRef& member) {
   if (!member) return;
@@ -46,7 +51,7 @@ void LegionPeopleItem::Init(const LegionMemberRef& member) {
   const RankRow* const rank = own ? player.RankData() : Util::getRankData(member->Feat);
   if (rank) Find<Sprite>("RankIcon").SetSpriteName(rank->Icon);
 
-  Root().SetName(Join(static_cast<int>(post), "_", Root().GetName()));
+  Root().SetName(Join(static_cast<int>(post), "_", m_RowName));
 }
 
 void LegionPeopleItem::Sort_Level() const {

@@ -11,7 +11,8 @@ namespace drossmere {
 /// One member's row of the member list.
 class LegionPeopleItem final : public Component {
  public:
-  /// Shows the member, and puts the post before the row's name so that posts sort first.
+  /// Shows the member, and names the row by the post and the name that it was made with, so that
+  /// posts sort first.
   void Init(const LegionMemberRef& member);
 
   // Each gives the row its name for one order of the list.
@@ -29,6 +30,7 @@ class LegionPeopleItem final : public Component {
   LegionMemberRef m_Info;
   std::int64_t m_Id = 0;
   std::string m_Name;
+  std::string m_RowName;  ///< The row object's name before any sort key.
 };
 
 /// A name that sorts larger values first: the base less the value in `digits` digits while the

@@ -24,7 +24,7 @@ void LegionTechItem::Init(const LegionTechRow& row, int level, bool isOver) {
   Find("Cost").SetActive(isOver);
   Find("Time").SetActive(!isOver);
   if (!TABLE::IsInvalidInt32(row.UpgradeNeedMoney)) {
-    Find<Label>("Cost/Label").SetLabelText(Util::GetMoneyString(row.UpgradeNeedMoney));
+    Find<Label>("Cost/Label").SetLabelText(row.UpgradeNeedMoney);
   }
   Root().SetName(Join("Tech_", row.index));
 }

@@ -51,7 +51,6 @@ Grid RankingPanel::ListOf(RANKING_FORM scope) const {
 }
 
 void RankingPanel::Init(RANKING_FORM scope, const std::vector<RankingInfo>& list) {
-  if (!Root()) return;
   m_SelfRank.SetLabel(DataRanking::Instance().GetSelfRank(m_Kind, scope));
   bool& built = m_bData[static_cast<std::size_t>(scope)];
   if (built) return;

@@ -193,7 +193,12 @@ void GGameClientMessages::CreateLegion(std::string_view name, bool verify, int i
 }
 
 void GGameClientMessages::AskCheckList() {
-  Send(Call(__func__), [] { Get<LegionCheck>().Init(Store<LegionApplications>().applicants); });
+  Send(Call(__func__), [] {
+    // Applications that reach a closed window are still new.
+    if (LegionCheck* const check = IfOpen<LegionCheck>()) {
+      check->Init(Store<LegionApplications>().applicants);
+    }
+  });
 }
 
 void GGameClientMessages::LegionCheckYes(std::int64_t playerId) {

@@ -62,7 +62,7 @@ void AnswerDraw(Lottery lottery, Count count) {
     GrantItem(prize);
     drawn.push_back(prize);
   }
-  Get<LuckyDrawAnim>().Init(count, drawn);
+  if (LuckyDrawAnim* const anim = IfOpen<LuckyDrawAnim>()) anim->Init(count, drawn);
 }
 
 HeroRef HeroOf(int heroId) {

@@ -169,24 +169,34 @@ TEST_F(LegionWarBuildTest, EnemyDefendersAreAttackedOnlyInTheFightingWithAnActio
   WarPostInfo beaten = Defender(1, "Vask");
   beaten.isDie = true;
   Enemy().Players = {beaten, Defender(2, "Sefa")};
-  OpenPosts(false);
-  game.Tap(Post(2));
-  EXPECT_THAT(game.Requests(), IsEmpty());
-  EXPECT_THAT(game.Prompts(), IsEmpty());
-
-  war.WarType = WarPhase::Fighting;
-  OpenPosts(false);
-  game.Tap(Post(3));
-  game.Tap(Post(1));
-  EXPECT_THAT(game.Prompts(), ElementsAre("800006"));
-  CounterOf(Counter::LegionWarPoints).count = 0;
-  game.Tap(Post(2));
-  EXPECT_THAT(game.Prompts(), ElementsAre("100014"));
-  EXPECT_THAT(game.Requests(), IsEmpty());
-
-  CounterOf(Counter::LegionWarPoints).count = 1;
-  game.Tap(Post(2));
-  EXPECT_THAT(game.Requests(), ElementsAre("OnLegionReadyAttack(2, 2)"));
+  struct Case {
+    const char* what;
+    WarPhase phase;
+    int points;
+    int post;
+    Strings prompts;
+    Strings requests;
+  };
+  for (const Case& c : {
+           Case{"before the fighting", WarPhase::Preparation, 2, 2, {}, {}},
+           Case{"an empty post", WarPhase::Fighting, 2, 3, {}, {}},
+           Case{"a beaten defender", WarPhase::Fighting, 2, 1, {"800006"}, {}},
+           Case{"no action point", WarPhase::Fighting, 0, 2, {"100014"}, {}},
+           Case{"the last action point",
+                WarPhase::Fighting,
+                1,
+                2,
+                {},
+                {"OnLegionReadyAttack(2, 2)"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    war.WarType = c.phase;
+    CounterOf(Counter::LegionWarPoints).count = c.points;
+    OpenPosts(false);
+    game.Tap(Post(c.post));
+    EXPECT_EQ(game.Prompts(), c.prompts);
+    EXPECT_EQ(game.Requests(), c.requests);
+  }
   EXPECT_EQ(war.BuildId, kBarracks);
   EXPECT_FALSE(war.IsSelf);
 }

@@ -53,7 +53,6 @@ Grid RankingPanel::ListOf(RANKING_FORM scope) const {
 }
 
 void RankingPanel::Init(RANKING_FORM scope, const std::vector<RankingInfo>& list) {
-  if (!Root()) return;
   // The answer for a scope that the player has left stays with the host until it is chosen again.
   if (!Find<Checkbox>(Join(m_Panel, "/Scopes/", ScopeList(scope))).IsChecked()) return;
   m_SelfRank.SetLabel(DataRanking::Instance().GetSelfRank(m_Kind, scope));

@@ -25,7 +25,7 @@ void Add(Holdings& sum, const Holdings& change);
 /// The changes of the holdings, each with its cause, while a reader watches.
 struct Ledger {
   struct Entry {
-    std::string cause;    ///< The request answered, or the shortfall bought.
+    std::string cause;  ///< The request answered, or the shortfall bought.
     /// The request was sent again while the same call was under way, and that call has changed
     /// the holdings already.
     bool repeat = false;

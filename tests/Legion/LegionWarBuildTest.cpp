@@ -5,11 +5,11 @@
 #include "UI/Legion/War/LegionWarReport.h"
 #include "headless/state/Legion.h"
 #include "host/Util.h"
+#include "host/World.h"
 #include "host/stores/DataCountInfo.h"
 #include "host/stores/DataLegion.h"
 #include "host/stores/LegionWarAttribute.h"
 #include "host/tables/LegionWar.h"
-#include "host/World.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {

@@ -76,6 +76,8 @@ void EnterBattle(BattleSetup setup) {
   Muster(setup);
 
   auto& screen = Open<FightMainCommon>();
+  // Without its layout the screen was not built, which has been reported.
+  if (!screen.Root()) return;
   LuaManager::AddComponent<BattleScene>(screen.Root());
   if (setup.type == PVP) {
     const RaidPrize prize = PrizeForBeating(setup.enemy);

@@ -14,6 +14,7 @@
 #include "UI/BuildShop/BuildShop.h"
 #include "benchmarks/Heap.h"
 #include "benchmarks/Instructions.h"
+#include "benchmarks/Lists.h"
 #include "headless/driver/Game.h"
 #include "headless/state/Assets.h"
 #include "headless/state/Events.h"
@@ -21,8 +22,8 @@
 #include "host/stores/DataReward.h"
 
 // Measures every screen of the registry through its `show` entry, so a new screen needs no line
-// here. `times` gives the slowest screens in microseconds; `instructions`, which runs under
-// callgrind, and `heap` give figures that do not move with the machine's load.
+// here. `times` gives the slowest screens in microseconds; `instructions` and `screens`, which run
+// under callgrind, and `heap` give figures that do not move with the machine's load.
 
 namespace drossmere::headless {
 
@@ -113,6 +114,16 @@ void StartCountdown(Game& game) {
   game.Step(kIdleFrames);
 }
 
+/// The least that a frame of a second costs. The frames of a second differ only in the countdowns
+/// whose text changes in them.
+std::int64_t LeastFrame(Game& game, Instructions& count) {
+  std::int64_t least = INT64_MAX;
+  for (int frame = 0; frame < kIdleFrames; ++frame) {
+    least = std::min(least, count.Of([&] { game.Step(); }));
+  }
+  return least;
+}
+
 // Times
 
 void TimeShow(benchmark::State& state, const SharedAssets& assets, ScreenKey key) {
@@ -164,6 +175,16 @@ void ReportTimes(const SharedAssets& assets) {
 
 // Instructions
 
+/// The most costly of the screens by some count, and its key.
+struct Heaviest {
+  void Consider(std::int64_t instructions, ScreenKey key) {
+    if (instructions > count) *this = {instructions, key.name};
+  }
+
+  std::int64_t count = 0;
+  std::string_view key;
+};
+
 void ReportInstructions(const SharedAssets& assets, Instructions& count) {
   double logOpenings = 0;
   std::int64_t floor = 0;
@@ -199,12 +220,7 @@ void ReportInstructions(const SharedAssets& assets, Instructions& count) {
     Game game(assets, "veteran");
     if (cards > 0) StockGoods(game, cards, false);
     StartCountdown(game);
-    // The frames of a second differ only in the countdowns whose text changes in them.
-    std::int64_t least = INT64_MAX;
-    for (int frame = 0; frame < kIdleFrames; ++frame) {
-      least = std::min(least, count.Of([&] { game.Step(); }));
-    }
-    return least;
+    return LeastFrame(game, count);
   };
   const std::int64_t hub = idle(0);
   const std::int64_t withCards = idle(kManyCards);
@@ -214,6 +230,39 @@ void ReportInstructions(const SharedAssets& assets, Instructions& count) {
     std::printf("idle instructions: %lld, but %lld with %d cards open\n",
                 static_cast<long long>(hub), static_cast<long long>(withCards), kManyCards);
   }
+}
+
+/// The lists that grow long, the screen that costs most to open and fill, and the heaviest idle
+/// frame with one screen open over the hub.
+void ReportScreens(const SharedAssets& assets, Instructions& count) {
+  for (const LongList& list : LongLists()) {
+    const auto fill = [&](int rows) {
+      Game game(assets, "veteran");
+      list.stock(rows);
+      return static_cast<double>(count.Of([&] { list.show(game); }));
+    };
+    std::printf("rows %s %d/%d: %.2f\n", std::string(list.name).c_str(), kManyCards, kFewCards,
+                fill(kManyCards) / fill(kFewCards));
+  }
+  Heaviest slowest;
+  for (const RegistryList& list : Layer::Registry()) {
+    Game game(assets, "veteran");
+    CloseAll();
+    ShowAndClose(game, list.key);
+    slowest.Consider(count.Of([&] { Show(game, list.key); }), list.key);
+  }
+  std::printf("slowest open instructions: %lld %s\n", static_cast<long long>(slowest.count),
+              std::string(slowest.key).c_str());
+
+  Heaviest heaviest;
+  for (const RegistryList& list : Layer::Registry()) {
+    Game game(assets, "veteran");
+    StartCountdown(game);
+    Show(game, list.key);
+    heaviest.Consider(LeastFrame(game, count), list.key);
+  }
+  std::printf("idle instructions, heaviest: %lld %s\n", static_cast<long long>(heaviest.count),
+              std::string(heaviest.key).c_str());
 }
 
 // The heap
@@ -226,13 +275,21 @@ std::int64_t IdleAllocations(const SharedAssets& assets) {
   return Heap::Allocations() - before;
 }
 
+/// What further rounds of opening every screen hold on to. Time passes as much in the run that it
+/// is measured against, so that what the host changes over time, such as the legion shop's offer
+/// renewed every few hours, cancels out, and so does what opening first fills: the heap holds as
+/// many nodes as were ever alive at once, and that peak settles in the first hundred rounds.
 std::int64_t GrowthBytes(const SharedAssets& assets) {
-  Game game(assets, "veteran");
-  const auto liveAfter = [&game](int rounds) {
-    for (int round = 0; round < rounds; ++round) {
-      for (const RegistryList& list : Layer::Registry()) {
-        CloseAll();
-        Show(game, list.key);
+  constexpr int kRounds = 1000;
+  constexpr int kSettling = 100;
+  const auto liveAfter = [&](int roundsOpening) {
+    Game game(assets, "veteran");
+    for (int round = 0; round < kRounds; ++round) {
+      if (round < roundsOpening) {
+        for (const RegistryList& list : Layer::Registry()) {
+          CloseAll();
+          Show(game, list.key);
+        }
       }
       CloseAll();
       game.Wait(12);  // Until the last one-shot timer has run.
@@ -240,11 +297,8 @@ std::int64_t GrowthBytes(const SharedAssets& assets) {
     CloseAll();
     return Heap::LiveBytes();
   };
-  // Destroyed objects leave their nodes to the next ones, so the heap holds as many nodes as were
-  // ever alive at once. That peak, and what the nodes keep, settle within the first hundred rounds,
-  // as deferred work falls differently on the frames of each.
-  const std::int64_t settled = liveAfter(100);
-  return liveAfter(900) - settled;
+  const std::int64_t settled = liveAfter(kSettling);
+  return liveAfter(kRounds) - settled;
 }
 
 void ReportHeap(const SharedAssets& assets) {
@@ -260,10 +314,14 @@ int Run(std::span<char*> arguments) {
   } else if (mode == "instructions" && arguments.size() == 3) {
     Instructions count(arguments[2]);
     ReportInstructions(assets, count);
+  } else if (mode == "screens" && arguments.size() == 3) {
+    Instructions count(arguments[2]);
+    ReportScreens(assets, count);
   } else if (mode == "heap") {
     ReportHeap(assets);
   } else {
-    std::fprintf(stderr, "usage: drossmere_bench times | instructions DUMPS | heap\n");
+    std::fprintf(stderr,
+                 "usage: drossmere_bench times | instructions DUMPS | heap | screens DUMPS\n");
     return 2;
   }
   std::fflush(stdout);

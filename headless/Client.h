@@ -41,6 +41,11 @@ class Client {
   std::int64_t IdleFrames(std::int64_t most) const;
   /// Drops all that a layer has made or asked for; stores, storage and settings stay.
   void ForgetLayer();
+  /// Objects at or below `object` may be visible for the first time.
+  void MayHaveAppeared(Object object) {
+    checkboxes.MayHaveAppeared(object);
+    components.MayHaveAppeared(object);
+  }
 
  private:
   /// Makes this the current client for as long as its members exist.

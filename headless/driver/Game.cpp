@@ -227,6 +227,7 @@ Object Game::Find(std::string_view path) const {
 bool Game::IsShown(std::string_view path) const { return m_Client.tree.IsVisible(TryFind(path)); }
 
 const Look& Game::LookOf(std::string_view path) const {
+  Host().rowFills.LayOutAll();
   return m_Client.tree.Find(Find(path))->look;
 }
 

@@ -9,6 +9,8 @@ namespace drossmere::headless {
 
 namespace {
 
+constexpr std::size_t kFewParts = 8;
+
 template <class Test>
 std::vector<Object> BoxesUnder(Object root, bool visibleOnly, const Test& test) {
   std::vector<Object> boxes;
@@ -19,6 +21,36 @@ std::vector<Object> BoxesUnder(Object root, bool visibleOnly, const Test& test) 
     return true;
   });
   return boxes;
+}
+
+/// In the order of a walk from the root down.
+void SortInTreeOrder(std::vector<Object>& objects) {
+  const Tree& tree = Host().tree;
+  const auto precedes = [&tree](Object left, Object right) { return tree.Precedes(left, right); };
+  if (!std::is_sorted(objects.begin(), objects.end(), precedes)) {
+    std::sort(objects.begin(), objects.end(), precedes);
+  }
+}
+
+/// What appeared, less what lies within something else that appeared, so that each box is found
+/// once. For a few objects.
+std::vector<Object> Outermost(const std::vector<Object>& appeared) {
+  const Tree& tree = Host().tree;
+  const auto isListed = [&appeared](Object object) {
+    return std::find(appeared.begin(), appeared.end(), object) != appeared.end();
+  };
+  std::vector<Object> outermost;
+  for (const Object object : appeared) {
+    const Node* const node = tree.Find(object);
+    if (!node || std::find(outermost.begin(), outermost.end(), object) != outermost.end()) continue;
+    bool within = false;
+    for (Object above = node->parent; !within && tree.Find(above);
+         above = tree.Find(above)->parent) {
+      within = isListed(above);
+    }
+    if (!within) outermost.push_back(object);
+  }
+  return outermost;
 }
 
 void ApplyLinks(Object box) {
@@ -47,10 +79,12 @@ void Checkboxes::Set(Object box, bool checked) {
     const auto isRival = [state](const CheckboxState& other) {
       return other.checked && other.group == state->group;
     };
-    for (const Object rival : BoxesUnder(tree.RootOf(box), false, isRival)) Set(rival, false);
+    const std::vector<Object> rivals = BoxesUnder(tree.RootOf(box), false, isRival);
+    for (const Object rival : rivals) Set(rival, false);
     state = tree.Widget<CheckboxState>(box);
     // The old box's listener may have settled the group itself, on this box or on another.
-    if (!state || !BoxesUnder(tree.RootOf(box), false, isRival).empty()) return;
+    if (!state) return;
+    if (!rivals.empty() && !BoxesUnder(tree.RootOf(box), false, isRival).empty()) return;
   }
   state->checked = checked;
   ApplyLinks(box);
@@ -74,16 +108,42 @@ void Checkboxes::ApplyAllLinks(Object root) {
 }
 
 void Checkboxes::MayHaveAppeared(Object object) {
-  if (!object.GetActive()) return;
-  const Object root = Host().tree.RootOf(object);
-  if (std::find(m_Roots.begin(), m_Roots.end(), root) == m_Roots.end()) m_Roots.push_back(root);
+  if (object.GetActive()) m_Appeared.push_back(object);
 }
 
 void Checkboxes::NotifyNewlyShown() {
+  if (m_Appeared.empty()) return;
   const Tree& tree = Host().tree;
-  for (const Object root : std::exchange(m_Roots, {})) {
-    for (const Object box : BoxesUnder(root, true, [](const CheckboxState&) { return true; })) {
-      if (tree.IsVisible(box) && !tree.Find(box)->Attached().notified) Notify(box);
+  // What appeared, by window in the order of their first appearance. Where much appeared at
+  // once, as a window's rows do as it opens, one walk of the window costs less than putting what
+  // each part holds in order.
+  struct Window {
+    Object root;
+    std::vector<Object> parts;
+  };
+  std::vector<Window> windows;
+  for (const Object object : std::exchange(m_Appeared, {})) {
+    if (!tree.Find(object)) continue;  // Gone since, as a chat's oldest line goes.
+    const Object root = tree.RootOf(object);
+    auto window = std::find_if(windows.begin(), windows.end(),
+                               [root](const Window& listed) { return listed.root == root; });
+    if (window == windows.end()) window = windows.insert(window, {root, {}});
+    if (window->parts.size() <= kFewParts) window->parts.push_back(object);
+  }
+  const auto unnotified = [&tree](Object box) { return !tree.Find(box)->Attached().notified; };
+  for (const Window& window : windows) {
+    std::vector<Object> parts =
+        window.parts.size() > kFewParts ? std::vector{window.root} : Outermost(window.parts);
+    std::erase_if(parts, [&tree](Object part) { return !tree.IsVisible(part); });
+    std::vector<Object> boxes;
+    for (const Object part : parts) {
+      for (const Object box : BoxesUnder(part, true, [](const CheckboxState&) { return true; })) {
+        if (unnotified(box)) boxes.push_back(box);
+      }
+    }
+    if (parts.size() > 1) SortInTreeOrder(boxes);
+    for (const Object box : boxes) {
+      if (tree.IsVisible(box) && unnotified(box)) Notify(box);
     }
   }
 }

@@ -18,12 +18,13 @@ class Checkboxes {
 
   /// Boxes at or below `object` may be visible for the first time.
   void MayHaveAppeared(Object object);
-  /// Lets every visible box that has not notified yet do so, in tree order.
+  /// Lets every visible box at or below what appeared that has not notified yet do so, window by
+  /// window in the order they appeared in, and in tree order within one.
   void NotifyNewlyShown();
-  bool IsBusy() const { return !m_Roots.empty(); }
+  bool IsBusy() const { return !m_Appeared.empty(); }
 
  private:
-  std::vector<Object> m_Roots;
+  std::vector<Object> m_Appeared;
 };
 
 }  // namespace drossmere::headless

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -117,7 +118,10 @@ struct Attachments {
   std::function<bool()> typingGuard;
   std::function<void(const std::string&)> typed;
   std::vector<std::shared_ptr<Component>> components;
-  bool notified = false;  ///< A checkbox has told its listener at least once.
+  /// Components with per-frame hooks that wait for the object to show, by their order of binding.
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Component>>> waiting;
+  bool listedAsWaiting = false;  ///< Among the objects that the host looks at when some appear.
+  bool notified = false;         ///< A checkbox has told its listener at least once.
 };
 
 /// The slot of no object, among a node's links.

@@ -47,14 +47,18 @@ Object Object::GetParent() const {
 }
 
 void Object::AddChild(Object child) const {
+  Host().rowFills.BeforeChildrenChange(child.GetParent());
+  Host().rowFills.BeforeChildrenChange(*this);
   Host().tree.Reparent(child, *this);
-  Host().checkboxes.MayHaveAppeared(child);
+  Host().MayHaveAppeared(child);
 }
 
 Object Object::Instantiate(Object parent) const {
   if (!parent) return {};
+  Host().rowFills.BeforeCopy(*this);
+  Host().rowFills.BeforeChildrenChange(parent);
   const Object copy = Host().tree.Copy(*this, parent);
-  Host().checkboxes.MayHaveAppeared(copy);
+  Host().MayHaveAppeared(copy);
   return copy;
 }
 
@@ -62,7 +66,10 @@ void Object::Destroy() const {
   if (*this) Host().clock.Defer(1, [object = *this] { object.DestroyImmediate(); });
 }
 
-void Object::DestroyImmediate() const { Host().tree.Destroy(*this); }
+void Object::DestroyImmediate() const {
+  Host().rowFills.BeforeChildrenChange(GetParent());
+  Host().tree.Destroy(*this);
+}
 
 void Object::ClearChildren() const { Host().tree.DestroyChildren(*this); }
 
@@ -83,8 +90,9 @@ bool Object::GetActive() const {
 void Object::SetActive(bool active) const {
   Look* const look = LookOf(*this);
   if (!look || look->active == active) return;
+  Host().rowFills.BeforeActivityOf(*this);
   look->active = active;
-  Host().checkboxes.MayHaveAppeared(*this);
+  Host().MayHaveAppeared(*this);
 }
 
 void Object::SetLayer(LayerDefine layer) const {
@@ -108,23 +116,28 @@ void Object::SetAlpha(double alpha) const {
 }
 
 Vector3 Object::GetLocalPosition() const {
+  Host().rowFills.BeforePositionOf(*this);
   const Look* const look = LookOf(*this);
   return look ? look->position : Vector3();
 }
 
 void Object::SetLocalPosition(Vector3 position) const {
+  Host().rowFills.BeforePositionOf(*this);
   if (Look* look = LookOf(*this)) look->position = position;
 }
 
 void Object::SetLocalPositionX(double x) const {
+  Host().rowFills.BeforePositionOf(*this);
   if (Look* look = LookOf(*this)) look->position.x = x;
 }
 
 void Object::SetLocalPositionY(double y) const {
+  Host().rowFills.BeforePositionOf(*this);
   if (Look* look = LookOf(*this)) look->position.y = y;
 }
 
 void Object::SetLocalPositionZ(double z) const {
+  Host().rowFills.BeforePositionOf(*this);
   if (Look* look = LookOf(*this)) look->position.z = z;
 }
 

@@ -142,6 +142,12 @@ Object Tree::NextSibling(Object child) const {
 void Tree::SortChildrenByName(Object parent) {
   Node* const node = Find(parent);
   if (!node) return;
+  const auto inOrder = [this](const Node& child) {
+    return child.next == kNoSlot || !(NodeAt(child.next).look.name < child.look.name);
+  };
+  std::uint32_t unsorted = node->firstChild;
+  while (unsorted != kNoSlot && inOrder(NodeAt(unsorted))) unsorted = NodeAt(unsorted).next;
+  if (unsorted == kNoSlot) return;
   m_Order.clear();
   for (std::uint32_t child = node->firstChild; child != kNoSlot; child = NodeAt(child).next) {
     m_Order.push_back(child);
@@ -162,6 +168,48 @@ void Tree::SortChildrenByName(Object parent) {
     previous = child;
   }
   node->lastChild = previous;
+}
+
+void Tree::PlaceByName(Object child) {
+  Node* const node = Find(child);
+  if (!node || !Find(node->parent)) return;
+  const std::string& name = node->look.name;
+  const std::uint32_t slot = child.GetId().slot;
+  // The first sibling named after it, looked for from the front, and the last named at most as
+  // it, from the back: whichever is found first says where it goes.
+  std::uint32_t front = Find(node->parent)->firstChild;
+  std::uint32_t back = node->previous;
+  std::uint32_t next = kNoSlot;
+  while (true) {
+    if (back == kNoSlot || !(name < NodeAt(back).look.name)) {
+      next = back == kNoSlot ? Find(node->parent)->firstChild : NodeAt(back).next;
+      break;
+    }
+    back = NodeAt(back).previous;
+    if (front == slot) return;
+    if (name < NodeAt(front).look.name) {
+      next = front;
+      break;
+    }
+    front = NodeAt(front).next;
+  }
+  if (next == slot) return;
+  const Object parent = node->parent;
+  Unlink(slot);
+  LinkBefore(slot, parent, next);
+}
+
+void Tree::LinkBefore(std::uint32_t slot, Object parent, std::uint32_t next) {
+  if (next == kNoSlot) return Link(slot, parent);
+  Node& above = *Find(parent);
+  Node& node = NodeAt(slot);
+  Node& after = NodeAt(next);
+  node.parent = parent;
+  node.next = next;
+  node.previous = after.previous;
+  (after.previous == kNoSlot ? above.firstChild : NodeAt(after.previous).next) = slot;
+  after.previous = slot;
+  ++above.childCount;
 }
 
 void Tree::Link(std::uint32_t slot, Object parent) {
@@ -230,13 +278,18 @@ Object Tree::Resolve(Object from, std::string_view path) const {
 
 Object Tree::Child(const Node& parent, std::string_view step) const {
   int nth = 1;
-  if (const std::size_t open = step.rfind('['); step.ends_with(']') && open != step.npos) {
+  if (const std::size_t open = step.ends_with(']') ? step.rfind('[') : step.npos;
+      open != step.npos) {
     std::from_chars(step.data() + open + 1, step.data() + step.size(), nth);
     step = step.substr(0, open);
   }
+  // Most names differ in their length or their first letter: those need no full comparison.
+  const auto named = [step](const std::string& name) {
+    return name.size() == step.size() && (step.empty() || name[0] == step[0]) && name == step;
+  };
   int seen = 0;
   for (std::uint32_t child = parent.firstChild; child != kNoSlot; child = NodeAt(child).next) {
-    if (NodeAt(child).look.name == step && ++seen == nth) return Handle(child);
+    if (named(NodeAt(child).look.name) && ++seen == nth) return Handle(child);
   }
   return {};
 }
@@ -255,6 +308,35 @@ std::string Tree::PathOf(Object object) const {
 bool Tree::IsVisible(Object object) const {
   const Node* const node = Find(object);
   return node && node->look.active && (node->parent == Object() || IsVisible(node->parent));
+}
+
+}  // namespace drossmere::headless
+
+namespace drossmere::headless {
+
+bool Tree::Precedes(Object left, Object right) const {
+  const auto lineOf = [this](Object object) {
+    std::vector<Object> line;
+    for (; Find(object); object = Find(object)->parent) line.push_back(object);
+    return line;  // From the object up.
+  };
+  const std::vector<Object> lefts = lineOf(left);
+  const std::vector<Object> rights = lineOf(right);
+  auto l = lefts.rbegin();
+  auto r = rights.rbegin();
+  while (l != lefts.rend() && r != rights.rend() && *l == *r) ++l, ++r;
+  if (l == lefts.rend() || r == rights.rend()) return l == lefts.rend() && r != rights.rend();
+  // Siblings: looked for both ways at once, so that near ones cost little.
+  std::uint32_t after = Find(*l)->next;
+  std::uint32_t before = Find(*l)->previous;
+  const std::uint32_t wanted = r->GetId().slot;
+  while (after != kNoSlot || before != kNoSlot) {
+    if (after == wanted) return true;
+    if (before == wanted) return false;
+    if (after != kNoSlot) after = NodeAt(after).next;
+    if (before != kNoSlot) before = NodeAt(before).previous;
+  }
+  return false;
 }
 
 }  // namespace drossmere::headless

@@ -91,6 +91,10 @@ class Tree {
   Object NextSibling(Object child) const;
   /// Orders the children by the bytes of their names; equal names keep their order.
   void SortChildrenByName(Object parent);
+  /// Moves a child among siblings that are in the order of their names to where sorting would put
+  /// it, after those of its name. It looks from both ends, so that a child that belongs near one
+  /// costs little.
+  void PlaceByName(Object child);
 
   /// The object at a slash path, or an empty handle. ".." is the parent, and "Item[2]" the second
   /// child of that name.
@@ -99,6 +103,8 @@ class Tree {
   /// The names from the root down to the object; a screen's root is named for its key.
   std::string PathOf(Object object) const;
   bool IsVisible(Object object) const;
+  /// Whether a walk from the root down comes to `left` before `right`, of one root.
+  bool Precedes(Object left, Object right) const;
   std::size_t Count() const { return m_Slots.size() - m_Free.size(); }
   /// How many objects have been destroyed so far, so that what refers to objects can tell when it
   /// may refer to one that is gone.
@@ -126,6 +132,8 @@ class Tree {
   std::uint32_t Take();
   Object Place(std::uint32_t slot, Object parent);
   void Link(std::uint32_t slot, Object parent);
+  /// Links an unlinked slot into its parent's children before `next`, or last.
+  void LinkBefore(std::uint32_t slot, Object parent, std::uint32_t next);
   void Unlink(std::uint32_t slot);
   Object Child(const Node& parent, std::string_view step) const;
   void Release(std::uint32_t slot);

@@ -158,12 +158,14 @@ void Grid::SetSorted(bool sorted) const {
 }
 
 void Grid::SetHideInactive(bool hideInactive) const {
+  Host().rowFills.BeforeChildrenChange(*this);
   if (auto* grid = StateOf<GridState>(*this)) grid->hideInactive = hideInactive;
 }
 
 void Grid::Reposition() const {
   const auto* grid = StateOf<GridState>(*this);
   if (!grid) return;
+  Host().rowFills.Forget(*this);
   Tree& tree = Host().tree;
   if (grid->sorted) tree.SortChildrenByName(*this);
   int place = 0;

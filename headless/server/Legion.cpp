@@ -31,7 +31,8 @@ namespace {
 void SendMembers() {
   DataLegion& legion = DataLegion::Instance();
   legion.Peoples.clear();
-  for (const LegionMate& mate : Store<LegionRoster>().mates) legion.Peoples.push_back(mate.member);
+  for (const LegionMate& mate : Store<LegionRoster>().Mates())
+    legion.Peoples.push_back(mate.member);
   legion.PeopleCount = static_cast<int>(legion.Peoples.size());
 }
 
@@ -123,12 +124,11 @@ void ChangePost(std::int64_t playerId, int step) {
 void Remove(std::int64_t playerId) {
   LegionMate* const mate = OtherMate(playerId);
   if (!mate || !Allows(MayKick, *mate)) return;
-  std::erase_if(Store<LegionRoster>().mates,
-                [playerId](const LegionMate& other) { return other.member->Id == playerId; });
+  Store<LegionRoster>().Remove(playerId);
   DataLegion& legion = DataLegion::Instance();
   std::erase_if(legion.Peoples,
                 [playerId](const LegionMemberRef& member) { return member->Id == playerId; });
-  legion.PeopleCount = static_cast<int>(Store<LegionRoster>().mates.size());
+  legion.PeopleCount = static_cast<int>(Store<LegionRoster>().Mates().size());
   Get<LegionPeoples>().DelPeoples(playerId);
 }
 

@@ -17,7 +17,7 @@ void Components::Bind(std::shared_ptr<Component> component, Object object) {
   auto& bound = node->Attached().components;
   if (std::find(bound.begin(), bound.end(), component) == bound.end()) {
     bound.push_back(component);
-    if (Hooks::WantsFrames(*component)) m_PerFrame.push_back({component, object});
+    if (Hooks::WantsFrames(*component)) m_PerFrame.push_back({component, object, ++m_Bound});
   }
   Hooks::Start(*component, object);
 }
@@ -31,23 +31,75 @@ void Components::RunHook(Object object, void (*hook)(Component&)) {
   }
 }
 
+void Components::Wait(const Bound& bound) {
+  Node* const node = Host().tree.Find(bound.object);
+  if (!node) return;
+  Attachments& attached = node->Attached();
+  if (!std::exchange(attached.listedAsWaiting, true)) m_Waiting.push_back(bound.object);
+  attached.waiting.push_back({bound.order, bound.component});
+  Sweep(2);
+}
+
+void Components::Sweep(int objects) {
+  const Tree& tree = Host().tree;
+  for (; objects > 0 && !m_Waiting.empty(); --objects) {
+    if (m_Swept >= m_Waiting.size()) m_Swept = 0;
+    Node* const node = tree.Find(m_Waiting[m_Swept]);
+    if (node && !node->attachments->waiting.empty()) {
+      ++m_Swept;
+    } else {
+      if (node) node->attachments->listedAsWaiting = false;
+      m_Waiting[m_Swept] = m_Waiting.back();
+      m_Waiting.pop_back();
+    }
+  }
+}
+
+void Components::Wake(std::size_t& next, std::size_t& count) {
+  const Tree& tree = Host().tree;
+  for (const Object object : std::exchange(m_Appeared, {})) {
+    if (!tree.IsVisible(object)) continue;
+    tree.Walk(object, [&](Object shown, Node& node) {
+      if (!node.look.active) return false;
+      if (!node.attachments || node.attachments->waiting.empty()) return true;
+      for (auto& [order, component] : std::exchange(node.attachments->waiting, {})) {
+        const auto place = std::upper_bound(
+            m_PerFrame.begin(), m_PerFrame.end(), order,
+            [](std::uint64_t wanted, const Bound& bound) { return wanted < bound.order; });
+        const auto index = static_cast<std::size_t>(place - m_PerFrame.begin());
+        m_PerFrame.insert(place, {std::move(component), shown, order});
+        if (index < next) ++next;
+        if (index <= count) ++count;
+      }
+      return true;
+    });
+  }
+}
+
 void Components::Step() {
   Client& host = Host();
   // By index, because a hook may bind further components; those wait for the next frame.
-  for (std::size_t i = 0, count = m_PerFrame.size(); i < count; ++i) {
+  std::size_t count = m_PerFrame.size();
+  for (std::size_t i = 0;; ++i) {
+    if (!m_Appeared.empty()) Wake(i, count);
+    if (i >= count) break;
     const Object object = m_PerFrame[i].object;
-    if (!host.tree.IsVisible(object)) continue;
+    if (!host.tree.IsVisible(object)) {
+      Wait(m_PerFrame[i]);
+      m_PerFrame[i].object = {};
+      continue;
+    }
     const std::shared_ptr<Component> component = m_PerFrame[i].component.lock();
     Hooks::Update(*component);
-    host.gui.BeginPass(object);
-    if (object) Hooks::Draw(*component);
-    if (Hooks::WantsFrames(*component)) {
-      host.gui.EndPass();
-    } else {
-      m_PerFrame[i].object = {};
+    if (Hooks::Draws(*component)) {
+      host.gui.BeginPass(object);
+      if (object) Hooks::Draw(*component);
+      if (Hooks::Draws(*component)) host.gui.EndPass();
     }
+    if (!Hooks::WantsFrames(*component)) m_PerFrame[i].object = {};
   }
   std::erase_if(m_PerFrame, [](const Bound& bound) { return !bound.object; });
+  Sweep(1);
 }
 
 bool Components::RunsNextFrame() const {

@@ -46,7 +46,7 @@ Object BuildLayout(std::string_view layout, Object parent, std::string_view user
   }
   const Object root = Host().tree.Build(found->second, parent);
   Checkboxes::ApplyAllLinks(root);
-  Host().checkboxes.MayHaveAppeared(root);
+  Host().MayHaveAppeared(root);
   return root;
 }
 

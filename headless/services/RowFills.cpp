@@ -12,18 +12,62 @@ namespace drossmere {
 namespace headless {
 namespace {
 
-void Advance(RowFills::Batch& batch) {
-  for (int left = batch.rowsPerFrame; left > 0 && batch.rows.size() < batch.count; --left) {
-    batch.rows.push_back(AddRow(batch.grid, batch.rowTemplate));
-    batch.fillRow(batch.rows.back(), batch.rows.size() - 1);
-    if (!batch.grid) return;
-  }
-  batch.grid.Reposition();
-  batch.done = batch.rows.size() == batch.count;
-  if (batch.done && batch.onEnd) batch.onEnd();
+bool Sorted(Grid grid) {
+  const auto* state = Host().tree.Widget<GridState>(grid);
+  return state && state->sorted;
 }
 
 }  // namespace
+
+Object RowFills::ParentOf(Object object) { return object.GetParent(); }
+
+bool RowFills::HidesInactive(Object grid) {
+  const auto* state = Host().tree.Widget<GridState>(grid);
+  return state && state->hideInactive;
+}
+
+bool RowFills::Owes(Object grid) const {
+  return grid && std::find(m_Owed.begin(), m_Owed.end(), grid) != m_Owed.end();
+}
+
+void RowFills::LayOutIf(bool needed) {
+  if (!needed) return;
+  for (const Grid grid : std::exchange(m_Owed, {})) grid.Reposition();
+}
+
+void RowFills::BeforeCopy(Object original) {
+  if (m_Owed.empty()) return;
+  bool holdsOwed = Owes(ParentOf(original));
+  for (const Grid grid : m_Owed) {
+    for (Object above = grid; !holdsOwed && above; above = ParentOf(above)) {
+      holdsOwed = above == original;
+    }
+  }
+  LayOutIf(holdsOwed);
+}
+
+void RowFills::Advance(Batch& batch) {
+  Tree& tree = Host().tree;
+  const Grid grid = batch.grid;
+  // The rows already there are in order, since the first frame sorted them, as a layout would.
+  if (batch.rows.empty() && Sorted(grid)) tree.SortChildrenByName(grid);
+  m_Filling = grid;
+  for (int left = batch.rowsPerFrame; left > 0 && batch.rows.size() < batch.count; --left) {
+    batch.rows.push_back(AddRow(grid, batch.rowTemplate));
+    batch.fillRow(batch.rows.back(), batch.rows.size() - 1);
+    if (!batch.grid) break;
+    if (Sorted(grid)) tree.PlaceByName(batch.rows.back());
+  }
+  m_Filling = {};
+  if (!batch.grid) return;
+  if (!Owes(grid)) m_Owed.push_back(grid);
+  batch.done = batch.rows.size() == batch.count;
+  if (!batch.done) return;
+  // The whole grid, as every frame of the fill would have left it.
+  std::erase(m_Owed, grid);
+  grid.Reposition();
+  if (batch.onEnd) batch.onEnd();
+}
 
 void RowFills::Add(Batch batch) {
   if (!batch.grid) return;
@@ -42,8 +86,8 @@ void RowFills::Step() {
     if (batch.grid && !batch.done) Advance(batch);
   }
   std::erase_if(m_Batches, [](const auto& batch) { return !batch->grid; });
+  std::erase_if(m_Owed, [](Grid grid) { return !grid; });
 }
-
 bool RowFills::IsBusy() const {
   return std::any_of(m_Batches.begin(), m_Batches.end(),
                      [](const auto& batch) { return !batch->done; });

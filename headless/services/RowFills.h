@@ -10,7 +10,9 @@
 
 namespace drossmere::headless {
 
-/// Grids that are filled a few rows a frame.
+/// Grids that are filled a few rows a frame. A frame costs the rows that arrive in it: a row goes
+/// straight to its place in a sorted grid, and the grid's positions are worked out only once
+/// something reads or changes them, or the fill ends, as they would have been at the frame's end.
 class RowFills {
  public:
   struct Batch {
@@ -31,8 +33,40 @@ class RowFills {
   bool IsBusy() const;
   std::size_t Count() const { return m_Batches.size(); }
 
+  /// Before the position of `object` is read or set.
+  void BeforePositionOf(Object object) {
+    if (!m_Owed.empty()) LayOutIf(Owes(ParentOf(object)));
+  }
+  /// Before a child of `grid` is added or removed. The fill's own rows wait for its frame's end.
+  void BeforeChildrenChange(Object grid) {
+    if (!m_Owed.empty()) LayOutIf(grid != m_Filling && Owes(grid));
+  }
+  /// Before `object` is shown or hidden, which moves the rows after it in a grid that hides them.
+  void BeforeActivityOf(Object object) {
+    if (m_Owed.empty()) return;
+    const Object grid = ParentOf(object);
+    LayOutIf(grid != m_Filling && HidesInactive(grid) && Owes(grid));
+  }
+  /// Before `original` is copied, with the positions that it holds.
+  void BeforeCopy(Object original);
+  /// Before positions are looked at from outside the game.
+  void LayOutAll() { LayOutIf(true); }
+  /// The grid is being laid out whole.
+  void Forget(Grid grid) {
+    if (!m_Owed.empty()) std::erase(m_Owed, grid);
+  }
+
  private:
+  static Object ParentOf(Object object);
+  static bool HidesInactive(Object grid);
+  bool Owes(Object grid) const;
+  void LayOutIf(bool needed);
+  void Advance(Batch& batch);
+
   std::vector<std::shared_ptr<Batch>> m_Batches;
+  /// Grids whose rows have arrived since they were last laid out.
+  std::vector<Grid> m_Owed;
+  Grid m_Filling;  ///< The grid whose rows are being added now.
 };
 
 }  // namespace drossmere::headless

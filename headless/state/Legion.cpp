@@ -1,6 +1,6 @@
 #include "headless/state/Legion.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "headless/state/Loader.h"
 #include "host/stores/PlayerInfo.h"
@@ -19,10 +19,12 @@ static void Describe(Fields& in, LegionMate& mate) {
 // the server knows: the members, who arrive when they are asked for, and their posts.
 static void Describe(Fields& in, DataLegion& legion) {
   LegionRoster& roster = Store<LegionRoster>();
-  in.Listed(legion)("members", roster.mates);
+  std::vector<LegionMate> mates;
+  in.Listed(legion)("members", mates);
   in("techPlaces", roster.techPlaces)("welfare", roster.welfare)("goodsPrice", roster.goodsPrice);
-  in.RequireUnique(roster.mates, [](const LegionMate& mate) { return mate.member->Id; });
-  legion.PeopleCount = static_cast<int>(roster.mates.size());
+  in.RequireUnique(mates, [](const LegionMate& mate) { return mate.member->Id; });
+  legion.PeopleCount = static_cast<int>(mates.size());
+  roster.Assign(std::move(mates));
 }
 
 void LoadLegion(Loader& load) {
@@ -32,13 +34,33 @@ void LoadLegion(Loader& load) {
   load.Player<DataLegion>("DataLegion");
 }
 
-LegionMate* FindMate(std::int64_t playerId) {
-  auto& mates = Store<LegionRoster>().mates;
-  const auto found = std::find_if(mates.begin(), mates.end(), [playerId](const LegionMate& mate) {
-    return mate.member->Id == playerId;
-  });
-  return found == mates.end() ? nullptr : &*found;
+LegionMate* LegionRoster::Find(std::int64_t playerId) {
+  const auto found = m_ById.find(playerId);
+  return found == m_ById.end() ? nullptr : &m_Mates[found->second];
 }
+
+void LegionRoster::Assign(std::vector<LegionMate> mates) {
+  m_Mates = std::move(mates);
+  m_ById.clear();
+  for (std::size_t place = 0; place < m_Mates.size(); ++place) {
+    m_ById.emplace(m_Mates[place].member->Id, place);
+  }
+}
+
+void LegionRoster::Add(LegionMate mate) {
+  m_ById.emplace(mate.member->Id, m_Mates.size());
+  m_Mates.push_back(std::move(mate));
+}
+
+void LegionRoster::Remove(std::int64_t playerId) {
+  std::vector<LegionMate> kept;
+  for (LegionMate& mate : m_Mates) {
+    if (mate.member->Id != playerId) kept.push_back(std::move(mate));
+  }
+  Assign(std::move(kept));
+}
+
+LegionMate* FindMate(std::int64_t playerId) { return Store<LegionRoster>().Find(playerId); }
 
 LegionMate* OwnMate() { return FindMate(PlayerInfo::Instance().PlayerId); }
 
@@ -68,7 +90,7 @@ void EnterRoster(LegionPost post) {
 
 LegionMemberRef AddMate(const LegionMemberInfo& member, LegionPost post) {
   auto added = std::make_shared<LegionMemberInfo>(member);
-  Store<LegionRoster>().mates.push_back({added, post});
+  Store<LegionRoster>().Add({added, post});
   DataLegion& legion = DataLegion::Instance();
   if (!legion.Peoples.empty()) legion.Peoples.push_back(added);
   ++legion.PeopleCount;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "host/stores/DataLegion.h"
@@ -14,11 +16,24 @@ struct LegionMate {
 };
 
 /// What the server knows of the player's legion beyond what it has sent.
-struct LegionRoster {
-  std::vector<LegionMate> mates;  ///< In the order the member list gives them.
-  int techPlaces = 0;             ///< Member places that techs add.
-  int welfare = 0;                ///< Welfare that waits to be taken.
-  int goodsPrice = 0;             ///< What the offer to buy donation goods names.
+class LegionRoster {
+ public:
+  /// In the order the member list gives them.
+  std::span<const LegionMate> Mates() const { return m_Mates; }
+  /// Null for a player who is no member.
+  LegionMate* Find(std::int64_t playerId);
+  void Assign(std::vector<LegionMate> mates);
+  void Add(LegionMate mate);
+  void Remove(std::int64_t playerId);
+
+  int techPlaces = 0;  ///< Member places that techs add.
+  int welfare = 0;     ///< Welfare that waits to be taken.
+  int goodsPrice = 0;  ///< What the offer to buy donation goods names.
+
+ private:
+  std::vector<LegionMate> m_Mates;
+  /// Where each member's entry is, so that a list's rows each find theirs at once.
+  std::unordered_map<std::int64_t, std::size_t> m_ById;
 };
 
 /// Null for a player who is no member.

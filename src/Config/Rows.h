@@ -31,4 +31,12 @@ void FillGrid(Grid grid, Object rowTemplate, const Records& records, Fill fill) 
   grid.Reposition();
 }
 
+/// The same, with each row named `name(record)`, which is what a sorted grid orders by.
+template <class Records, class Name, class Fill>
+void FillGrid(Grid grid, Object rowTemplate, const Records& records, Name name, Fill fill) {
+  grid.ClearChildren();
+  for (const auto& record : records) fill(AddRow(grid, rowTemplate, name(record)), record);
+  grid.Reposition();
+}
+
 }  // namespace drossmere

@@ -127,6 +127,8 @@ struct Hooks {
   static bool WantsFrames(const Component& component) {
     return component.m_Updates || component.m_Draws;
   }
+  /// False once the component has turned out to draw no immediate-mode controls.
+  static bool Draws(const Component& component) { return component.m_Draws; }
 };
 
 }  // namespace drossmere

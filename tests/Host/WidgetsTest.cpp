@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Config/Globals.h"
@@ -176,6 +178,51 @@ TEST_F(WidgetsTest, AQueuedFillReplacesOnlyItsOwnRowsInItsOwnGrid) {
   EXPECT_THAT(game.Rows("Scroll/Grid"), ElementsAre("head0", "rank0"));
   EXPECT_THAT(game.Rows("OtherGrid"), ElementsAre("rank0", "rank1", "rank2"));
   EXPECT_THAT(probe.TakeEvents(), ElementsAre("head done", "rank done", "rank done"));
+}
+
+// A row goes to its place as it arrives, from either end, and the positions read between frames
+// are those of a grid laid out whole.
+TEST_F(WidgetsTest, AQueuedFillInASortedGridIsInOrderAndLaidOutOnEveryFrame) {
+  const auto grid = probe.Find<Grid>("Scroll/Grid");
+  grid.SetSorted(true);
+  AddRow(grid, probe.Find("Cell"), "m");
+  for (const std::vector<std::string>& names :
+       {std::vector<std::string>{"f", "e", "d", "c", "b", "a"}, {"p", "x", "n", "z", "o", "y"}}) {
+    Util::InstantiateQueueItem(
+        "fill", names.size(), probe.Find("Cell"), 2, grid,
+        [names](Object row, std::size_t index) { row.SetName(names[index]); });
+    std::vector<std::string> shown{"m"};
+    for (std::size_t arrived = 2; arrived <= names.size(); arrived += 2) {
+      game.Step();
+      shown.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(arrived));
+      shown.push_back("m");
+      std::sort(shown.begin(), shown.end());
+      ASSERT_THAT(game.Rows("Scroll/Grid"), testing::ElementsAreArray(shown));
+      for (std::size_t place = 0; place < shown.size(); ++place) {
+        EXPECT_EQ(game.LookOf(Join("Scroll/Grid/", shown[place])).position.x,
+                  10.0 * static_cast<double>(place))
+            << shown[place];
+      }
+    }
+  }
+}
+
+// A row's per-frame hook waits while its page is hidden, and runs on the frame it shows.
+TEST_F(WidgetsTest, AHiddenRowsUpdateRunsOnceItsPageShows) {
+  struct Ticker final : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  const auto ticker = AddRow<Ticker>(probe.Find("PageA"), probe.Find("Cell"));
+  game.Tap("B");
+  game.Step(3);
+  const int hidden = ticker->updates;
+  game.Step(3);
+  EXPECT_EQ(ticker->updates, hidden);
+
+  probe.Find("PageA").SetActive(true);
+  game.Step();
+  EXPECT_EQ(ticker->updates, hidden + 1);
 }
 
 TEST_F(WidgetsTest, TweensWaitEaseTurnAndReplaceTheirKind) {

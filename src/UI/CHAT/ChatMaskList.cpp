@@ -16,11 +16,10 @@ void ChatMaskList::OnStart() {
 }
 
 void ChatMaskList::OnShow() {
-  m_Grid.ClearChildren();
-  for (const MaskPlayerInfo& entry : std::vector(ChatAttribute::Instance().MaskPlayers)) {
-    AddRow<ChatMaskListItem>(m_Grid, m_Template)->SetInfo(entry);
-  }
-  m_Grid.Reposition();
+  FillGrid(m_Grid, m_Template, std::vector(ChatAttribute::Instance().MaskPlayers),
+           [](Object row, const MaskPlayerInfo& entry) {
+             LuaManager::AddComponent<ChatMaskListItem>(row)->SetInfo(entry);
+           });
 }
 
 void ChatMaskList::Refresh() { m_Grid.Reposition(); }

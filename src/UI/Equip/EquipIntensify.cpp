@@ -1,6 +1,8 @@
 #include "UI/Equip/EquipIntensify.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
@@ -77,25 +79,29 @@ void EquipIntensify::OnShow() {
 // Entry k of the bag has cell k; then the material and the worn pieces take the empty cells.
 void EquipIntensify::FillBag() {
   using Kind = IntensifyItem::Kind;
-  for (const auto& cell : m_Cells) cell->Init(nullptr, Kind::Bag);
+  // What each cell shows, worked out first so that each cell is drawn once.
+  std::vector<std::pair<ItemRef, Kind>> shown(m_Cells.size(), {nullptr, Kind::Bag});
   const std::vector<ItemRef> bag = DataItem::Equips();
-  for (std::size_t k = 0; k < bag.size() && k < m_Cells.size(); ++k) {
+  for (std::size_t k = 0; k < bag.size() && k < shown.size(); ++k) {
     const ItemRow* const row = bag[k]->Data();
     if (row && row->Type != ITEMTYPE::Medal && !TABLE::IsEquipDebris(row->Type) &&
         row->Quality >= 1) {
-      m_Cells[k]->Init(bag[k], Kind::Bag);
+      shown[k].first = bag[k];
     }
   }
-  auto empty = m_Cells.begin();
+  auto empty = shown.begin();
   const auto putInNextEmpty = [&](const ItemRef& item, Kind kind) {
-    empty = std::find_if(empty, m_Cells.end(), [](const auto& cell) { return !cell->Item(); });
-    if (empty != m_Cells.end()) (*empty)->Init(item, kind);
+    empty = std::find_if(empty, shown.end(), [](const auto& cell) { return !cell.first; });
+    if (empty != shown.end()) *empty = {item, kind};
   };
   const ItemRef stone = DataItem::GetItemByTableId(ITEM_ID::ITEM_STRENGTHEN);
   if (stone && stone->Number > 0) putInNextEmpty(stone, Kind::Material);
   for (const ItemRef& worn : DataItem::OwnerEquips()) {
     const ItemRow* const row = worn->Data();
     if (row && row->Quality >= 1) putInNextEmpty(worn, Kind::Worn);
+  }
+  for (std::size_t k = 0; k < m_Cells.size(); ++k) {
+    m_Cells[k]->Init(shown[k].first, shown[k].second);
   }
   m_Grid.Reposition();
 }

@@ -31,22 +31,38 @@ void EquipSplit::OnStart() {
   m_SplitData.clear();
   m_BagGrid = Find<Grid>("Panel/Split/Bag/Grid");
   m_SplitGrid = Find<Grid>("Panel/Split/List");
-  SizeBag(m_BagCells, m_BagGrid, Find("Panel/Split/Cell"), Find<ScrollPanel>("Panel/Split/Bag"),
-          [this](const auto& cell) { BindClick(cell->Root(), &EquipSplit::OnTapBag, cell); });
-  for (std::size_t place = 0; place < kMostEntries; ++place) {
-    auto cell = AddRow<SplitItem>(m_SplitGrid, Find("Panel/Split/Cell"));
-    BindClick(cell->Root(), &EquipSplit::OnTapEntry, cell);
-    m_SplitCells.push_back(std::move(cell));
-  }
-  m_SplitGrid.Reposition();
+  m_Tab = Find<Checkbox>("Panel/Tabs/Split");
+  m_Tab.OnChange(Callback(&EquipSplit::OnCheckTab));
+  m_BagShown = false;
   BindClick("Panel/Split/Button", &EquipSplit::OnClickSplit);
 }
 
 void EquipSplit::OnShow() {
-  FillBag();
+  m_BagShown = false;
   m_SplitData.clear();
-  RefillSplit();
+  if (m_Tab.IsChecked()) ShowBag();
   ShowYield();
+}
+
+// The tab's cells are made on its first showing, and filled on its first showing after each
+// showing of the window.
+void EquipSplit::OnCheckTab(bool checked) {
+  if (checked && !m_BagShown) ShowBag();
+}
+
+void EquipSplit::ShowBag() {
+  m_BagShown = true;
+  if (m_BagCells.empty()) {
+    SizeBag(m_BagCells, m_BagGrid, Find("Panel/Split/Cell"), Find<ScrollPanel>("Panel/Split/Bag"),
+            [this](const auto& cell) { BindClick(cell->Root(), &EquipSplit::OnTapBag, cell); });
+    for (std::size_t place = 0; place < kMostEntries; ++place) {
+      auto cell = AddRow<SplitItem>(m_SplitGrid, Find("Panel/Split/Cell"));
+      BindClick(cell->Root(), &EquipSplit::OnTapEntry, cell);
+      m_SplitCells.push_back(std::move(cell));
+    }
+  }
+  FillBag();
+  RefillSplit();
 }
 
 // Entry k of the bag has cell k; the material takes the first empty one. Worn pieces stay out.

@@ -17,6 +17,8 @@ class EquipSplit final : public Component {
   void OnStart() override;
   void OnShow() override;
 
+  void OnCheckTab(bool checked);
+  void ShowBag();
   void FillBag();
   void RefillSplit();
   void ShowYield();
@@ -33,6 +35,8 @@ class EquipSplit final : public Component {
   std::vector<ItemRef> m_SplitData;
   Grid m_BagGrid;
   Grid m_SplitGrid;
+  Checkbox m_Tab;
+  bool m_BagShown = false;  ///< The tab's cells are filled since the window last showed.
 };
 
 }  // namespace drossmere

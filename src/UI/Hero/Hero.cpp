@@ -91,8 +91,9 @@ void Hero::OnShow() {
   m_CurPage = -1;
   m_HeroInfo = nullptr;
   SizeBag();
-  FillBag();
   ShowTabs();
+  // Choosing the first hero fills the bag for that hero.
+  if (!m_HeroInfo) FillBag();
 }
 
 void Hero::SizeBag() {
@@ -108,16 +109,14 @@ void Hero::SizeBag() {
 
 // Entry k of the bag has cell k; the stone follows the bag's entries.
 void Hero::FillBag() {
-  for (const auto& cell : m_BagCells) cell->Init(nullptr, nullptr);
   std::vector<ItemRef> entries = DataItem::Equips();
   const ItemRef stone = DataItem::GetItemByTableId(ITEM_ID::ITEM_STRENGTHEN);
   if (stone) entries.push_back(stone);
-  for (std::size_t k = 0; k < entries.size() && k < m_BagCells.size(); ++k) {
-    const ItemRow* const row = entries[k]->Data();
-    if (!row || row->Type == ITEMTYPE::Medal) continue;
-    if (entries[k] == stone || IsForHero(*row, m_CurPage)) {
-      m_BagCells[k]->Init(entries[k], m_HeroInfo.get());
-    }
+  for (std::size_t k = 0; k < m_BagCells.size(); ++k) {
+    const ItemRow* const row = k < entries.size() ? entries[k]->Data() : nullptr;
+    const bool shown =
+        row && row->Type != ITEMTYPE::Medal && (entries[k] == stone || IsForHero(*row, m_CurPage));
+    m_BagCells[k]->Init(shown ? entries[k] : nullptr, m_HeroInfo.get());
   }
   m_BagGrid.Reposition();
 }

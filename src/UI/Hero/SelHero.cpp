@@ -1,5 +1,7 @@
 #include "UI/Hero/SelHero.h"
 
+#include <vector>
+
 #include "Config/Looks.h"
 #include "Config/Rows.h"
 #include "UI/Hero/GearRules.h"
@@ -19,20 +21,20 @@ constexpr double kChosenScale = 1.1;
 void SelHero::OnStart() {
   m_Index = 0;
   BindClick("Panel/Yes", &SelHero::OnClickYes);
-  const Grid grid = Find<Grid>("Panel/Grid");
-  grid.ClearChildren();
+  std::vector<const HeroRow*> offered;
   for (const HeroRow& row : TableManager::TableHero().Datas()) {
     if (!row.needInstanceId.empty() && !DataHero::Instance().GetHeroByTableId(row.index)) {
-      AddCard(row);
+      offered.push_back(&row);
     }
   }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>("Panel/Grid"), Find("Panel/Card"), offered,
+      [](const HeroRow* row) { return Join("Hero_", row->index); },
+      [this](Object card, const HeroRow* row) { AddCard(card, *row); });
 }
 
 // One card for each hero, however many entries its list has.
-void SelHero::AddCard(const HeroRow& row) {
-  const Grid grid = Find<Grid>("Panel/Grid");
-  const Object card = AddRow(grid, Find("Panel/Card"), Join("Hero_", row.index));
+void SelHero::AddCard(Object card, const HeroRow& row) {
   ShowHeroCard(card, row);
   const Object model = AddModel(card.FindChild("Model"), row.Bone.empty() ? "" : row.Bone.front());
   model.SetLocalEulerAngles({0, 0, 0});

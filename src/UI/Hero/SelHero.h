@@ -13,7 +13,7 @@ class SelHero final : public Component {
 
  private:
   void OnStart() override;
-  void AddCard(const HeroRow& row);
+  void AddCard(Object card, const HeroRow& row);
   void OnClickBtn(int heroTableId, Object model);
   void OnClickCheckbox(bool checked, Object card);
   void OnClickYes();

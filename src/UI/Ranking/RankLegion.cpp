@@ -12,18 +12,17 @@ void RankLegion::Init(std::string_view name, int level,
   Find<Label>("Panel/Members").SetLabel(members.size(), maxCount);
   Find<Label>("Panel/Title").SetLabel(name, level);
   Find<ScrollPanel>("Panel/Scroll").ResetPosition();
-  const Grid grid = Find<Grid>("Panel/Scroll/Grid");
-  grid.ClearChildren();
   // The grid sorts by name, which puts the leader first, then officers, elites and members.
-  for (const LegionDetailMemberInfo& member : members) {
-    const Object row = AddRow(grid, Find("Panel/Item"), Join(member.post, "_RankLegion"));
-    row.FindChild<Label>("Name").SetLabelText(member.name);
-    row.FindChild<Label>("Level").SetLabel(member.level);
-    row.FindChild<Label>("Post").SetLabelText(
-        Util::GetStringManager(Join("LegionPost_", member.post)));
-    row.FindChild<Label>("Power").SetLabelText(member.atkVal);
-  }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>("Panel/Scroll/Grid"), Find("Panel/Item"), members,
+      [](const LegionDetailMemberInfo& member) { return Join(member.post, "_RankLegion"); },
+      [](Object row, const LegionDetailMemberInfo& member) {
+        row.FindChild<Label>("Name").SetLabelText(member.name);
+        row.FindChild<Label>("Level").SetLabel(member.level);
+        row.FindChild<Label>("Post").SetLabelText(
+            Util::GetStringManager(Join("LegionPost_", member.post)));
+        row.FindChild<Label>("Power").SetLabelText(member.atkVal);
+      });
 }
 
 }  // namespace drossmere

@@ -1,5 +1,7 @@
 #include "UI/Reward/Reward_Login.h"
 
+#include <vector>
+
 #include "Config/Rows.h"
 #include "Config/Screens.h"
 #include "UI/Reward/LoginRewardInfo.h"
@@ -26,33 +28,40 @@ void Reward_Login::Initialize() {
   Find<Label>("Panel/Login/Title").SetLabel(rewards.LoginDay, DailyCoinGift(rewards.LoginDay));
   Find<Label>("Panel/Login/Count").SetLabel(rewards.NumReward);
 
-  const auto grid = Find<Grid>("Panel/Login/Grid");
-  const Object dayTemplate = Find("Panel/Login/Day");
   const bool claimable = IsLoginRewardClaimable(rewards);
-  grid.ClearChildren();
-  int n = 0;
+  struct Day {
+    int n;  ///< From 1.
+    const LoginRewardRow* row;
+  };
+  std::vector<Day> days;
   for (const LoginRewardRow& row : TableManager::TableLoginReward().Datas()) {
-    if (++n > kLoginCycleDays) break;
-    const Object day = AddRow(grid, dayTemplate, Join(n));
-    day.FindChild<Label>("Caption").SetLabelText(
-        Util::GetStringManager(Join("Reward_Login_InitItem_", n)));
-    day.FindChild<Label>("Gold").SetLabelText(row.gold);
-    day.FindChild<Label>("Vip").SetLabel(row.viplevel);
-    if (const ItemRow* chest = TableManager::TableItem().GetElement(row.itemId)) {
-      const bool taken = n <= rewards.NumReward;
-      day.FindChild<Sprite>("Chest").SetSpriteName(taken ? chest->Image3D + "_open"
-                                                         : chest->Image3D);
-    }
-    if (n <= rewards.NumReward) {
-      day.SetColor(kWhite);
-    } else if (n == rewards.NumReward + 1 && claimable) {
-      Util::UtilTweenScale(day, kPulseSeconds, kPulseScale).SetTweenStyle(TweenStyle::PingPong);
-    } else {
-      day.SetColor(kGreyed);
-    }
-    BindClick(day, &Reward_Login::OnClickDay, &row);
+    if (std::ssize(days) == kLoginCycleDays) break;
+    days.push_back({static_cast<int>(days.size()) + 1, &row});
   }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>("Panel/Login/Grid"), Find("Panel/Login/Day"), days,
+      [](const Day& day) { return Join(day.n); },
+      [&](Object day, const Day& shown) { ShowDay(day, shown.n, *shown.row, claimable); });
+}
+
+void Reward_Login::ShowDay(Object day, int n, const LoginRewardRow& row, bool claimable) {
+  const DataReward& rewards = DataReward::Instance();
+  day.FindChild<Label>("Caption").SetLabelText(
+      Util::GetStringManager(Join("Reward_Login_InitItem_", n)));
+  day.FindChild<Label>("Gold").SetLabelText(row.gold);
+  day.FindChild<Label>("Vip").SetLabel(row.viplevel);
+  if (const ItemRow* chest = TableManager::TableItem().GetElement(row.itemId)) {
+    const bool taken = n <= rewards.NumReward;
+    day.FindChild<Sprite>("Chest").SetSpriteName(taken ? chest->Image3D + "_open" : chest->Image3D);
+  }
+  if (n <= rewards.NumReward) {
+    day.SetColor(kWhite);
+  } else if (n == rewards.NumReward + 1 && claimable) {
+    Util::UtilTweenScale(day, kPulseSeconds, kPulseScale).SetTweenStyle(TweenStyle::PingPong);
+  } else {
+    day.SetColor(kGreyed);
+  }
+  BindClick(day, &Reward_Login::OnClickDay, &row);
 }
 
 void Reward_Login::OnClickDay(const LoginRewardRow* day) { Open<LoginRewardInfo>().Init(*day); }

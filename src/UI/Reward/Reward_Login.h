@@ -13,6 +13,8 @@ class Reward_Login final : public Component {
 
  private:
   void OnStart() override;
+  /// Day `n` of the cycle, from 1.
+  void ShowDay(Object day, int n, const LoginRewardRow& row, bool claimable);
   void OnClickDay(const LoginRewardRow* day);
 };
 

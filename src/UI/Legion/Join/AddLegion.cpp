@@ -32,15 +32,16 @@ void AddLegion::InitAddLegion() {
   if (!m_Legions || !Root()) return;
   const auto grid = Find<Grid>("Panel/Scroll/Grid");
   const auto panel = Find<ScrollPanel>("Panel/Scroll");
-  grid.ClearChildren();
   panel.ResetPosition();
   m_Rows.clear();
-  for (const LegionListInfo& legion : *m_Legions) {
-    auto row = AddRow<AddLegionItem>(grid, Find("Panel/Item"), std::to_string(legion.id));
-    m_Rows.push_back({legion.id, row});
-    row->Init(legion);
-  }
-  grid.Reposition();
+  FillGrid(
+      grid, Find("Panel/Item"), *m_Legions,
+      [](const LegionListInfo& legion) { return std::to_string(legion.id); },
+      [this](Object row, const LegionListInfo& legion) {
+        const auto item = LuaManager::AddComponent<AddLegionItem>(row);
+        m_Rows.push_back({legion.id, item});
+        item->Init(legion);
+      });
   Util::ClosePanelSlide(kRowsThatFit, grid, panel);
 }
 

@@ -43,16 +43,15 @@ void LegionCheck::OnClickTab() {
 
 void LegionCheck::Init(std::span<const LegionApplicantInfo> applicants) {
   DataLegion::Instance().Ask = false;
-  const auto grid = Find<Grid>("Panel/Check/Scroll/Grid");
-  grid.ClearChildren();
   Find<ScrollPanel>("Panel/Check/Scroll").ResetPosition();
   m_Rows.clear();
-  for (const LegionApplicantInfo& applicant : applicants) {
-    const Object row = AddRow(grid, Find("Panel/Check/Item"), std::to_string(applicant.playerId));
-    LuaManager::AddComponent<LegionCheckItem>(row)->Init(applicant);
-    m_Rows.push_back({applicant.playerId, row});
-  }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>("Panel/Check/Scroll/Grid"), Find("Panel/Check/Item"), applicants,
+      [](const LegionApplicantInfo& applicant) { return std::to_string(applicant.playerId); },
+      [this](Object row, const LegionApplicantInfo& applicant) {
+        LuaManager::AddComponent<LegionCheckItem>(row)->Init(applicant);
+        m_Rows.push_back({applicant.playerId, row});
+      });
   Get<LegionPeoples>().UpdateApplication();
 }
 

@@ -20,15 +20,14 @@ void LegionInvite::OnStart() {
 }
 
 void LegionInvite::Init(std::span<const InviteCandidateInfo> candidates) {
-  const auto grid = Find<Grid>("Panel/Invite/Scroll/Grid");
-  grid.ClearChildren();
   m_Rows.clear();
-  for (const InviteCandidateInfo& candidate : candidates) {
-    const Object row = AddRow(grid, Find("Panel/Invite/Item"), std::to_string(candidate.playerId));
-    Fill(row, candidate);
-    m_Rows.push_back({row, candidate.playerId});
-  }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>("Panel/Invite/Scroll/Grid"), Find("Panel/Invite/Item"), candidates,
+      [](const InviteCandidateInfo& candidate) { return std::to_string(candidate.playerId); },
+      [this](Object row, const InviteCandidateInfo& candidate) {
+        Fill(row, candidate);
+        m_Rows.push_back({row, candidate.playerId});
+      });
 }
 
 void LegionInvite::UpdateOne(const InviteCandidateInfo& candidate) {

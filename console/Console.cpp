@@ -1,10 +1,12 @@
 #include "console/Console.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "headless/driver/Outline.h"
 #include "headless/engine/Markup.h"
@@ -47,10 +49,21 @@ std::string WithTerminalColors(std::string_view text) {
   return colored;
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
+  return std::ranges::equal(a, b, {}, lower, lower);
+}
+
 ScreenKey KeyNamed(std::string_view name) {
-  const WindowConfig* const config = Host().windows.ConfigOf(name);
-  if (!config) throw CommandError(Join("there is no screen ", name, "; `screens` lists them"));
-  return config->key;
+  if (const WindowConfig* const config = Host().windows.ConfigOf(name)) return config->key;
+  for (const WindowConfig& config : Host().windows.Configs()) {
+    if (SameLetters(config.key.name, name))
+      throw CommandError(
+          Join("there is no screen ", name, "; did you mean ", config.key.name, "?"));
+  }
+  throw CommandError(Join("there is no screen ", name, "; `screens` lists them"));
 }
 
 std::string NameOf(Object root) { return Host().tree.PathOf(root); }
@@ -299,7 +312,10 @@ void Console::Start(std::string_view player) {
 }
 
 void Console::ListScreens() {
-  for (const WindowConfig& config : Host().windows.Configs()) Print(Join(config.key.name, "\n"));
+  std::vector<std::string_view> keys;
+  for (const WindowConfig& config : Host().windows.Configs()) keys.push_back(config.key.name);
+  std::ranges::sort(keys);
+  for (const std::string_view key : keys) Print(Join(key, "\n"));
 }
 
 void Console::ListEvents() {

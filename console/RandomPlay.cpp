@@ -437,7 +437,6 @@ std::vector<std::string> RandomPlay::Shrink(std::shared_ptr<const Assets> assets
 RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Assets> assets,
                                                       std::uint64_t seed, std::string_view player,
                                                       int games) {
-  constexpr int kLongestGame = 60;
   Comparison comparison;
   std::mt19937_64 seeds(seed);
   for (int game = 0; game < games; ++game) {
@@ -457,7 +456,10 @@ RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Asse
           atOnce = RequestsOf(first.m_Console->Journalled());
       }
     }
-    if (atOnce.empty()) continue;
+    if (atOnce.empty()) {
+      ++comparison.unended;
+      continue;
+    }
 
     RandomPlay second(assets, 0, player);
     const std::string asked = lines.back();
@@ -477,7 +479,10 @@ RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Asse
           sent.push_back(std::move(request));
       }
     }
-    if (refused) continue;
+    if (refused) {
+      ++comparison.refused;
+      continue;
+    }
     ++(question ? comparison.questions : comparison.answers);
     if (sent == atOnce) continue;
     lines.insert(lines.end(), late.begin(), late.end());

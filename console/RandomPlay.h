@@ -69,9 +69,13 @@ class RandomPlay {
   struct Comparison {
     int questions = 0;  ///< Compared with a question answered late.
     int answers = 0;    ///< Compared with answers held back.
+    int unended = 0;    ///< Games that sent no request in their longest length.
+    int refused = 0;    ///< Games whose late replay had a line refused, and so compare nothing.
     /// How the first that differs differs, and its script.
     std::optional<std::string> difference;
   };
+  /// How many lines a game of the comparison plays at most before it gives up.
+  static constexpr int kLongestGame = 60;
   static Comparison CompareLateAnswers(std::shared_ptr<const Assets> assets, std::uint64_t seed,
                                        std::string_view player, int games);
 

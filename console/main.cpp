@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "console/CommandLine.h"
 #include "console/Console.h"
 #include "console/RandomPlay.h"
 #include "headless/state/Assets.h"
@@ -19,7 +21,10 @@
 namespace {
 
 using drossmere::headless::Assets;
+using drossmere::headless::BadUsage;
 using drossmere::headless::Console;
+using drossmere::headless::LoadData;
+using drossmere::headless::Options;
 
 constexpr std::string_view kUsage =
     "usage: ./run [--data DIR] [--player NAME] [SCRIPT]\n"
@@ -28,52 +33,6 @@ constexpr std::string_view kUsage =
     "  --random plays N random steps (10000 unless said), stops at the first thing that goes\n"
     "  wrong and prints a short script that shows it; --late compares as many questions and\n"
     "  answers taken late with the same taken at once; --trace prints each line.\n";
-
-struct Options {
-  std::filesystem::path data = Assets::SampleFolder();
-  std::string player = "new";
-  std::optional<std::string> script;
-  std::optional<std::uint64_t> seed;
-  std::int64_t steps = 10000;
-  int lateGames = 0;
-  bool trace = false;
-  bool help = false;
-};
-
-template <class N>
-bool ParseNumber(std::string_view word, N& number) {
-  const char* const end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, number);
-  return error == std::errc{} && stop == end;
-}
-
-std::optional<Options> Parse(std::span<char*> words) {
-  Options options;
-  for (auto word = words.begin(); word != words.end(); ++word) {
-    const std::string_view name = *word;
-    const bool hasValue = word + 1 != words.end();
-    if (name == "--data" && hasValue) {
-      options.data = *++word;
-    } else if (name == "--player" && hasValue) {
-      options.player = *++word;
-    } else if (name == "--random" && hasValue) {
-      if (!ParseNumber(*++word, options.seed.emplace())) return std::nullopt;
-    } else if (name == "--steps" && hasValue) {
-      if (!ParseNumber(*++word, options.steps) || options.steps < 0) return std::nullopt;
-    } else if (name == "--late" && hasValue) {
-      if (!ParseNumber(*++word, options.lateGames) || options.lateGames < 0) return std::nullopt;
-    } else if (name == "--trace") {
-      options.trace = true;
-    } else if (name == "--help") {
-      options.help = true;
-    } else if (!name.starts_with('-') && !options.script) {
-      options.script = name;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return options;
-}
 
 double Megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
@@ -89,7 +48,7 @@ void PrintFigures(const drossmere::headless::RandomRun& run) {
 
 int PlayAtRandom(const Options& options) {
   using namespace drossmere::headless;
-  const std::shared_ptr<const Assets> assets = Assets::Load(options.data);
+  const std::shared_ptr<const Assets> assets = LoadData(options.data);
   const std::string& player = options.player;
   RandomRun::Options play{.seed = *options.seed,
                           .steps = options.steps,
@@ -113,6 +72,12 @@ int PlayAtRandom(const Options& options) {
         RandomPlay::CompareLateAnswers(assets, play.seed, player, options.lateGames);
     std::printf("compared %d questions answered late and %d answers held back\n", late.questions,
                 late.answers);
+    if (late.questions + late.answers == 0) {
+      std::printf(
+          "of the %d games, %d sent no request within %d lines and %d were refused a line when "
+          "played late\n",
+          options.lateGames, late.unended, RandomPlay::kLongestGame, late.refused);
+    }
     if (late.difference) {
       std::printf("%s", late.difference->c_str());
       return 1;
@@ -132,7 +97,7 @@ int Play(const Options& options) {
     }
   }
   const bool colors = isatty(STDOUT_FILENO) && !std::getenv("NO_COLOR");
-  Console console(Assets::Load(options.data), options.player, std::cout, colors);
+  Console console(LoadData(options.data), options.player, std::cout, colors);
   if (options.script) return console.Run(script, Console::Source::Script);
   return console.Run(std::cin,
                      isatty(STDIN_FILENO) ? Console::Source::Keyboard : Console::Source::Pipe);
@@ -141,13 +106,19 @@ int Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = Parse({argv + 1, argv + argc});
-  if (!options || options->help) {
-    (options ? std::cout : std::cerr) << kUsage;
-    return options ? 0 : 2;
+  Options options;
+  try {
+    options = drossmere::headless::ParseCommandLine({argv + 1, argv + argc});
+  } catch (const BadUsage& bad) {
+    std::cerr << bad.what << '\n' << kUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
   }
   try {
-    return Play(*options);
+    return Play(options);
   } catch (const std::runtime_error& error) {
     std::cerr << error.what() << '\n';
     return 1;

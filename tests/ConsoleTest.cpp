@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Config/Globals.h"
+#include "console/CommandLine.h"
 #include "console/Console.h"
 #include "headless/state/Assets.h"
 #include "host/GGameClientMessages.h"
@@ -40,6 +45,7 @@ TEST(ConsoleTest, ABadCommandGetsOneLineAndChangesNothing) {
       {"back", "no open window has a backdrop"},
       {"look UI_EXIT", "UI_EXIT is not open"},
       {"show NOPE", "there is no screen NOPE; `screens` lists them"},
+      {"show ui_Exit", "there is no screen ui_Exit; did you mean UI_EXIT?"},
       {"host select 1", "buildings can be selected only in the city"},
       {"host visit", "a visit can start only from the city"},
       {"host visit now", "usage: visit"},
@@ -111,6 +117,49 @@ TEST(ConsoleTest, TagsBecomeColoursOnATerminalAndVanishElsewhere) {
   const auto [output, status] = Play(script, Console::Source::Script, true);
   EXPECT_EQ(status, 0);
   EXPECT_THAT(output, HasSubstr("900 + \x1b[38;2;0;0;255m300\x1b[0m"));
+}
+
+TEST(ConsoleTest, ListsTheScreensInOrder) {
+  std::vector<std::string> keys;
+  std::istringstream listed(Play("screens\n").output);
+  for (std::string line; std::getline(listed, line);) {
+    if (line.starts_with("UI_") || line.starts_with("CITY_")) keys.push_back(line);
+  }
+  EXPECT_GT(keys.size(), 100);
+  EXPECT_TRUE(std::ranges::is_sorted(keys));
+}
+
+TEST(ConsoleTest, ACommandLineThatCannotBeFollowedSaysWhy) {
+  const auto parse = [](std::vector<std::string> words) {
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    try {
+      ParseCommandLine(arguments);
+      return std::string();
+    } catch (const BadUsage& bad) {
+      return bad.what;
+    }
+  };
+  const std::pair<std::vector<std::string>, std::string> cases[]{
+      {{"--player", "veteran", "--random", "3", "--late", "2"}, ""},
+      {{"--nope"}, "there is no option --nope"},
+      {{"--random"}, "--random needs a value"},
+      {{"--steps", "-1"}, "--steps takes a whole number of 0 or more, not -1"},
+      {{"--late", "x"}, "--late takes a whole number of 0 or more, not x"},
+      {{"a.txt", "b.txt"}, "one script at a time, not a.txt and b.txt"},
+  };
+  for (const auto& [words, why] : cases) EXPECT_EQ(parse(words), why);
+}
+
+TEST(ConsoleTest, DataWithoutASamplePlayerNamesItsFolder) {
+  const std::filesystem::path folder = testing::TempDir() + "no-players";
+  std::filesystem::create_directories(folder / "tables");
+  try {
+    LoadData(folder);
+    ADD_FAILURE() << "loaded data without players";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith(folder.string() + " has no sample players"));
+  }
 }
 
 }  // namespace

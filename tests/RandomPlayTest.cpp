@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <tuple>
 
 #include "console/RandomPlay.h"
@@ -10,8 +11,18 @@ namespace drossmere::headless {
 
 namespace {
 
-/// Enough for every seed to reach most screens, and few enough for the sanitizers' pace.
-constexpr std::int64_t kSteps = 2000;
+/// How long random play runs. CI plays the long games, enough for every seed to reach most screens;
+/// `./test` plays shorter ones, enough to compare a few of each kind and quick under the
+/// sanitizers.
+struct Length {
+  std::int64_t steps;  ///< Of each seed.
+  int lateGames;       ///< Of each player in the late-answer comparison.
+};
+
+Length PlayLength() {
+  static const bool isLong = std::getenv("DROSSMERE_LONG_PLAY") != nullptr;
+  return isLong ? Length{2000, 60} : Length{500, 30};
+}
 
 std::string ScriptText(const std::vector<std::string>& lines) {
   std::string text;
@@ -23,9 +34,9 @@ class RandomPlayTest : public testing::TestWithParam<std::tuple<int, const char*
 
 TEST_P(RandomPlayTest, FindsNothingWrong) {
   const auto [seed, player] = GetParam();
-  const RandomRun run =
-      PlayAtRandom(SampleAssets(),
-                   {.seed = static_cast<std::uint64_t>(seed), .steps = kSteps, .player = player});
+  const RandomRun run = PlayAtRandom(
+      SampleAssets(),
+      {.seed = static_cast<std::uint64_t>(seed), .steps = PlayLength().steps, .player = player});
   if (run.finding) {
     ADD_FAILURE() << "step " << run.steps + 1 << ": " << *run.finding << "\n./run --player "
                   << player << " with this script replays it:\n"
@@ -57,7 +68,8 @@ TEST(RandomPlay, SendsTheSameRequestsWhenAQuestionOrAnAnswerComesLate) {
   int questions = 0;
   int answers = 0;
   for (const char* player : {"veteran", "new"}) {
-    const auto late = RandomPlay::CompareLateAnswers(SampleAssets(), 5, player, 60);
+    const auto late =
+        RandomPlay::CompareLateAnswers(SampleAssets(), 5, player, PlayLength().lateGames);
     EXPECT_FALSE(late.difference) << *late.difference;
     questions += late.questions;
     answers += late.answers;

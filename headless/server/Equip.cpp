@@ -19,11 +19,13 @@ namespace headless {
 
 namespace {
 
-/// Takes the material, the part that the player lacks at its price, and the coins.
-bool PayForIntensify(const ItemInfo& piece) {
+/// Takes the material, the part that the player lacks and agreed to buy at its price, and the
+/// coins.
+bool PayForIntensify(const ItemInfo& piece, int agreed) {
   const int coins = Util::GetIntensifyCostMoneyByTableId(piece);
   if (!Util::CheckItemNotNotify(ITEM_ID::MONEY, coins)) return false;
-  if (!PayMaterial(ITEM_ID::ITEM_STRENGTHEN, Util::GetIntensifyCostByTableId(piece))) return false;
+  if (!PayMaterial(ITEM_ID::ITEM_STRENGTHEN, Util::GetIntensifyCostByTableId(piece), agreed))
+    return false;
   Pay({ITEM_ID::MONEY, coins});
   return true;
 }
@@ -43,12 +45,12 @@ void GainExp(ItemInfo& piece, int exp) {
   }
 }
 
-void Intensify(int itemId) {
+void Intensify(int itemId, int agreed) {
   const ItemRef piece = FindItem(itemId);
   if (!piece || !piece->Data() || piece->Level >= TopStrengthenLevel()) {
     return Remark("Refused: this piece cannot be strengthened");
   }
-  if (!PayForIntensify(*piece)) return Remark("Refused: the price is not paid");
+  if (!PayForIntensify(*piece, agreed)) return Remark("Refused: the price is not paid");
   const bool works = RandomUtil::RangeRandom(1, 100) <= Rules().intensifyOdds;
   if (works) GainExp(*piece, Rules().expPerIntensify);
   RefreshHeroes();
@@ -87,8 +89,12 @@ void AddEquip(Catalogue& catalogue) {
 
 using namespace headless;
 
+// What is short as the request goes out is what the player was asked to buy.
 void GGameClientMessages::EquipIntensify(int itemId) {
-  Send(Call(__func__, itemId), [=] { Intensify(itemId); });
+  const ItemRef piece = FindItem(itemId);
+  const int agreed =
+      piece ? Shortfall(ITEM_ID::ITEM_STRENGTHEN, Util::GetIntensifyCostByTableId(*piece)) : 0;
+  SendSpending(Call(__func__, itemId), [=] { Intensify(itemId, agreed); });
 }
 
 void GGameClientMessages::EquipSplit(std::span<const ItemRef> entries) {

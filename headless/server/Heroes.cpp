@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Config/Globals.h"
 #include "UI/Hero/GearRules.h"
 #include "UI/Hero/Hero.h"
 #include "UI/Hero/HeroAttr.h"
@@ -25,6 +26,13 @@ namespace drossmere {
 namespace headless {
 
 namespace {
+
+// The server's refusals.
+constexpr PromptType kCannotGrow{600215};
+constexpr PromptType kFullyStrengthened{600216};
+constexpr PromptType kNotFullyStrengthened{600217};
+constexpr PromptType kCannotJoin{600218};
+constexpr PromptType kJoinedAlready{600107};
 
 int FirstHeroId() {
   const auto& heroes = DataHero::Instance().Heros;
@@ -55,14 +63,27 @@ constexpr std::array kSteps{
 };
 
 /// A step that works raises every attribute below its limit by one; one that fails adds luck.
-void Strengthen(int heroId) {
+bool IsFullyStrengthened(const PlayerHeroInfo& hero, const HeroStarRow& star) {
+  return std::all_of(kSteps.begin(), kSteps.end(),
+                     [&](const Step& step) { return hero.*step.level >= star.*step.limit; });
+}
+
+/// What is short as a request goes out is what the player was asked to buy.
+int AgreedShortfall(int heroId, int HeroStarRow::*need, int material) {
   const HeroRef hero = HeroWithId(heroId);
   const HeroStarRow* const star = hero ? hero->StarData() : nullptr;
-  if (!star) return Remark("Refused: this hero cannot be strengthened");
-  if (!Util::CheckItemNotNotify(ITEM_ID::MONEY, star->lvlmoney) ||
-      !PayMaterial(ITEM_ID::HERO_YINGJI, star->lvlitem)) {
-    return Remark("Refused: the price is not paid");
+  return star ? Shortfall(material, star->*need) : 0;
+}
+
+void Strengthen(int heroId, int agreed) {
+  const HeroRef hero = HeroWithId(heroId);
+  const HeroStarRow* const star = hero ? hero->StarData() : nullptr;
+  if (!star) return ShowPrompt(kCannotGrow);
+  if (IsFullyStrengthened(*hero, *star)) return ShowPrompt(kFullyStrengthened);
+  if (!Util::CheckItemNotNotify(ITEM_ID::MONEY, star->lvlmoney)) {
+    return ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
   }
+  if (!PayMaterialOrRefuse(ITEM_ID::HERO_YINGJI, star->lvlitem, agreed)) return;
   Pay({ITEM_ID::MONEY, star->lvlmoney});
 
   const bool works = RandomUtil::RangeRandom(1, 10000) <= star->lvlrate;
@@ -93,17 +114,12 @@ void Strengthen(int heroId) {
   window.InitHeroAttr(hero->TableId, rose[0], rose[1], rose[2], gains[0], gains[1], gains[2]);
 }
 
-void RaiseStar(int heroId) {
+void RaiseStar(int heroId, int agreed) {
   const HeroRef hero = HeroWithId(heroId);
   const HeroStarRow* const star = hero ? hero->StarData() : nullptr;
-  if (!star) return Remark("Refused: this hero is at the top star");
-  if (hero->HpLevel + hero->AtkLevel + hero->DefLevel <
-      star->hplimit + star->attacklimit + star->defenlimit) {
-    return Remark("Refused: the hero is not fully strengthened");
-  }
-  if (!PayMaterial(ITEM_ID::HERO_HUN, star->staritem)) {
-    return Remark("Refused: the price is not paid");
-  }
+  if (!star) return ShowPrompt(kCannotGrow);
+  if (!IsFullyStrengthened(*hero, *star)) return ShowPrompt(kNotFullyStrengthened);
+  if (!PayMaterialOrRefuse(ITEM_ID::HERO_HUN, star->staritem, agreed)) return;
   ++hero->Star;
   hero->LuckValue = 0;
   for (const Step& step : kSteps) {
@@ -124,16 +140,13 @@ void RaiseStar(int heroId) {
 /// player's level allows.
 void TakeHero(int tableId) {
   const HeroRow* const row = TableManager::TableHero().GetElement(tableId);
-  if (!row || DataHero::Instance().GetHeroByTableId(tableId)) {
-    return Remark("Refused: that hero cannot be taken");
-  }
+  if (!row) return ShowPrompt(kCannotJoin);
+  if (DataHero::Instance().GetHeroByTableId(tableId)) return ShowPrompt(kJoinedAlready);
   const int owned = static_cast<int>(DataHero::Instance().Heros.size());
   if (owned > 0 && !IsOpen(UI_SELHERO)) {
     const HeroCallRow* const call = TableManager::TableHeroCall().GetElement(owned + 1);
-    if (!call || call->levelneed > PlayerInfo::Instance().Level ||
-        !Pay({ITEM_ID::GOLD, call->goldneed})) {
-      return Remark("Refused: the recruit is not paid for");
-    }
+    if (!call || call->levelneed > PlayerInfo::Instance().Level) return ShowPrompt(kCannotJoin);
+    if (!PayOrRefuse({ITEM_ID::GOLD, call->goldneed})) return;
   }
   AddHero(tableId);
   Remark(Join(row->Name, " joins you"));
@@ -171,11 +184,13 @@ void AddHeroes(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::HeroUpgrade(int heroId) {
-  Send(Call(__func__, heroId), [=] { Strengthen(heroId); });
+  const int agreed = AgreedShortfall(heroId, &HeroStarRow::lvlitem, ITEM_ID::HERO_YINGJI);
+  SendSpending(Call(__func__, heroId), [=] { Strengthen(heroId, agreed); });
 }
 
 void GGameClientMessages::HeroUpStar(int heroId) {
-  Send(Call(__func__, heroId), [=] { RaiseStar(heroId); });
+  const int agreed = AgreedShortfall(heroId, &HeroStarRow::staritem, ITEM_ID::HERO_HUN);
+  SendSpending(Call(__func__, heroId), [=] { RaiseStar(heroId, agreed); });
 }
 
 void GGameClientMessages::SelHero(int heroTableId) {

@@ -71,7 +71,8 @@ void DonateCoins() {
   ++donations.count;
   Credit(*row);
   AnnounceStateChange();
-  Get<LegionInfo>().InitDonate();
+  // The legion's funds have changed too.
+  Get<LegionInfo>().Init();
   Get<LegionShop>().UpdateRefresh();
 }
 
@@ -84,7 +85,8 @@ void DonateSupplies(int count) {
   AddItem(ITEM_ID::LEGION_GOODS, -count);
   for (int i = 0; i < count; ++i) Credit(*row);
   AnnounceStateChange();
-  Get<LegionInfo>().InitDonate();
+  // The legion's funds have changed too.
+  Get<LegionInfo>().Init();
   Get<LegionShop>().UpdateRefresh();
 }
 
@@ -157,14 +159,14 @@ void GGameClientMessages::LegionPeoples() {
   });
 }
 
-void GGameClientMessages::DonateMoney() { Send(Call(__func__), DonateCoins); }
+void GGameClientMessages::DonateMoney() { SendSpending(Call(__func__), DonateCoins); }
 
 void GGameClientMessages::DonateGoods() {
-  Send(Call(__func__), [] { DonateSupplies(1); });
+  SendSpending(Call(__func__), [] { DonateSupplies(1); });
 }
 
 void GGameClientMessages::DonateMaxGoods() {
-  Send(Call(__func__), [] { DonateSupplies(Rules().mostSuppliesDonated); });
+  SendSpending(Call(__func__), [] { DonateSupplies(Rules().mostSuppliesDonated); });
 }
 
 void GGameClientMessages::SetLegionTitle(std::string_view text) {

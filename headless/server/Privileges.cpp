@@ -62,9 +62,10 @@ void SellVipTime(int code) {
 
 void StartMonthCard() {
   MoneyBoxAttribute& card = MoneyBoxAttribute::Instance();
+  // A card bought while one runs adds its days; today's gold stays claimed if it was.
+  if (!card.IsOpen) card.TodayState = true;
   card.IsOpen = true;
   card.SurplusDays += Rules().monthCardDays;
-  card.TodayState = true;
   SetMonthCardBadge();
   Get<MoneyBox>().UpdateInfo();
 }

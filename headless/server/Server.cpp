@@ -1,10 +1,12 @@
 #include "headless/server/Server.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
 #include "Config/Globals.h"
 #include "Layer.h"
+#include "UI/Legion/LegionShop.h"
 #include "headless/state/Items.h"
 #include "headless/state/LegionShop.h"
 #include "headless/state/LegionTech.h"
@@ -26,6 +28,11 @@ void Send(std::string call, Action answer) {
 
 namespace {
 
+/// The server's answer to a request that repeats one still under way.
+constexpr PromptType kStillUnderWay{110226};
+/// The server's answer to a request whose material is short.
+constexpr PromptType kMaterialShort{110227};
+
 struct BattleUnderWay {
   bool set = false;
 };
@@ -46,10 +53,27 @@ bool IsBattleUnderWay() { return Store<BattleUnderWay>().set; }
 void SetBattleUnderWay() { Store<BattleUnderWay>().set = true; }
 
 void SendBattleRequest(std::string call, Action answer) {
-  Send(std::move(call), [answer = std::move(answer)] {
-    if (IsBattleUnderWay()) return Remark("The server refuses: a battle is already under way");
+  SendSpending(std::move(call), [answer = std::move(answer)] {
+    if (IsBattleUnderWay()) return ShowPrompt(kStillUnderWay);
     answer();
   });
+}
+
+void SendSpending(std::string call, Action answer) {
+  const std::string_view name = std::string_view(call).substr(0, call.find('('));
+  if (Host().outbox.IsUnderWay(name))
+    return Send(std::move(call), [] { ShowPrompt(kStillUnderWay); });
+  Send(std::move(call), std::move(answer));
+}
+
+bool PayMaterialOrRefuse(int material, int need, int agreed) {
+  if (PayMaterial(material, need, agreed)) return true;
+  if (Shortfall(material, need) > agreed) {
+    ShowPrompt(kMaterialShort, CostText(std::array{Int2{material, need}}));
+  } else {
+    ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  }
+  return false;
 }
 
 bool PayOrRefuse(Int2 cost) {
@@ -68,6 +92,8 @@ void StartLayer() {
   Store<Standing>().onStateChange = [] {
     RefreshTaskProgress();
     RefreshHub();
+    // The legion shop's ticket and contribution lines, whichever tab shows.
+    if (IsOpen(UI_LEGIONUI)) Get<LegionShop>().UpdateRefresh();
   };
   Store<LegionShopOffer>().onRenew = RefreshLegionShop;
   Store<LegionTechs>().onFinish = RedrawLegionTech;

@@ -39,9 +39,17 @@ void SetBattleUnderWay();
 /// so that two quick taps on a control that starts a battle never pay twice for one.
 void SendBattleRequest(std::string call, Action answer);
 
+/// As `Send`, for a request that spends: while the same request is under way, the server refuses
+/// the repeat, so that quick taps never pay twice for what one answer shows.
+void SendSpending(std::string call, Action answer);
+
 /// Takes a cost if the player holds it; otherwise refuses, as the server does, with the prompt that
 /// gold is short or else that coins are.
 bool PayOrRefuse(Int2 cost);
+
+/// As `PayMaterial`, and refuses as the server does with the prompt that the material or the gold
+/// for the part that is short is lacking.
+bool PayMaterialOrRefuse(int material, int need, int agreed);
 
 /// Tells the console's user what the scene would show, since nothing is drawn.
 void Remark(std::string text);

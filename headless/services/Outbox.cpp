@@ -24,6 +24,13 @@ void Outbox::DropAnswers() {
   std::erase_if(m_Items, [](const Item& item) { return item.isAnswer; });
 }
 
+bool Outbox::IsUnderWay(std::string_view request) const {
+  return std::any_of(m_Items.begin(), m_Items.end(), [&](const Item& item) {
+    return item.isAnswer && item.generation == m_Generation && item.call.starts_with(request) &&
+           item.call.size() > request.size() && item.call[request.size()] == '(';
+  });
+}
+
 std::vector<std::string> Outbox::HeldAnswers() const {
   std::vector<std::string> calls;
   for (const Item& item : m_Items) {

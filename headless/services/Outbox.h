@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Object.h"
@@ -21,6 +22,8 @@ class Outbox {
   /// Forgets the answers under way, as a restarted game no longer waits for them.
   void DropAnswers();
 
+  /// Whether an answer of a request of this name, such as "LuckyDraw", is still to come.
+  bool IsUnderWay(std::string_view request) const;
   /// The calls whose answers are held back, oldest first.
   std::vector<std::string> HeldAnswers() const;
   /// Lets the held answer at `index` through on the next frame, ahead of older ones. False when

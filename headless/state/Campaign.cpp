@@ -16,6 +16,11 @@ namespace headless {
 
 constexpr int kTierCount = std::tuple_size_v<decltype(InstanceRewardRow::item)>;
 
+static void Describe(Fields& in, PveStageInfo& stage) {
+  in.Listed(stage);
+  in.RequireWithin("starCount", 0, 3);
+}
+
 static void Describe(Fields& in, Campaign& campaign) {
   std::vector<PveStageInfo> stages;
   in("stages", stages)("claimedTiers", campaign.claimedTiers);

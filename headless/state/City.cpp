@@ -18,6 +18,13 @@ static void StartGathering(const BuildingInfo& building) {
   building.GatherTimeCallBack.Start(kGatherHours * 60 * 60);
 }
 
+/// A level row's id holds the building's table id and its level.
+static void Describe(Fields& in, BuildingInfo& building) {
+  in.Listed(building);
+  in.RequireWithin("TableId", 0, kTopTableId);
+  in.RequireWithin("Level", 0, kLevelsOfABuilding - 1);
+}
+
 static void Describe(Fields& in, City& city) {
   in.Listed(city);
   in.RequireUnique(city.buildings, &BuildingInfo::BuildId);

@@ -12,8 +12,11 @@ struct City {
 };
 FIELDS(City, buildings);
 
+constexpr int kLevelsOfABuilding = 100;
+/// The highest table id whose level rows have ids.
+constexpr int kTopTableId = 999999;
 /// The key of a kind's row at a level in TableBuildingLevel.
-constexpr int LevelRowId(int tableId, int level) { return tableId * 100 + level; }
+constexpr int LevelRowId(int tableId, int level) { return tableId * kLevelsOfABuilding + level; }
 
 /// Gives the player a building of a kind, at level 1.
 BuildingRef AddBuilding(int tableId);

@@ -56,8 +56,13 @@ bool Pay(Int2 cost) {
   return true;
 }
 
-bool PayMaterial(int material, int need) {
+int Shortfall(int material, int need) {
+  return std::max(0, need - DataItem::GetItemCount(material));
+}
+
+bool PayMaterial(int material, int need, int agreed) {
   const int held = std::min(need, DataItem::GetItemCount(material));
+  if (need - held > agreed) return false;
   const Int2 price =
       need > held ? Util::GetBuyNeedMoney(material, need - held) : Int2{ITEM_ID::GOLD, 0};
   if (!Util::CheckItemNotNotify(price.field1, price.field2)) return false;

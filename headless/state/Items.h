@@ -30,9 +30,12 @@ void SetItem(int tableId, int amount);
 void AddItem(int tableId, int amount);
 /// Takes a cost if the player holds it. An unset cost is free.
 bool Pay(Int2 cost);
-/// Takes an amount of material, the part that the player lacks at its price in gold. Takes nothing
-/// when that price cannot be paid.
-bool PayMaterial(int material, int need);
+/// How much of an amount of material the player lacks now.
+int Shortfall(int material, int need);
+/// Takes an amount of material, the part that the player lacks at its price in gold. The player
+/// agreed to buy no more than `agreed`, what was short when the request went out: takes nothing
+/// when more is short, or when the price cannot be paid.
+bool PayMaterial(int material, int need, int agreed);
 
 /// As in "300 Coins and 2 Diamonds".
 std::string CostText(std::span<const Int2> costs);

@@ -116,15 +116,28 @@ const Document* Fields::Take(std::string_view name) {
 }
 
 void Fields::RequireAtLeast(std::string_view name, double least) const {
-  const auto below = [least](const Document& value) {
-    return value.kind == Kind::Number && value.number < least;
+  Require(
+      name, [least](double number) { return number >= least; },
+      Join("expected a number of at least ", least));
+}
+
+void Fields::RequireWithin(std::string_view name, double least, double most) const {
+  Require(
+      name, [least, most](double number) { return number >= least && number <= most; },
+      Join("expected a number from ", least, " to ", most));
+}
+
+void Fields::Require(std::string_view name, const std::function<bool(double)>& fits,
+                     std::string_view expected) const {
+  const auto wrong = [&fits](const Document& value) {
+    return value.kind == Kind::Number && !fits(value.number);
   };
   for (const Document& member : m_Place.value.members) {
     if (member.key != name) continue;
     const Place field = m_Place.Member(member);
-    if (below(member)) field.Fail(Join("expected a number of at least ", least));
+    if (wrong(member)) field.Fail(expected);
     for (const Document& entry : member.members) {
-      if (below(entry)) field.Member(entry).Fail(Join("expected a number of at least ", least));
+      if (wrong(entry)) field.Member(entry).Fail(expected);
     }
   }
 }

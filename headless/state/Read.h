@@ -95,11 +95,15 @@ class Fields {
 
   /// Fails at the field, or at the first of its entries, that is a number below `least`.
   void RequireAtLeast(std::string_view name, double least) const;
+  /// Fails at the field, or at the first of its entries, that is a number outside least..most.
+  void RequireWithin(std::string_view name, double least, double most) const;
 
   void RejectUnknown() const;
 
  private:
   const Document* Take(std::string_view name);
+  void Require(std::string_view name, const std::function<bool(double)>& fits,
+               std::string_view expected) const;
 
   const Place& m_Place;
   std::vector<bool> m_Taken;

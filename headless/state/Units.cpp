@@ -19,6 +19,15 @@ static void Describe(Fields& in, HeroRow& row) {
   in.Listed(row);
 }
 
+/// A troop's level adds to its type's base id, and stays well below the next type's.
+constexpr int kTopTroopLevel = 999;
+
+static void Describe(Fields& in, Troop& troop) {
+  in.Listed(troop);
+  in.RequireWithin("level", 1, kTopTroopLevel);
+  in.RequireWithin("advanceLevels", 0, kTopTroopLevel);
+}
+
 static void Describe(Fields& in, PlayerHeroInfo& hero) {
   in.Listed(hero);
   DescribeMedals(in, hero);

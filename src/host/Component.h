@@ -12,6 +12,19 @@
 
 namespace drossmere {
 
+/// A run of deferred steps that a screen starts over within one opening, such as a draw dealt
+/// again or a window shown again. `Renew` drops every step that `WhileCurrent` bound to an earlier
+/// run, as the end of an opening drops those of `WhileOpen`.
+class Run {
+ public:
+  void Renew() { m_Current = std::make_shared<const Mark>(); }
+
+ private:
+  friend class Component;
+  struct Mark {};
+  std::shared_ptr<const Mark> m_Current = std::make_shared<const Mark>();
+};
+
 /// The behaviour of a screen or of a row, bound to its root object. A screen's component outlives
 /// its openings, so `OnStart` resets whatever must not carry over.
 class Component : public std::enable_shared_from_this<Component> {
@@ -48,6 +61,14 @@ class Component : public std::enable_shared_from_this<Component> {
             method, bound...] {
       if (!root) return;
       if (const std::shared_ptr<T> alive = self.lock()) std::invoke(method, *alive, bound...);
+    };
+  }
+
+  /// As `WhileOpen`, but also dropped once `run` is renewed.
+  template <class T, class Method, class... Bound>
+  Action WhileCurrent(const Run& run, Method T::*method, Bound... bound) {
+    return [step = WhileOpen(method, std::move(bound)...), current = std::weak_ptr(run.m_Current)] {
+      if (!current.expired()) step();
     };
   }
 

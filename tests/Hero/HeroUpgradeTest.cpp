@@ -1,7 +1,9 @@
 #include "UI/Hero/HeroRecruit.h"
 #include "UI/Hero/HeroUpgrade.h"
 #include "headless/state/Heroes.h"
+#include "host/GGameClientMessages.h"
 #include "host/stores/DataHero.h"
+#include "host/stores/DataItem.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -171,6 +173,41 @@ TEST_F(HeroUpgradeTest, AnswersPlayTheirEffectAndRefreshTheHero) {
   EXPECT_FALSE(game.IsShown(kStrengthen));
 }
 
+TEST_F(HeroUpgradeTest, QuickTapsWhileTheAnswerIsLatePayForOneStepAndBuyNothingUnasked) {
+  EditRow<HeroStarRow>(HeroStarId(kAda, 0)).lvlrate = 10000;
+  ada->HpLevel = ada->AtkLevel = ada->DefLevel = 1;
+  SetItem(ITEM_ID::HERO_YINGJI, 5);
+  OpenGrowth();
+  HoldAnswers();
+  for (int tap = 0; tap < 3; ++tap) game.Tap(kStrengthen);
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(ada->HpLevel + ada->AtkLevel + ada->DefLevel, 6);
+  EXPECT_EQ(player.Money(), 900);
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::HERO_YINGJI), 1);
+  EXPECT_EQ(player.Gold(), 100);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
+
+  // At the star's limits the server refuses a step that reaches it after all.
+  GGameClientMessages::HeroUpgrade(ada->HeroId);
+  game.Settle();
+  EXPECT_EQ(player.Money(), 900);
+  EXPECT_THAT(game.Prompts(), ElementsAre("600216"));
+}
+
+TEST_F(HeroUpgradeTest, MaterialSpentWhileTheRequestIsOnItsWayIsNotBoughtUnasked) {
+  OpenGrowth();
+  HoldAnswers();
+  game.Tap(kStrengthen);
+  SetItem(ITEM_ID::HERO_YINGJI, 1);
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(player.Gold(), 100);
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::HERO_YINGJI), 1);
+  EXPECT_EQ(ada->HpLevel, 0);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110227(4 Hero badges)"));
+}
+
 TEST_F(HeroUpgradeTest, AtTheTopStarRowsReadMaxAndLateClicksEndSilently) {
   OpenGrowth();
   ada->Star = 1;
@@ -294,7 +331,8 @@ TEST_F(HeroRecruitTest, ATapAsksForTheLevelAndThePriceBeforeSendingTheTableId) {
   EXPECT_THAT(game.Requests(), IsEmpty());
   game.Tap("Panel/Recruit/Grid/Card2");
   game.Yes();
-  EXPECT_THAT(game.Prompts(), ElementsAre("600105(800, Cy)"));
+  // The server refuses a recruit that the gold does not cover.
+  EXPECT_THAT(game.Prompts(), ElementsAre("600105(800, Cy)", "110001"));
   EXPECT_THAT(game.Requests(), ElementsAre("SelHero(42)"));
 
   Table<HeroCallRow>().Clear();

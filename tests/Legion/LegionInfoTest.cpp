@@ -96,6 +96,21 @@ TEST_F(LegionInfoTest, AfterTheDaysLastCoinDonationOnlySuppliesAreOffered) {
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 64000 - 40000);
 }
 
+TEST_F(LegionInfoTest, QuickTapsWhileTheAnswerIsLateDonateOnceAtThePriceShown) {
+  SetDonations(0, 5);
+  SetItem(ITEM_ID::MONEY, 100000);
+  OpenHub();
+  HoldAnswers();
+  for (int tap = 0; tap < 3; ++tap) game.Tap(kCoins);
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 100000 - 2500);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
+  EXPECT_EQ(game.Text("Panel/Info/Figures/Money/Value"), "12630/18000");
+  EXPECT_EQ(game.Text(Join(kCoins, "/Cost")), "5000");
+  EXPECT_EQ(game.Text("Panel/Info/Donate/Count"), "Coin donations today: 1/5");
+}
+
 TEST_F(LegionInfoTest, ACoinDonationGoesOnceTheMissingCoinsAreBought) {
   SetItem(ITEM_ID::MONEY, 100);
   OpenHub();

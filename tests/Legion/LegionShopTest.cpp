@@ -147,6 +147,11 @@ TEST_F(LegionShopTest, ARefreshIsAskedForAtOnceOnlyWithEnoughTickets) {
   EXPECT_THAT(game.Requests(), IsEmpty());
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::FRESH_ID), 2);
   game.Prompts();
+  // The ticket line shows what is held, and a second tap refreshes without asking.
+  EXPECT_EQ(game.Text("Panel/Shop/Refresh/Label"), "Tickets 2/2");
+  game.Tap(kRefresh);
+  EXPECT_THAT(game.Prompts(), IsEmpty());
+  EXPECT_THAT(game.Requests(), ElementsAre("AskLegionShop(1)"));
 }
 
 TEST_F(LegionShopTest, BoughtGoodsCanNeitherBeBoughtNorInspected) {

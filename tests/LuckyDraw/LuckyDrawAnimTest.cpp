@@ -166,6 +166,20 @@ TEST_F(LuckyDrawAnimTest, EachAnswerStartsANewDrawAndAnEmptyOneEndsAtOnce) {
   EXPECT_FALSE(game.IsOpen(UI_LUCKYDRAWANIM));
 }
 
+TEST_F(LuckyDrawAnimTest, AnAnswerDuringTheDealDropsTheEarlierDrawsCardsAndFlips) {
+  OpenLottery(Lottery::Diamonds);
+  Deal(Count::Ten, TenWithThreeRare());
+  game.Wait(2.5);  // four cards dealt
+  Deal(Count::Ten, TenWithThreeRare());
+  game.Wait(1);
+  EXPECT_EQ(game.Rows(kResult).size(), 4U) << "the earlier draw deals on";
+  game.Wait(2.9);  // the second draw's tenth card is still turning
+  EXPECT_FALSE(game.IsShown(kAgain)) << "the earlier draw's flips end the second";
+  game.Wait(0.3);
+  EXPECT_TRUE(game.IsShown(kAgain));
+  EXPECT_EQ(game.Rows(kResult).size(), 10U);
+}
+
 TEST_F(LuckyDrawAnimTest, ADrawEndsWithItsWindowSoTheNextOpeningCloses) {
   OpenLottery(Lottery::Diamonds);
   Deal(Count::Ten, TenWithThreeRare());

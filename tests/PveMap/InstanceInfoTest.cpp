@@ -98,7 +98,7 @@ TEST_F(InstanceInfoTest, TwoQuickTapsOnAttackPayForOneBattle) {
   HoldAnswers(false);
   EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, PVE, 30000)"));
   EXPECT_EQ(CounterOf(Counter::Stamina).count, 20 - 6);
-  EXPECT_THAT(game.Remarks(), Contains(HasSubstr("a battle is already under way")));
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
 
   Fight("win");
   game.Tap("Corvel/OK");

@@ -2,6 +2,7 @@
 #include "UI/UI_VIP/Vip.h"
 #include "headless/state/Items.h"
 #include "headless/state/Shop.h"
+#include "host/GGameClientMessages.h"
 #include "host/stores/MoneyBoxAttribute.h"
 #include "host/tables/Growth.h"
 #include "tests/GameTest.h"
@@ -41,6 +42,31 @@ TEST_F(MoneyBoxTest, BuyStaysAndTheClaimPanelShowsWhileACardRuns) {
   card.SurplusDays = 12;
   Get<MoneyBox>().UpdateInfo();
   EXPECT_EQ(game.Text("Panel/Claim/Days"), "12 days left");
+}
+
+TEST_F(MoneyBoxTest, ASecondCardAddsItsDaysAndLeavesTodaysClaimAsItWas) {
+  OpenCard();
+  game.Tap("Panel/Buy");
+  game.Tap("Panel/Claim/Button");
+  game.Tap("Panel/Buy");
+  EXPECT_EQ(game.Text("Panel/Claim/Days"), "60 days left");
+  EXPECT_FALSE(game.IsShown("Panel/Claim/Button"));
+  const int gold = player.Gold();
+  GGameClientMessages::GetMoneyBoxRecharge();
+  game.Settle();
+  EXPECT_EQ(player.Gold(), gold) << "today's gold is taken already";
+
+  // Sixty paid days give sixty claims.
+  int claims = 1;
+  for (int day = 0; day < 60; ++day) {
+    game.Cause("newday");
+    if (game.IsShown("Panel/Claim/Button")) {
+      game.Tap("Panel/Claim/Button");
+      ++claims;
+    }
+  }
+  EXPECT_EQ(claims, 60);
+  EXPECT_FALSE(card.IsOpen);
 }
 
 TEST_F(MoneyBoxTest, ThePriceIsTheStoresAndBuyNeedsACardInTheCatalogue) {

@@ -61,30 +61,29 @@ void ShopRecharge::OnStart() {
 }
 
 void ShopRecharge::OnShow() {
-  ++m_Showing;
+  m_Showing.Renew();
   m_Flying = false;
   m_Flown = false;
   const bool isFirstPurchase = DataCountInfo::getCount(Counter::RechargesMade) == 0;
   m_Banner.SetActive(isFirstPurchase);
   if (isFirstPurchase) {
-    addTimeCallBack(kBannerSeconds, WhileOpen(&ShopRecharge::OnBannerTimer, m_Showing));
+    addTimeCallBack(kBannerSeconds, WhileCurrent(m_Showing, &ShopRecharge::OnBannerTimer));
   }
   Find<Label>("Panel/Gold/Label").SetLabelText(DataItem::GetItemCount(ITEM_ID::GOLD));
 }
 
-void ShopRecharge::OnBannerTimer(int showing) {
-  if (showing == m_Showing && !m_Flown) OnClickBanner();
+void ShopRecharge::OnBannerTimer() {
+  if (!m_Flown) OnClickBanner();
 }
 
 void ShopRecharge::OnClickBanner() {
   if (m_Flying) return;
   m_Flying = true;
   Util::TweenPositionBegin(m_Plane, kFlightSeconds, kOffScreen)
-      .OnFinished(WhileOpen(&ShopRecharge::OnPlaneGone, m_Showing));
+      .OnFinished(WhileCurrent(m_Showing, &ShopRecharge::OnPlaneGone));
 }
 
-void ShopRecharge::OnPlaneGone(int showing) {
-  if (showing != m_Showing) return;
+void ShopRecharge::OnPlaneGone() {
   m_Banner.SetActive(false);
   m_Plane.SetLocalPositionX(0);
   m_Flying = false;

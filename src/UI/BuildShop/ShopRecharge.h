@@ -11,13 +11,12 @@ class ShopRecharge final : public Component {
   void OnShow() override;
 
   void OnClickBanner();
-  /// The banner's timer, which only the showing that started it may act on.
-  void OnBannerTimer(int showing);
-  void OnPlaneGone(int showing);
+  void OnBannerTimer();
+  void OnPlaneGone();
 
   Object m_Banner;
   Object m_Plane;
-  int m_Showing = 0;  ///< Counts the showings, so that an earlier one's timer and flight lapse.
+  Run m_Showing;  ///< The banner's timer and flight, which a later showing drops.
   bool m_Flying = false;
   bool m_Flown = false;
 };

@@ -52,7 +52,6 @@ Vector3 PlaceOfCard(std::size_t n) {
 void LuckyDrawAnim::OnStart() {
   m_Anim = false;
   m_Effects.clear();
-  ++m_Draw;
   m_Result = Find("Panel/Result");
   m_Card = Find("Panel/Card");
   m_Time = Find<Label>("Panel/One/Time");
@@ -67,10 +66,7 @@ void LuckyDrawAnim::OnStart() {
 
 void LuckyDrawAnim::OnShow() { ShowAtRest(); }
 
-void LuckyDrawAnim::OnHide() {
-  m_Anim = false;
-  ++m_Draw;
-}
+void LuckyDrawAnim::OnHide() { m_Anim = false; }
 
 void LuckyDrawAnim::ShowAtRest() {
   m_Result.ClearChildren();
@@ -177,7 +173,7 @@ void LuckyDrawAnim::OnClickExit() {
 }
 
 void LuckyDrawAnim::Init(Count count, const std::vector<int>& itemIds) {
-  ++m_Draw;
+  m_Draw.Renew();
   m_Anim = false;
   m_Count = 1;
   m_Effects.clear();
@@ -198,22 +194,22 @@ void LuckyDrawAnim::Init(Count count, const std::vector<int>& itemIds) {
 
   if (m_DataIds.empty()) return EndDraw();
   m_Anim = true;
-  addGameTimeCallBack(kEffectSeconds, WhileOpen(&LuckyDrawAnim::Deal, m_Draw));
+  addGameTimeCallBack(kEffectSeconds, WhileCurrent(m_Draw, &LuckyDrawAnim::Deal));
 }
 
-void LuckyDrawAnim::Deal(unsigned draw) {
-  if (draw != m_Draw) return;
+void LuckyDrawAnim::Deal() {
   m_Result.ClearChildren();
   m_Effects.clear();
   if (m_Type == Count::One) {
-    for (std::size_t n = 1; n <= m_DataIds.size(); ++n) DealCard(draw, n);
+    for (std::size_t n = 1; n <= m_DataIds.size(); ++n) DealCard(n);
   } else {
-    addGameTimeCallBack(kFirstCardSeconds, WhileOpen(&LuckyDrawAnim::DealCard, draw, 1));
+    addGameTimeCallBack(kFirstCardSeconds,
+                        WhileCurrent(m_Draw, &LuckyDrawAnim::DealCard, std::size_t{1}));
   }
 }
 
-void LuckyDrawAnim::DealCard(unsigned draw, std::size_t n) {
-  if (draw != m_Draw || n > m_DataIds.size()) return;
+void LuckyDrawAnim::DealCard(std::size_t n) {
+  if (n > m_DataIds.size()) return;
   const bool one = m_Type == Count::One;
   const Object card = AddRow(m_Result, m_Card, ZeroPadded(static_cast<int>(n), 2));
   const Vector3 place = one ? m_Card.GetLocalPosition() : PlaceOfCard(n);
@@ -228,28 +224,25 @@ void LuckyDrawAnim::DealCard(unsigned draw, std::size_t n) {
   }
   Util::TweenPositionBegin(card, kMoveSeconds, place);
   Util::UtilTweenScale(card, kGrowSeconds, {scale, scale, 1})
-      .OnFinished(WhileOpen(&LuckyDrawAnim::OnDealt, draw, card, scale));
+      .OnFinished(WhileCurrent(m_Draw, &LuckyDrawAnim::OnDealt, card, scale));
   SoundManager::PlaySound(kDealSound);
 
   if (!one && n < m_DataIds.size()) {
-    addGameTimeCallBack(kNextCardSeconds, WhileOpen(&LuckyDrawAnim::DealCard, draw, n + 1));
+    addGameTimeCallBack(kNextCardSeconds, WhileCurrent(m_Draw, &LuckyDrawAnim::DealCard, n + 1));
   }
 }
 
-void LuckyDrawAnim::OnDealt(unsigned draw, Object card, double scale) {
-  if (draw != m_Draw) return;
+void LuckyDrawAnim::OnDealt(Object card, double scale) {
   Util::UtilTweenScale(card, kFlipSeconds, {-scale, scale, 1})
-      .OnFinished(WhileOpen(&LuckyDrawAnim::OnHalfFlipped, draw, card, scale));
+      .OnFinished(WhileCurrent(m_Draw, &LuckyDrawAnim::OnHalfFlipped, card, scale));
 }
 
-void LuckyDrawAnim::OnHalfFlipped(unsigned draw, Object card, double scale) {
-  if (draw != m_Draw) return;
+void LuckyDrawAnim::OnHalfFlipped(Object card, double scale) {
   Util::UtilTweenScale(card, kFlipBackSeconds, {scale, scale, 1})
-      .OnFinished(WhileOpen(&LuckyDrawAnim::OnFlipped, draw));
+      .OnFinished(WhileCurrent(m_Draw, &LuckyDrawAnim::OnFlipped));
 }
 
-void LuckyDrawAnim::OnFlipped(unsigned draw) {
-  if (draw != m_Draw) return;
+void LuckyDrawAnim::OnFlipped() {
   if (m_Count < m_DataIds.size()) {
     ++m_Count;
     return;

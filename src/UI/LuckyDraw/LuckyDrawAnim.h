@@ -48,11 +48,11 @@ class LuckyDrawAnim final : public Component {
   void Draw(Count count);
   void SendDraw(Count count, Lottery lottery);
 
-  void Deal(unsigned draw);
-  void DealCard(unsigned draw, std::size_t n);
-  void OnDealt(unsigned draw, Object card, double scale);
-  void OnHalfFlipped(unsigned draw, Object card, double scale);
-  void OnFlipped(unsigned draw);
+  void Deal();
+  void DealCard(std::size_t n);
+  void OnDealt(Object card, double scale);
+  void OnHalfFlipped(Object card, double scale);
+  void OnFlipped();
   void EndDraw();
 
   Lottery m_LuckyType = Lottery::None;
@@ -61,8 +61,8 @@ class LuckyDrawAnim final : public Component {
   std::size_t m_Count = 1;
   std::vector<Object> m_Effects;
   bool m_Anim = false;
-  /// Tells a draw's timers and tweens from those of an earlier draw.
-  unsigned m_Draw = 0;
+  /// A draw's timers and tweens, which a later draw drops.
+  Run m_Draw;
   Object m_Result;
   Object m_Card;
   Label m_Time;

@@ -30,7 +30,6 @@ Object SlotObject(Object slots, int slot) { return slots.FindChild(Join(slot)); 
 }  // namespace
 
 void Reward_Time::OnStart() {
-  ++m_Opening;
   m_Slots = Find("Panel/Time/Wheel/Slots");
   m_Start = Find("Panel/Time/Start");
   BindClick(m_Start, &Reward_Time::OnClickStart);
@@ -106,18 +105,20 @@ void Reward_Time::OnSpinEnd() {
   m_Start.SetActive(true);
   m_bAnim = false;
   GGameClientMessages::AskTimeRewardEnd();
+  addTimeCallBack(kPrizeDelaySeconds, WhileOpen(&Reward_Time::PutOutLight, m_PrizeSlot));
   addTimeCallBack(kPrizeDelaySeconds,
-                  Callback(&Reward_Time::ShowPrize, m_PrizeSlot, m_PrizeAmount, m_Opening));
+                  Callback(&Reward_Time::ShowPrize, m_PrizeSlot, m_PrizeAmount));
+}
+
+void Reward_Time::PutOutLight(int slot) {
+  if (!m_bAnim && m_LitSlot == slot) SlotObject(m_Slots, slot).FindChild("Light").SetActive(false);
 }
 
 /// Carries its own prize, since another turn may have begun by now.
-void Reward_Time::ShowPrize(int slot, int amount, int opening) {
+void Reward_Time::ShowPrize(int slot, int amount) {
   const TimeRewardRow* row = TableManager::TableTimeReward().GetElement(slot);
   const ItemRow* item = row ? TableManager::TableItem().GetElement(row->TableId) : nullptr;
   if (!item) return;
-  if (opening == m_Opening && !m_bAnim && m_LitSlot == slot) {
-    SlotObject(m_Slots, slot).FindChild("Light").SetActive(false);
-  }
   if (item->Type == ITEMTYPE::TimerRewardBox) {
     GameUI::openUI(UI_SECRET_BOX);
     SoundManager::PlaySound("Art/Sound/bigprize");

@@ -23,7 +23,9 @@ class Reward_Time final : public Component {
   void OnClickStart();
   void Light(int slot);
   void OnSpinEnd();
-  void ShowPrize(int slot, int amount, int opening);
+  /// Puts out the light of a turn that has ended, unless another turn has moved it.
+  void PutOutLight(int slot);
+  void ShowPrize(int slot, int amount);
 
   Object m_Slots;
   Object m_Start;
@@ -34,7 +36,6 @@ class Reward_Time final : public Component {
   bool m_bAnim = false;
   double m_StepTimer = 0;
   int m_Speed = 1;
-  int m_Opening = 0;  ///< Counts the openings, so that a prize from an earlier one is not put out.
 };
 
 }  // namespace drossmere

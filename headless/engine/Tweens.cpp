@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "headless/Client.h"
-#include "headless/state/Assets.h"
 
 namespace drossmere {
 
@@ -14,8 +13,6 @@ namespace headless {
 namespace {
 
 using Value = RunningTween::Value;
-
-constexpr double kOwnAnimationSeconds = 0.5;
 
 /// How far from `from` to `to` the tween is after that long.
 double Progress(const RunningTween& tween, Milliseconds elapsed) {
@@ -163,18 +160,6 @@ Tween Util::UtilTweenColor(Object object, double seconds, Color color) {
 
 Tween Util::UtilTweenAlpha(Object object, double seconds, double alpha) {
   return Begin(object, TweenKind::Alpha, seconds, {ColorOf(object).a}, {alpha});
-}
-
-Tween Util::PlayAnimation(Object object, std::string_view clip) {
-  const auto& clips = Host().assets->resources.clips;
-  double seconds = kOwnAnimationSeconds;
-  if (const auto listed = clips.find(clip); listed != clips.end()) {
-    seconds = listed->second;
-  } else if (!clip.empty() && object) {
-    Host().journal.Fault(Join(Host().tree.PathOf(object), " plays the unknown clip ", clip));
-  }
-  return Host().tweens.Begin(
-      {.object = object, .kind = TweenKind::Animation, .clip = std::string(clip)}, seconds);
 }
 
 Tween TweenNumber(Label label, double seconds, int number) {

@@ -104,7 +104,7 @@ void TurnDrawWheel(int turns) {
   const ActivityInfo* draw = DrawActivity();
   if (!draw) return;
   const std::vector<ActivityInfo::Entry> prizes(draw->Values.begin(), draw->Values.end());
-  const auto placed = PlacedPrizes(prizes, ACTIVITY_ZHUANPAN_POSITIONS.size());
+  const auto placed = PlacedPrizes(prizes, kActivityWheelSlots.size());
   if (placed.empty()) return;
   if (!PayOrRefuse({draw->Param1, draw->Param2 * turns})) return;
   Wheels& wheels = Store<Wheels>();
@@ -122,7 +122,7 @@ void TurnDrawWheel(int turns) {
 
 void TurnPveWheel() {
   DataReward& rewards = DataReward::Instance();
-  const auto placed = PlacedPrizes(rewards.PveReward, ITEM_POSITIONS_PVE.size());
+  const auto placed = PlacedPrizes(rewards.PveReward, kPveWheelSlots.size());
   if (!rewards.IsPveReward || placed.empty()) return;
   Wheels& wheels = Store<Wheels>();
   const ActivityInfo::Entry prize =
@@ -149,7 +149,7 @@ void TakeTier(int tier) {
     if (hero && reward.field1 == hero->TableId) AddItem(reward.field2, reward.field3);
   }
   for (const Int2& reward : row->rewards) AddItem(reward.field1, reward.field2);
-  Get<Change>().Init(rebate.TotalNum, rebate.CurReward + 1);
+  if (Change* const shown = IfOpen<Change>()) shown->Init(rebate.TotalNum, rebate.CurReward + 1);
 }
 
 void OpenRebate() {
@@ -194,8 +194,8 @@ void CountInRebate(std::int64_t gold) {
   if (!ActiveAttribute::IsOpenActive()) return;
   ActiveAttribute& rebate = ActiveAttribute::Instance();
   rebate.TotalNum += gold;
-  Get<Change>().Init(rebate.TotalNum, rebate.CurReward + 1);
-  Get<Activity>().UpdateActivity();
+  if (Change* const shown = IfOpen<Change>()) shown->Init(rebate.TotalNum, rebate.CurReward + 1);
+  if (Activity* const shown = IfOpen<Activity>()) shown->UpdateActivity();
 }
 
 void OfferPveWheel(int stage) {

@@ -35,7 +35,7 @@ bool IsBlocked(std::int64_t playerId) {
 void Deliver(const ChatEntryRef& line) {
   Keep(line);
   const ChatChannel channel = ChannelOf(*line);
-  const bool shown = IsOpen(UI_CHAT) && Get<Chat>().GetChatType() == static_cast<int>(channel);
+  const bool shown = IsOpen(UI_CHAT) && Get<Chat>().GetChatType() == channel;
   if (!shown && !line->IsSelf) {
     const BoundValue& badge = Chat::Badge(channel);
     badge.Set(badge.Get() + 1);

@@ -6,6 +6,7 @@
 #include "headless/state/Heroes.h"
 #include "headless/state/Player.h"
 #include "host/GGameClientMessages.h"
+#include "host/Runtimes.h"
 #include "host/TABLE.h"
 #include "host/stores/AccountInfo.h"
 #include "host/stores/ChangeAttribute.h"

@@ -6,7 +6,9 @@
 
 #include "headless/Client.h"
 #include "headless/engine/Markup.h"
+#include "headless/state/Settings.h"
 #include "host/Platform.h"
+#include "host/Runtimes.h"
 #include "host/SoundManager.h"
 #include "host/StateStorage.h"
 #include "host/UITouch.h"

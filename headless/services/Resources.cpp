@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "headless/Client.h"
+#include "headless/engine/Tweens.h"
 #include "headless/state/Assets.h"
 #include "host/LuaManager.h"
 #include "host/ResourceManager.h"
+#include "host/Tween.h"
 #include "host/Util.h"
 
 namespace drossmere {
@@ -15,6 +17,8 @@ namespace headless {
 namespace {
 
 constexpr std::string_view kLayoutPrefix = "Prog/";
+/// How long a model's own animation plays, when no clip is named.
+constexpr double kOwnAnimationSeconds = 0.5;
 
 Object Make(std::string_view name, WidgetState widget, Object parent) {
   if (!parent) return {};
@@ -108,6 +112,18 @@ std::string Util::GetStringManager(std::string_view key) {
   if (const auto found = texts.find(key); found != texts.end()) return found->second;
   FaultOnTopScreen(Join("text \"", key, "\""));
   return std::string(key);
+}
+
+Tween Util::PlayAnimation(Object object, std::string_view clip) {
+  const auto& clips = Host().assets->resources.clips;
+  double seconds = kOwnAnimationSeconds;
+  if (const auto listed = clips.find(clip); listed != clips.end()) {
+    seconds = listed->second;
+  } else if (!clip.empty() && object) {
+    Host().journal.Fault(Join(Host().tree.PathOf(object), " plays the unknown clip ", clip));
+  }
+  return Host().tweens.Begin(
+      {.object = object, .kind = TweenKind::Animation, .clip = std::string(clip)}, seconds);
 }
 
 }  // namespace drossmere

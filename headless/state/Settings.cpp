@@ -1,4 +1,5 @@
-#include "headless/services/Device.h"
+#include "headless/state/Settings.h"
+
 #include "headless/state/Loader.h"
 #include "host/Common.h"
 

@@ -45,19 +45,20 @@ void ItemAward::SetByInt3(Int3 award) {
   }
   const ItemRow* item = TableManager::TableItem().GetElement(id);
   if (!item) return;
-  SetBg(item->Type);
+  SetItem(item->Image, amount);
   if (TABLE::IsEquip(item->Type)) {
-    SetItemAndQuality(item->Image, amount, item->Quality);
+    ShowItemLook(Root(), m_BG, item->Quality);
   } else {
-    SetItem(item->Image, amount);
+    SetBg(item->Type);
   }
 }
 
 void ItemAward::SetByInt2(Int2 award) {
   const ItemRow* item = TableManager::TableItem().GetElement(award.field1);
   if (!item) return;
-  SetBg(item->Type);
-  SetItemAndQuality(item->Image, award.field2, item->Quality);
+  SetItem(item->Image, award.field2);
+  ShowItemLook(Root(), m_BG, item->Quality,
+               TABLE::IsEquip(item->Type) ? ItemFrame::Quality : ItemFrame::Plain);
   ShowDebrisMark(TABLE::IsEquipDebris(item->Type));
 }
 
@@ -85,13 +86,8 @@ void ItemAward::SetItem(std::string_view icon, int amount) {
   UpdateNumber();
 }
 
-void ItemAward::SetItemAndQuality(std::string_view icon, int amount, int quality) {
-  SetItem(icon, amount);
-  m_BG.SetColor(QualityColor(quality));
-}
-
 void ItemAward::SetBg(ITEMTYPE type) {
-  m_BG.SetSpriteName(TABLE::IsEquip(type) ? "icon_base03" : "icon_base");
+  m_BG.SetSpriteName(TABLE::IsEquip(type) ? kQualityFrame : kPlainFrame);
   if (type < ITEMTYPE::Virtual) m_BG.SetColor(kWhite);
 }
 

@@ -37,7 +37,6 @@ class ItemAward final : public Component {
  private:
   void OnStart() override;
   void SetItem(std::string_view icon, int amount);
-  void SetItemAndQuality(std::string_view icon, int amount, int quality);
   void ShowDebrisMark(bool shown);
   void UpdateNumber();
 

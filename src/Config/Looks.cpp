@@ -12,6 +12,19 @@ void ShowHead(Sprite picture, const PlayerProfile& player) {
 
 Color QualityColor(int quality) { return Util::GetRgbByHex(Util::getColorByItemQuality(quality)); }
 
+void ShowItemLook(Object item, Sprite frame, int quality, ItemFrame kind,
+                  std::optional<Color> glow) {
+  constexpr Vector3 kGlowPosition{0, 0, -1};
+  constexpr Vector3 kGlowSize{96, 96, 1};
+  frame.SetSpriteName(kind == ItemFrame::Plain ? kPlainFrame : kQualityFrame);
+  frame.SetColor(QualityColor(quality));
+  if (glow) {
+    Util::SetItemAnimation(item, kGlowPosition, kGlowSize, *glow);
+  } else {
+    Util::ClearItemAnimation(item);
+  }
+}
+
 Object AddModel(Object parent, std::string_view resource) {
   const Object model = ResourceManager::InstantiateGameObjectFromResource(resource, parent);
   model.SetLayer(LayerDefine::UI);

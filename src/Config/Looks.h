@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "host/Object.h"
@@ -19,6 +20,19 @@ void ShowHead(Sprite picture, const PlayerProfile& player);
 
 /// The colour of an item's quality.
 Color QualityColor(int quality);
+
+/// The frames of an item's cell: the one that its quality's colour tints, and the plain one.
+inline constexpr std::string_view kQualityFrame = "icon_base03";
+inline constexpr std::string_view kPlainFrame = "icon_base";
+
+/// Which frame an item's cell shows: the quality's, or the plain one of the strengthening stone and
+/// of what is not worn.
+enum class ItemFrame { Quality, Plain };
+
+/// Dresses the cell `item`: its `frame` in the colour of the quality, and the glow of an item at
+/// its top level, in the item's colour, or none.
+void ShowItemLook(Object item, Sprite frame, int quality, ItemFrame kind = ItemFrame::Quality,
+                  std::optional<Color> glow = std::nullopt);
 
 /// Puts a model into a screen, on the screen's drawing layer. One that does not load gives an
 /// empty handle, through which nothing happens.

@@ -1,6 +1,7 @@
 #include "UI/BuildShop/FirstRecharge.h"
 #include "UI/BuildShop/RechargeGift.h"
 #include "headless/services/Device.h"
+#include "headless/state/Settings.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataItem.h"
 #include "tests/BuildShop/ShopTest.h"

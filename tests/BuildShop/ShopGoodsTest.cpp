@@ -4,6 +4,7 @@
 #include "Config/Rows.h"
 #include "headless/services/Device.h"
 #include "headless/state/City.h"
+#include "headless/state/Settings.h"
 #include "tests/BuildShop/ShopTest.h"
 
 namespace drossmere::headless {

@@ -89,7 +89,7 @@ TEST_F(ChatTest, TheShownTabIsAlwaysTheChannelThatTheTextGoesTo) {
   chat.ChangePrivatePlayer(kAda, "Ada");
   game.Settle();
   EXPECT_TRUE(game.IsChecked("Panel/Tabs/Private"));
-  EXPECT_EQ(chat.GetChatType(), 2);
+  EXPECT_EQ(chat.GetChatType(), ChatChannel::Private);
   Write("Hello Ada");
   EXPECT_THAT(game.Requests(), ElementsAre(R"(ChatPrivateMessage(501, "Hello Ada"))"));
   EXPECT_EQ(ChatAttribute::Instance().PrivateChatPlayers.front().PlayerName, "Ada");
@@ -214,7 +214,7 @@ TEST_F(ChatTest, NoLineIsLostWhileTheWindowIsClosed) {
   Say(LineKind::World, kAda, "While away");
   chat.ChangePrivatePlayer(kAda, "Ada");
   EXPECT_FALSE(lines);
-  EXPECT_EQ(chat.GetChatType(), 0) << "a closed window is not turned";
+  EXPECT_EQ(chat.GetChatType(), ChatChannel::World) << "a closed window is not turned";
   EXPECT_EQ(ValueAttribute::Instance().ChatValue.Get(), 1);
 
   OpenChat();
@@ -229,7 +229,7 @@ TEST_F(ChatTest, ALegionTabKeptAfterLeavingTheLegionTurnsToTheWorld) {
   DataLegion::Instance().LegionId = 0;
   OpenChat();
   EXPECT_TRUE(game.IsChecked("Panel/Tabs/World"));
-  EXPECT_EQ(chat.GetChatType(), 0);
+  EXPECT_EQ(chat.GetChatType(), ChatChannel::World);
 }
 
 TEST_F(ChatTest, AReplaySharedFromTheBattleScreenIsAWorldLine) {

@@ -5,6 +5,7 @@
 #include "headless/services/Device.h"
 #include "headless/state/City.h"
 #include "headless/state/Events.h"
+#include "headless/state/Settings.h"
 #include "headless/state/Units.h"
 #include "host/stores/DataLegion.h"
 #include "host/stores/DataSeekHelp.h"

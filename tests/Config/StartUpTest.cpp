@@ -2,6 +2,7 @@
 #include "Config/StartUp.h"
 #include "headless/server/Server.h"
 #include "headless/services/Device.h"
+#include "headless/state/Settings.h"
 #include "host/AccountManager.h"
 #include "host/World.h"
 #include "tests/GameTest.h"

@@ -140,6 +140,10 @@ TEST_F(HeroTest, BagShowsWhatTheSelectedHeroMayWearWithTheStoneFirst) {
   OpenHeroes();
   EXPECT_EQ(Get<Hero>().m_CurPage, kAda);
   EXPECT_THAT(BagPictures(), ElementsAre("whetstone", "sabre", "coat", "shard"));
+  const std::vector<std::string> frames = game.Column(kBag, "Item/Bg");
+  EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 4),
+              ElementsAre("icon_base", "icon_base03", "icon_base03", "icon_base03"))
+      << "the stone alone on the plain frame";
   EXPECT_EQ(game.Rows(kBag).size(), 25U) << "the medal counts in the bag's size";
   EXPECT_THAT(game.Column(kBag, "Item/Number"), Contains("6"));
   EXPECT_EQ(game.Column(kBag, "Hint")[3], "hint") << "enough shards to combine";

@@ -1,7 +1,4 @@
 #include "headless/server/Server.h"
-#include "headless/state/Heroes.h"
-#include "host/tables/Medals.h"
-#include "host/tables/Units.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -41,26 +38,6 @@ TEST_F(NetworkTest, TheLoginSceneForgetsTheAnswersOfTheSessionBefore) {
   EXPECT_THAT(game.Remarks(), IsEmpty());
   EXPECT_TRUE(game.IsOpen(REGISTERUI));
   game.Requests();
-}
-
-// The medal hall shows a free medal open once the player's level reaches it, and its window needs
-// the hero's record of it.
-TEST_F(NetworkTest, AHeroHoldsTheFreeMedalsThatThePlayersLevelReaches) {
-  constexpr int kFree = 10000;  // From level 5.
-  constexpr int kPriced = 20000;
-  player.Level = TableManager::TableMedalAttribute().GetElement(kFree)->openLev - 1;
-  const HeroRow* newcomer = nullptr;
-  for (const HeroRow& row : TableManager::TableHero().Datas()) {
-    if (!DataHero::Instance().GetHeroByTableId(row.index)) newcomer = &row;
-  }
-  ASSERT_TRUE(newcomer);
-
-  const HeroRef joined = AddHero(newcomer->index);
-  EXPECT_FALSE(joined->GetMedalInfo(kFree));
-  game.Cause("level-up");
-  ASSERT_TRUE(joined->GetMedalInfo(kFree));
-  EXPECT_EQ(joined->GetMedalInfo(kFree)->Level, 1);
-  EXPECT_FALSE(joined->GetMedalInfo(kPriced));
 }
 
 }  // namespace

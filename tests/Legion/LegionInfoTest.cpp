@@ -212,10 +212,12 @@ TEST_F(LegionInfoTest, TheMembersTabAsksOnlyWhenTheStoreHasNoMembers) {
 TEST_F(LegionInfoTest, TheShopTabWaitsForLevelFifteen) {
   OpenHub();
   player.Level = 14;
-  EXPECT_FALSE(Get<LegionUI>().CheckShopAnimation(true, 15));
+  game.Tap("Panel/Tabs/Shop");
   EXPECT_THAT(game.Prompts(), ElementsAre("110103(15)"));
+  EXPECT_TRUE(game.IsChecked("Panel/Tabs/Info"));
   player.Level = 15;
-  EXPECT_TRUE(Get<LegionUI>().CheckShopAnimation(true, 15));
+  game.Tap("Panel/Tabs/Shop");
+  EXPECT_TRUE(game.IsChecked("Panel/Tabs/Shop"));
 }
 
 }  // namespace

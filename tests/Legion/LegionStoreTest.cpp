@@ -27,11 +27,6 @@ TEST_F(LegionStoreTest, TheMembersArriveWhenAskedForAndEachHasAPost) {
   EXPECT_EQ(legion.GetPlayerPost(99999), LegionPost::Member);
 }
 
-TEST_F(LegionStoreTest, TheFundsGoByBothNames) {
-  legion.LegionMoney() -= 600;
-  EXPECT_EQ(legion.Money, 12000);
-}
-
 class NoLegionStoreTest : public GameTest {
  protected:
   NoLegionStoreTest() : GameTest("new") {}

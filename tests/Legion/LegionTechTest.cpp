@@ -143,7 +143,7 @@ TEST_F(LegionTechTest, AResearchShowsItsCountdownAndSpendsTheFunds) {
   game.Tap(Row(2, ""));
   game.Tap("Panel/Yes");
   EXPECT_THAT(game.Requests(), ElementsAre("OnStartLegionTech(2)"));
-  EXPECT_EQ(legion.LegionMoney(), 49000);
+  EXPECT_EQ(legion.Money, 49000) << "the funds that the legion's other screens show";
   EXPECT_EQ(game.Text("Panel/Tech/Money"), "Legion funds: 49000");
   EXPECT_TRUE(game.IsShown(Row(2, "Time")));
   EXPECT_FALSE(game.IsShown(Row(2, "Cost")));

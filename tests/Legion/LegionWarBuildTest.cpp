@@ -202,6 +202,7 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
 
   war.WarType = WarPhase::Fighting;
   war.ReportDatas.clear();
+  StandIn().warPointsPerFight = 35;
   Enemy().Players = {Defender(1, "Vask")};
   OpenPosts(false);
   game.Tap(Post(1));
@@ -221,15 +222,17 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   EXPECT_FALSE(Enemy().Players.front().isFighting);
   // The only defender is beaten, so the building falls too.
   EXPECT_TRUE(Enemy().IsDie);
-  EXPECT_EQ(war.SelfInfo.Value, 170);
+  EXPECT_EQ(war.SelfInfo.Value, 35 + 150) << "the fight's points and the barracks' score";
 }
 
 TEST_F(LegionWarBuildTest, TheOpenMapFollowsActionPointsAndUpgrades) {
-  // The sample's next point is 540 seconds away.
   war.WarType = WarPhase::Fighting;
+  const double refill = war.WarCpCD.SurplusTime();  // the sample's countdown to the next point
   game.Show(UI_LEGIONWAR);
   EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 2/5");
-  game.Wait(541);
+  game.Wait(refill - 1);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 2/5");
+  game.Wait(2);
   EXPECT_EQ(game.Text("UI_LEGIONWAR:Points/Count"), "Action points: 3/5");
 
   // The war's end stops the countdown, and brings no point.

@@ -1,5 +1,6 @@
 #include "UI/LoginScene/StoredAccount.h"
 #include "headless/services/Device.h"
+#include "headless/state/Settings.h"
 #include "host/tables/Intro.h"
 #include "tests/GameTest.h"
 

@@ -1,5 +1,8 @@
 #include "UI/Medal/MedalOpen.h"
 #include "UI/Medal/MedalUI.h"
+#include "headless/state/Heroes.h"
+#include "host/tables/Medals.h"
+#include "host/tables/Units.h"
 #include "tests/Medal/MedalTest.h"
 
 namespace drossmere::headless {
@@ -159,6 +162,24 @@ TEST_F(MedalUITest, UnlockingBelowTheLevelOrWithoutAPriceSendsNothing) {
   game.Tap("Panel/Open");
   EXPECT_THAT(game.Prompts(), ElementsAre("110100(5)"));
   EXPECT_THAT(game.Requests(), IsEmpty());
+}
+
+// The medal hall shows a free medal open once the player's level reaches it, and its window needs
+// the hero's record of it.
+TEST_F(MedalUITest, AHeroHoldsTheFreeMedalsThatThePlayersLevelReaches) {
+  player.Level = TableManager::TableMedalAttribute().GetElement(kValour)->openLev - 1;
+  const HeroRow* newcomer = nullptr;
+  for (const HeroRow& row : TableManager::TableHero().Datas()) {
+    if (!DataHero::Instance().GetHeroByTableId(row.index)) newcomer = &row;
+  }
+  ASSERT_TRUE(newcomer);
+
+  const HeroRef joined = AddHero(newcomer->index);
+  EXPECT_FALSE(joined->GetMedalInfo(kValour));
+  game.Cause("level-up");
+  ASSERT_TRUE(joined->GetMedalInfo(kValour));
+  EXPECT_EQ(joined->GetMedalInfo(kValour)->Level, 1);
+  EXPECT_FALSE(joined->GetMedalInfo(kCross));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "headless/services/Device.h"
+#include "headless/state/Settings.h"
 #include "headless/state/Shell.h"
 #include "host/SoundManager.h"
 #include "host/stores/AccountInfo.h"

@@ -6,6 +6,7 @@
 #include "Config/Menu.h"
 #include "Config/ScreenKeys.h"
 #include "Config/Screens.h"
+#include "Config/Tabs.h"
 #include "UI/CHAT/ChatItem.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -30,14 +31,8 @@ constexpr std::size_t kLinesPerType = 30;
 constexpr int kLineTypes = 5;  ///< The host keeps its lines under the types 0 to 4.
 constexpr int kScrollResetFrames = 2;
 
-struct ChannelPaths {
-  ChatChannel channel;
-  const char* tab;
-  const char* panel;
-};
-
 /// In the order in which a starting tab is looked for.
-constexpr ChannelPaths kChannels[]{
+constexpr TabPanel<ChatChannel> kChannels[]{
     {ChatChannel::Legion, "Panel/Tabs/Legion", "Panel/Legion"},
     {ChatChannel::World, "Panel/Tabs/World", "Panel/World"},
     {ChatChannel::Private, "Panel/Tabs/Private", "Panel/Private"},
@@ -82,11 +77,11 @@ void Chat::OnStart() {
   m_TranslateOn = Find("Panel/Translate/On");
   for (std::size_t i = 0; i < m_Templates.size(); ++i) m_Templates[i] = Find(kTemplatePaths[i]);
 
+  const TabStrip tabs(Root());
   for (const auto& [channel, tab, panel] : kChannels) {
     Channel& shown = Of(channel);
-    shown.tab = Find<Checkbox>(tab);
-    shown.tab.OnChange(Callback(&Chat::OnSelectTab, channel));
-    Util::ValueAddLabel(Badge(channel), shown.tab.FindChild<Label>("Hint/Label"));
+    shown.tab =
+        tabs.Bind(tab, Callback(&Chat::OnSelectTab, channel)).Badge(Badge(channel), "Hint/Label");
     shown.panel = Find<ScrollPanel>(Join(panel, "/Scroll"));
     shown.lines = shown.panel.FindChild("Lines");
     shown.scrollBar = Find<Slider>(Join(panel, "/ScrollBar"));
@@ -102,13 +97,13 @@ void Chat::OnStart() {
 }
 
 void Chat::Init() {
-  if (m_ChatType >= 0) {
+  if (m_ChatType) {
     // The shown tab is the channel that a line goes to.
-    Of(static_cast<ChatChannel>(m_ChatType)).tab.SetChecked(true);
+    Of(*m_ChatType).tab.SetChecked(true);
   } else {
-    for (const ChannelPaths& channel : kChannels) {
-      if (!Of(channel.channel).tab.IsChecked()) continue;
-      Badge(channel.channel).Set(0);
+    for (const TabPanel<ChatChannel>& channel : kChannels) {
+      if (!Of(channel.key).tab.IsChecked()) continue;
+      Badge(channel.key).Set(0);
       break;
     }
   }
@@ -120,8 +115,8 @@ void Chat::Init() {
 }
 
 void Chat::OnShow() {
-  if (m_ChatType < 0) return;
-  const auto channel = static_cast<ChatChannel>(m_ChatType);
+  if (!m_ChatType) return;
+  const ChatChannel channel = *m_ChatType;
   if (channel == ChatChannel::Legion && !DataLegion::Instance().InLegion()) {
     Of(ChatChannel::World).tab.SetChecked(true);
     return;
@@ -181,9 +176,8 @@ void Chat::ChangePrivatePlayer(std::int64_t playerId, std::string_view playerNam
   ShowPartner();
 }
 
-void Chat::OnSelectTab(bool selected, ChatChannel channel) {
-  if (!selected) return;
-  m_ChatType = static_cast<int>(channel);
+void Chat::OnSelectTab(ChatChannel channel) {
+  m_ChatType = channel;
   Get<Menu>().Hide();
   if (channel == ChatChannel::Legion) {
     m_LegionName.SetLabelText(DataLegion::Instance().LegionName);
@@ -203,8 +197,8 @@ void Chat::ShowPartner() { m_PartnerName.SetLabelText(m_PrivatePlayerName); }
 
 void Chat::OnClickSend() {
   const std::string text = m_Input.GetText();
-  if (text.empty() || m_ChatType < 0) return;
-  const auto channel = static_cast<ChatChannel>(m_ChatType);
+  if (text.empty() || !m_ChatType) return;
+  const ChatChannel channel = *m_ChatType;
   if (channel == ChatChannel::System) {
     ShowPrompt(kSystemIsReadOnly);
     return;
@@ -233,12 +227,12 @@ void Chat::OnClickSend() {
     ChatAttribute::Instance().AddPrivateChatPlayer(m_PrivatePlayer, m_PrivatePlayerName);
     GGameClientMessages::ChatPrivateMessage(m_PrivatePlayer, text);
   } else {
-    GGameClientMessages::ChatMessage(m_ChatType, text);
+    GGameClientMessages::ChatMessage(static_cast<int>(channel), text);
   }
 }
 
 bool Chat::OnCheckInput() const {
-  if (m_ChatType != static_cast<int>(ChatChannel::World) || !IsWorldLocked()) return true;
+  if (m_ChatType != ChatChannel::World || !IsWorldLocked()) return true;
   ShowPrompt(kWorldChatLocked);
   return false;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ class Chat final : public Component {
  public:
   /// Shows one more line in its channel. Nothing happens while the window is closed.
   void AddChat(const ChatEntryRef& info);
-  /// The current channel, or -1 before a tab was ever chosen.
-  int GetChatType() const { return m_ChatType; }
+  /// The current channel, none before a tab was ever chosen.
+  std::optional<ChatChannel> GetChatType() const { return m_ChatType; }
   /// Turns the open window to its private tab, with this partner.
   void ChangePrivatePlayer(std::int64_t playerId, std::string_view playerName);
   /// The number of unread lines on a channel's tab.
@@ -54,7 +55,7 @@ class Chat final : public Component {
   void OnShow() override;
   void Init();
 
-  void OnSelectTab(bool selected, ChatChannel channel);
+  void OnSelectTab(ChatChannel channel);
   void OnClickSend();
   bool OnCheckInput() const;
   void OnClickTranslate();
@@ -72,7 +73,7 @@ class Chat final : public Component {
 
   std::int64_t m_PrivatePlayer = 0;
   std::string m_PrivatePlayerName;
-  int m_ChatType = -1;
+  std::optional<ChatChannel> m_ChatType;
   std::map<int, std::deque<Object>> m_ChatList;  ///< By line type, oldest first.
 };
 

@@ -64,19 +64,9 @@ void EquipIntensify::OnStart() {
   BindClick("Panel/Bg/Close", &EquipIntensify::OnClickClose);
   BindClick(Join(kLeft, "/Intensify"), &EquipIntensify::OnClickIntensify);
   Find<Checkbox>("Panel/Tabs/Intensify").OnChange(Callback(&EquipIntensify::OnCheckTab));
-  SizeBag();
-}
-
-void EquipIntensify::SizeBag() {
-  const Object cellTemplate = Find("Panel/Intensify/Bag/Cell");
-  const auto panel = Find<ScrollPanel>("Panel/Intensify/Bag");
-  GrowBag(m_Cells, [&] {
-    auto cell = AddRow<IntensifyItem>(m_Grid, cellTemplate);
-    panel.DragWith(cell->Root());
-    BindClick(cell->Root(), &EquipIntensify::OnTapCell, cell);
-    return cell;
-  });
-  m_Grid.Reposition();
+  SizeBag(m_Cells, m_Grid, Find("Panel/Intensify/Bag/Cell"),
+          Find<ScrollPanel>("Panel/Intensify/Bag"),
+          [this](const auto& cell) { BindClick(cell->Root(), &EquipIntensify::OnTapCell, cell); });
 }
 
 void EquipIntensify::OnShow() {

@@ -24,7 +24,6 @@ class EquipIntensify final : public Component {
   void OnStart() override;
   void OnShow() override;
 
-  void SizeBag();
   void FillBag();
   void OnCheckTab(bool checked);
   void ResetLeft();

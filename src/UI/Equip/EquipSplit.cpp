@@ -31,7 +31,8 @@ void EquipSplit::OnStart() {
   m_SplitData.clear();
   m_BagGrid = Find<Grid>("Panel/Split/Bag/Grid");
   m_SplitGrid = Find<Grid>("Panel/Split/List");
-  SizeBag();
+  SizeBag(m_BagCells, m_BagGrid, Find("Panel/Split/Cell"), Find<ScrollPanel>("Panel/Split/Bag"),
+          [this](const auto& cell) { BindClick(cell->Root(), &EquipSplit::OnTapBag, cell); });
   for (std::size_t place = 0; place < kMostEntries; ++place) {
     auto cell = AddRow<SplitItem>(m_SplitGrid, Find("Panel/Split/Cell"));
     BindClick(cell->Root(), &EquipSplit::OnTapEntry, cell);
@@ -39,18 +40,6 @@ void EquipSplit::OnStart() {
   }
   m_SplitGrid.Reposition();
   BindClick("Panel/Split/Button", &EquipSplit::OnClickSplit);
-}
-
-void EquipSplit::SizeBag() {
-  const Object cellTemplate = Find("Panel/Split/Cell");
-  const auto panel = Find<ScrollPanel>("Panel/Split/Bag");
-  GrowBag(m_BagCells, [&] {
-    auto cell = AddRow<SplitItem>(m_BagGrid, cellTemplate);
-    panel.DragWith(cell->Root());
-    BindClick(cell->Root(), &EquipSplit::OnTapBag, cell);
-    return cell;
-  });
-  m_BagGrid.Reposition();
 }
 
 void EquipSplit::OnShow() {

@@ -17,7 +17,6 @@ class EquipSplit final : public Component {
   void OnStart() override;
   void OnShow() override;
 
-  void SizeBag();
   void FillBag();
   void RefillSplit();
   void ShowYield();

@@ -7,15 +7,6 @@
 
 namespace drossmere {
 
-namespace {
-
-constexpr std::string_view kQualityBackground = "icon_base03";
-constexpr std::string_view kPlainBackground = "icon_base";
-constexpr Vector3 kGlowPosition{0, 0, -1};
-constexpr Vector3 kGlowSize{96, 96, 1};
-
-}  // namespace
-
 void GearCell::OnStart() {
   m_Item = Find("Item");
   m_Number = m_Item.FindChild<Label>("Number");
@@ -41,13 +32,11 @@ void GearCell::ShowItem(const ItemRef& info, const std::string& name, bool showA
   m_Item.SetActive(true);
   m_Free.SetActive(false);
   m_Item.FindChild<Sprite>("Icon").SetSpriteName(row->Image);
-  const auto background = m_Item.FindChild<Sprite>("Bg");
-  const bool isStone = info->TableId == ITEM_ID::ITEM_STRENGTHEN;
-  background.SetSpriteName(isStone ? kPlainBackground : kQualityBackground);
-  background.SetColor(QualityColor(row->Quality));
+  ShowItemLook(m_Item, m_Item.FindChild<Sprite>("Bg"), row->Quality,
+               info->TableId == ITEM_ID::ITEM_STRENGTHEN ? ItemFrame::Plain : ItemFrame::Quality,
+               info->IsMaxLevel ? std::optional(info->color) : std::nullopt);
   m_Number.SetActive(showAmount);
   m_Number.SetLabelText(info->Number);
-  if (info->IsMaxLevel) Util::SetItemAnimation(m_Item, kGlowPosition, kGlowSize, info->color);
 }
 
 }  // namespace drossmere

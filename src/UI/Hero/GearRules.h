@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Config/Rows.h"
 #include "host/Object.h"
 #include "host/stores/DataItem.h"
 #include "host/tables/Heroes.h"
@@ -28,6 +30,20 @@ void GrowBag(std::vector<Cell>& cells, const Make& make) {
   const int wanted =
       BagCellCount(static_cast<int>(DataItem::Equips().size()), DataItem::EquipBagCount());
   while (std::ssize(cells) < wanted) cells.push_back(make());
+}
+
+/// Grows a bag's grid to fill the player's equipment bag, with `Cell` rows made from `cellTemplate`
+/// that drag `panel`; `bind` binds each new cell.
+template <class Cell, class Bind>
+void SizeBag(std::vector<std::shared_ptr<Cell>>& cells, Grid grid, Object cellTemplate,
+             ScrollPanel panel, const Bind& bind) {
+  GrowBag(cells, [&] {
+    auto cell = AddRow<Cell>(grid, cellTemplate);
+    panel.DragWith(cell->Root());
+    bind(cell);
+    return cell;
+  });
+  grid.Reposition();
 }
 
 /// "item_" and three digits: 9 minus the quality, the type and the part, so that better pieces come

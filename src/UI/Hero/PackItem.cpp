@@ -12,11 +12,6 @@ namespace drossmere {
 
 namespace {
 
-constexpr std::string_view kQualityFrame = "icon_base03";
-constexpr std::string_view kPlainFrame = "icon_base";
-constexpr Vector3 kGlowPosition{0, 0, -1};
-constexpr Vector3 kGlowSize{96, 96, 1};
-
 std::string_view SlotPicture(EQUIPPART part) {
   switch (part) {
     case EQUIPPART::Weapon:
@@ -81,7 +76,6 @@ void PackItem::ShowPicture(const ItemRow& row) {
   m_Slot.SetActive(false);
   m_Free.SetActive(false);
   m_Icon.SetSpriteName(row.Image);
-  m_Frame.SetColor(QualityColor(row.Quality));
 }
 
 void PackItem::Init(const ItemRef& info, const PlayerHeroInfo* hero) {
@@ -90,20 +84,17 @@ void PackItem::Init(const ItemRef& info, const PlayerHeroInfo* hero) {
   m_ItemInfo = info;
   if (m_Type == Place::Bag) Root().SetName(GetItemName(info.get()));
   ShowPicture(*row);
-  m_Frame.SetSpriteName(kQualityFrame);
   m_Hint.SetActive(DataItem::IsAllDebris(info->TableId) ||
                    DataItem::IsHigherQualityEquip(*info, hero));
-  Util::ClearItemAnimation(m_Item);
 
   const bool isDebris = TABLE::IsEquipDebris(row->Type);
   const bool isStone = IsStone(*info);
+  const bool glows = !isDebris && !isStone && info->IsMaxLevel;
+  ShowItemLook(m_Item, m_Frame, row->Quality, isStone ? ItemFrame::Plain : ItemFrame::Quality,
+               glows ? std::optional(info->color) : std::nullopt);
   m_Debris.SetActive(isDebris);
   m_Number.SetActive(isDebris || isStone);
   m_Number.SetLabelText(info->Number);
-  if (isStone) m_Frame.SetSpriteName(kPlainFrame);
-  if (!isDebris && !isStone && info->IsMaxLevel) {
-    Util::SetItemAnimation(m_Item, kGlowPosition, kGlowSize, info->color);
-  }
 }
 
 void PackItem::InitItem(const ItemRef& info) {
@@ -112,6 +103,7 @@ void PackItem::InitItem(const ItemRef& info) {
   m_ItemInfo = info;
   if (m_Type == Place::Bag) Root().SetName(GetItemName(info.get()));
   ShowPicture(*row);
+  m_Frame.SetColor(QualityColor(row->Quality));
   m_Hint.SetActive(false);
   m_Debris.SetActive(false);
   m_Number.SetActive(true);

@@ -1,14 +1,13 @@
 #include "UI/Legion/LegionUI.h"
 
-#include "Config/Globals.h"
 #include "Config/Screens.h"
+#include "Config/Tabs.h"
 #include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionShop.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
 #include "UI/Legion/Tech/LegionTech.h"
 #include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
-#include "host/stores/PlayerInfo.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
@@ -23,47 +22,31 @@ constexpr int kShopLevel = 15;
 
 void LegionUI::OnStart() {
   BindClick("Panel/Bg/Close", &LegionUI::OnClickClose);
-  m_InfoBtn = Find<Checkbox>("Panel/Tabs/Info");
-  m_PeoplesBtn = Find<Checkbox>("Panel/Tabs/Peoples");
-  m_InfoBtn.OnChange(Callback(&LegionUI::OnClickInfo));
-  m_PeoplesBtn.OnChange(Callback(&LegionUI::OnClickPeoples));
-  const auto shop = Find<Checkbox>("Panel/Tabs/Shop");
-  shop.OnChange(Callback(&LegionUI::OnClickShop));
-  shop.SetLuaConditions(Callback(&LegionUI::CheckShopAnimation, kShopLevel));
-  Find<Checkbox>("Panel/Tabs/Tech").OnChange(Callback(&LegionUI::OnClickTech));
-  Util::ValueAddLabel(ValueAttribute::Instance().LegionShop, shop.FindChild<Label>("Num/Label"));
-  Util::ValueAddLabel(ValueAttribute::Instance().LegionMember,
-                      m_PeoplesBtn.FindChild<Label>("Num/Label"));
+  const ValueAttribute& values = ValueAttribute::Instance();
+  const TabStrip tabs(Root(), kLevelTooLow);
+  m_InfoBtn = tabs.Bind("Panel/Tabs/Info", Callback(&LegionUI::OnClickInfo));
+  m_PeoplesBtn = tabs.Bind("Panel/Tabs/Peoples", Callback(&LegionUI::OnClickPeoples))
+                     .Badge(values.LegionMember);
+  tabs.Bind("Panel/Tabs/Shop", Callback(&LegionUI::OnClickShop))
+      .Badge(values.LegionShop)
+      .From(kShopLevel);
+  tabs.Bind("Panel/Tabs/Tech", Callback(&LegionUI::OnClickTech));
 }
 
 void LegionUI::OnShow() { m_InfoBtn.SetChecked(true); }
 
-bool LegionUI::CheckShopAnimation(bool /*checked*/, int level) const {
-  if (PlayerInfo::Instance().Level < level) {
-    ShowPrompt(kLevelTooLow, level);
-    return false;
-  }
-  return true;
-}
+void LegionUI::OnClickInfo() { Get<LegionInfo>().Init(); }
 
-void LegionUI::OnClickInfo(bool checked) {
-  if (checked) Get<LegionInfo>().Init();
-}
-
-void LegionUI::OnClickShop(bool checked) {
-  if (!checked) return;
+void LegionUI::OnClickShop() {
   Get<LegionShop>().Init();
   const DataLegion& legion = DataLegion::Instance();
   legion.UpdateRefreshTime();
   if (legion.GetLegionShopCount() == 0) GGameClientMessages::AskLegionShop(0);
 }
 
-void LegionUI::OnClickTech(bool checked) {
-  if (checked) Get<LegionTech>().OnShow();
-}
+void LegionUI::OnClickTech() { Get<LegionTech>().OnShow(); }
 
-void LegionUI::OnClickPeoples(bool checked) {
-  if (!checked) return;
+void LegionUI::OnClickPeoples() {
   if (DataLegion::Instance().GetTidyPeoples().empty()) return GGameClientMessages::LegionPeoples();
   Get<LegionPeoples>().Init();
 }

@@ -1,6 +1,7 @@
 #include "UI/Ranking/Ranking.h"
 
 #include "Config/Screens.h"
+#include "Config/Tabs.h"
 #include "UI/Ranking/RankingPanel.h"
 #include "host/GGameClientMessages.h"
 
@@ -8,13 +9,7 @@ namespace drossmere {
 
 namespace {
 
-struct KindPaths {
-  RANKING_TYPE kind;
-  const char* tab;
-  const char* panel;
-};
-
-constexpr KindPaths kKinds[]{
+constexpr TabPanel<RANKING_TYPE> kKinds[]{
     {RANKING_TYPE::Play_Ranking, "Panel/Tabs/Play", "Panel/Play"},
     {RANKING_TYPE::Legion_Ranking, "Panel/Tabs/Legion", "Panel/Legion"},
     {RANKING_TYPE::Hero_Ranking, "Panel/Tabs/Hero", "Panel/Hero"},
@@ -47,21 +42,18 @@ RankingPanel& PanelOf(RANKING_TYPE kind) {
 void Ranking::OnStart() {
   m_ClicnType = RANKING_TYPE::Play_Ranking;
   BindClick("Panel/Close", &Ranking::OnClickClose);
+  const TabStrip tabs(Root());
   for (const auto& [kind, tab, panel] : kKinds) {
-    Find<Checkbox>(tab).OnChange(Callback(&Ranking::OnSelectKind, kind));
+    tabs.Bind(tab, Callback(&Ranking::OnSelectKind, kind));
     for (const auto& [scope, button] : kScopes) {
-      Find<Checkbox>(Join(panel, button)).OnChange(Callback(&Ranking::OnSelectScope, scope));
+      tabs.Bind(Join(panel, button), Callback(&Ranking::OnSelectScope, scope));
     }
   }
 }
 
-void Ranking::OnSelectKind(bool selected, RANKING_TYPE kind) {
-  if (selected) m_ClicnType = kind;
-}
+void Ranking::OnSelectKind(RANKING_TYPE kind) { m_ClicnType = kind; }
 
-void Ranking::OnSelectScope(bool selected, RANKING_FORM scope) {
-  if (selected) UpdateRankingData(scope);
-}
+void Ranking::OnSelectScope(RANKING_FORM scope) { UpdateRankingData(scope); }
 
 void Ranking::UpdateRankingData(RANKING_FORM scope) {
   const DataRanking& rankings = DataRanking::Instance();

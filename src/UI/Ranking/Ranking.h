@@ -16,8 +16,8 @@ class Ranking final : public Component {
 
  private:
   void OnStart() override;
-  void OnSelectKind(bool selected, RANKING_TYPE kind);
-  void OnSelectScope(bool selected, RANKING_FORM scope);
+  void OnSelectKind(RANKING_TYPE kind);
+  void OnSelectScope(RANKING_FORM scope);
 
   RANKING_TYPE m_ClicnType = RANKING_TYPE::Play_Ranking;
 };

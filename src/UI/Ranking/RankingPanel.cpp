@@ -26,17 +26,6 @@ const char* ScopeList(RANKING_FORM scope) {
   return "Global";
 }
 
-/// The rank and overall kinds take the player to a city; the player's own row has no button.
-void ShowPlayerButton(Object row, const RankingInfo& info) {
-  const bool own = info.Id == PlayerInfo::Instance().PlayerId;
-  row.FindChild("Mark").SetActive(own);
-  const Object button = row.FindChild("Button");
-  button.SetActive(!own);
-  LuaUIEventListener::onClick(button, [id = info.Id] {
-    if (id != PlayerInfo::Instance().PlayerId) GGameClientMessages::VisitPlayer(id);
-  });
-}
-
 }  // namespace
 
 void ShowPlace(Object row, int place) {
@@ -76,6 +65,18 @@ void RankingPanel::Init(RANKING_FORM scope, const std::vector<RankingInfo>& list
                                  Object row, std::size_t index) { fill(row, (*rows)[index]); });
 }
 
+void RankingPanel::ShowPlayerButton(Object row, const RankingInfo& info) {
+  const bool own = info.Id == PlayerInfo::Instance().PlayerId;
+  row.FindChild("Mark").SetActive(own);
+  const Object button = row.FindChild("Button");
+  button.SetActive(!own);
+  BindClick(button, &RankingPanel::OnClickVisit, info.Id);
+}
+
+void RankingPanel::OnClickVisit(std::int64_t playerId) {
+  if (playerId != PlayerInfo::Instance().PlayerId) GGameClientMessages::VisitPlayer(playerId);
+}
+
 void RankingPlay::FillRow(Object row, const RankingInfo& info) {
   ShowPlace(row, info.Rank);
   row.FindChild<Label>("Name").SetLabel(info.Name, info.Win);
@@ -88,17 +89,22 @@ void RankingLegion::FillRow(Object row, const RankingInfo& info) {
   ShowPlace(row, info.Rank);
   row.FindChild<Label>("Name").SetLabel(info.Name, info.Level);
   row.FindChild<Label>("Feat").SetLabelText(info.AllFeat);
-  LuaUIEventListener::onClick(row.FindChild("Button"),
-                              [id = info.Id] { GGameClientMessages::AskLegionData(id); });
+  BindClick(row.FindChild("Button"), &RankingLegion::OnClickLegion, info.Id);
+}
+
+void RankingLegion::OnClickLegion(std::int64_t legionId) {
+  GGameClientMessages::AskLegionData(legionId);
 }
 
 void RankingHero::FillRow(Object row, const RankingInfo& info) {
   ShowPlace(row, info.Rank);
   row.FindChild<Label>("Name").SetLabel(info.PlayerName, info.Name);
   row.FindChild<Label>("Power").SetLabelText(info.FightingNum);
-  LuaUIEventListener::onClick(row.FindChild("Button"), [info] {
-    GGameClientMessages::AskHeroInfo(info.Id, info.PlayerId, info.PlayerName);
-  });
+  BindClick(row.FindChild("Button"), &RankingHero::OnClickHero, info);
+}
+
+void RankingHero::OnClickHero(const RankingInfo& hero) {
+  GGameClientMessages::AskHeroInfo(hero.Id, hero.PlayerId, hero.PlayerName);
 }
 
 void RankingOverall::FillRow(Object row, const RankingInfo& info) {

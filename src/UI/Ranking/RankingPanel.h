@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,11 @@ class RankingPanel : public Component {
   RankingPanel(RANKING_TYPE kind, std::string_view panel, std::string_view batch)
       : m_Kind(kind), m_Panel(panel), m_Batch(batch) {}
 
+  /// The rank and overall kinds take the player to a city; the player's own row has no button.
+  void ShowPlayerButton(Object row, const RankingInfo& info);
+
  private:
+  void OnClickVisit(std::int64_t playerId);
   void OnStart() override;
   /// Fills one row and wires its button.
   virtual void FillRow(Object row, const RankingInfo& info) = 0;
@@ -55,6 +60,7 @@ class RankingLegion final : public RankingPanel {
 
  private:
   void FillRow(Object row, const RankingInfo& info) override;
+  void OnClickLegion(std::int64_t legionId);
 };
 
 class RankingHero final : public RankingPanel {
@@ -63,6 +69,7 @@ class RankingHero final : public RankingPanel {
 
  private:
   void FillRow(Object row, const RankingInfo& info) override;
+  void OnClickHero(const RankingInfo& hero);
 };
 
 class RankingOverall final : public RankingPanel {

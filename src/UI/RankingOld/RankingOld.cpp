@@ -2,6 +2,7 @@
 
 #include "Config/Rows.h"
 #include "Config/Screens.h"
+#include "Config/Tabs.h"
 #include "UI/Ranking/RankingPanel.h"
 #include "host/GGameClientMessages.h"
 #include "host/Util.h"
@@ -31,15 +32,15 @@ RankingOldPanel& OldPanelOf(RANKING_TYPE kind) {
 
 void RankingOld::OnStart() {
   BindClick("Panel/Close", &RankingOld::OnClickClose);
+  const TabStrip tabs(Root());
   for (const auto& [kind, tab] : {std::pair{RANKING_TYPE::Play_Ranking, "Panel/Tabs/Play"},
                                   std::pair{RANKING_TYPE::Legion_Ranking, "Panel/Tabs/Legion"},
                                   std::pair{RANKING_TYPE::Hero_Ranking, "Panel/Tabs/Hero"}}) {
-    Find<Checkbox>(tab).OnChange(Callback(&RankingOld::OnSelectKind, kind));
+    tabs.Bind(tab, Callback(&RankingOld::OnSelectKind, kind));
   }
 }
 
-void RankingOld::OnSelectKind(bool selected, RANKING_TYPE kind) {
-  if (!selected) return;
+void RankingOld::OnSelectKind(RANKING_TYPE kind) {
   if (!DataRanking::Instance().IsAskData(kind, kScope)) {
     GGameClientMessages::AskRankingData(kind, kScope);
     return;
@@ -90,9 +91,11 @@ void RankingOldHero::FillRow(Object row, const RankingInfo& info) {
   row.FindChild<Label>("Name").SetLabelText(info.Name);
   row.FindChild<Label>("Owner").SetLabelText(info.PlayerName);
   row.FindChild<Label>("Power").SetLabelText(info.FightingNum);
-  LuaUIEventListener::onClick(row, [heroId = info.Id, ownerId = info.PlayerId] {
-    GGameClientMessages::AskHeroInfo(heroId, ownerId);
-  });
+  BindClick(row, &RankingOldHero::OnClickHero, info.Id, info.PlayerId);
+}
+
+void RankingOldHero::OnClickHero(std::int64_t heroId, std::int64_t ownerId) {
+  GGameClientMessages::AskHeroInfo(heroId, ownerId);
 }
 
 }  // namespace drossmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "host/Component.h"
@@ -11,7 +12,7 @@ namespace drossmere {
 class RankingOld final : public Component {
  private:
   void OnStart() override;
-  void OnSelectKind(bool selected, RANKING_TYPE kind);
+  void OnSelectKind(RANKING_TYPE kind);
 };
 
 /// The panel of one kind on the earlier rankings window, built once from the host's list.
@@ -53,6 +54,7 @@ class RankingOldHero final : public RankingOldPanel {
 
  private:
   void FillRow(Object row, const RankingInfo& info) override;
+  void OnClickHero(std::int64_t heroId, std::int64_t ownerId);
 };
 
 /// The panel of a kind.

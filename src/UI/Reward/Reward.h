@@ -9,7 +9,6 @@ class Reward final : public Component {
  private:
   void OnStart() override;
   void OnClickCloseWindow();
-  bool MayChooseTab(bool checked, int gateLevel) const;
 };
 
 }  // namespace drossmere

@@ -14,9 +14,6 @@ namespace drossmere {
 
 namespace {
 
-constexpr int kPlayersKind = 1;
-constexpr int kLevelledKind = 2;
-constexpr int kGoldKind = 3;
 constexpr int kCountedLevel = 20;
 
 constexpr int kFirstSlots = 6;
@@ -65,15 +62,18 @@ void Reward_Recommend::Initialize() {
   if (!Root()) return;  // The boxes belong to the opening that made them.
   const DataReward& rewards = DataReward::Instance();
   const auto& table = TableManager::TableRecommendReward();
-  for (const int kind : {kPlayersKind, kLevelledKind}) {
-    Reward_Recommend_Reward& box = *m_Boxes[static_cast<std::size_t>(kind - 1)];
-    if (rewards.isCompleteRecommend(kind)) {
-      box.ShowCompleted();
+  const auto boxOf = [this](RecommendBox kind) -> Reward_Recommend_Reward& {
+    return *m_Boxes[static_cast<std::size_t>(kind) - 1];
+  };
+  for (const RecommendBox kind : {RecommendBox::Players, RecommendBox::Levelled}) {
+    const int number = static_cast<int>(kind);
+    if (rewards.isCompleteRecommend(number)) {
+      boxOf(kind).ShowCompleted();
     } else {
-      box.Show(kind, table.GetElement(rewards.getCurRecommendRewardId(kind)));
+      boxOf(kind).Show(kind, table.GetElement(rewards.getCurRecommendRewardId(number)));
     }
   }
-  m_Boxes[static_cast<std::size_t>(kGoldKind - 1)]->Show(kGoldKind, table.GetElement(kGoldBoxId));
+  boxOf(RecommendBox::Gold).Show(RecommendBox::Gold, table.GetElement(kGoldBoxId));
 }
 
 void Reward_Recommend_Player::OnStart() {
@@ -103,19 +103,17 @@ void Reward_Recommend_Player::OnClickSlot() {
 }
 
 void Reward_Recommend_Reward::OnStart() {
-  m_Kind = 0;
   m_Data = nullptr;
   BindClick("Claim", &Reward_Recommend_Reward::OnClickClaim);
   BindClick("Picture", &Reward_Recommend_Reward::OnClickPicture);
 }
 
-void Reward_Recommend_Reward::Show(int kind, const RecommendRewardRow* row) {
-  m_Kind = kind;
+void Reward_Recommend_Reward::Show(RecommendBox kind, const RecommendRewardRow* row) {
   m_Data = row;
   const auto bar = Find<Slider>("Bar");
   const Object claim = Find("Claim");
   bar.SetActive(false);
-  if (kind == kGoldKind) {
+  if (kind == RecommendBox::Gold) {
     const std::int64_t gold = DataReward::Instance().RecommendRechargeGold;
     claim.SetActive(gold > 0);
     Find<Label>("Describe").SetLabelText(gold);
@@ -125,8 +123,9 @@ void Reward_Recommend_Reward::Show(int kind, const RecommendRewardRow* row) {
   if (!row) return;  // Nothing to claim: the table has no such reward.
 
   const DataReward& rewards = DataReward::Instance();
-  const int count = kind == kPlayersKind ? static_cast<int>(rewards.Recommends.size())
-                                         : rewards.getRecommendConditionCount(kCountedLevel);
+  const int count = kind == RecommendBox::Players
+                        ? static_cast<int>(rewards.Recommends.size())
+                        : rewards.getRecommendConditionCount(kCountedLevel);
   if (count >= row->condition) {
     claim.SetActive(true);
   } else {

@@ -26,11 +26,14 @@ class Reward_Recommend_Player final : public Component {
   Mode m_Mode = Mode::Empty;
 };
 
+/// The invite tab's boxes, numbered as the host numbers them: one counts invited players, one
+/// those at level 20, and one is the gold from their purchases.
+enum class RecommendBox { Players = 1, Levelled = 2, Gold = 3 };
+
 /// A reward box of the invite tab.
 class Reward_Recommend_Reward final : public Component {
  public:
-  /// Kind 1 counts invited players, 2 those at level 20, 3 is the gold from their purchases.
-  void Show(int kind, const RecommendRewardRow* row);
+  void Show(RecommendBox kind, const RecommendRewardRow* row);
   /// Every reward of the box's kind has been taken.
   void ShowCompleted();
 
@@ -39,7 +42,6 @@ class Reward_Recommend_Reward final : public Component {
   void OnClickClaim();
   void OnClickPicture();
 
-  int m_Kind = 0;
   const RecommendRewardRow* m_Data = nullptr;
 };
 

@@ -28,4 +28,23 @@ void FillHelpTab(Object tab, HelpTab kind, const HelpRequests& requests) {
   Util::ClosePanelSlide(kRowsThatFit, grid, tab.FindChild<ScrollPanel>("Scroll"));
 }
 
+void ClearHelpTab(Object tab, HelpTab kind) {
+  DataSeekHelp& help = DataSeekHelp::Instance();
+  switch (kind) {
+    case HelpTab::Speed:
+      help.ClearList();
+      break;
+    case HelpTab::Money:
+      help.ClearList_MoneyAssist();
+      break;
+    case HelpTab::Corps:
+      help.ClearList_CorpsAssist();
+      break;
+    case HelpTab::None:
+      break;
+  }
+  tab.FindChild("Scroll/Grid").ClearChildren();
+  help.UpdateCitySeekHelpBtn();
+}
+
 }  // namespace drossmere

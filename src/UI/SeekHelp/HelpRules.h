@@ -19,4 +19,8 @@ bool HoldsCoinsToGive();
 /// Rebuilds a tab's rows under `tab` from the requests, and lets it scroll only beyond three.
 void FillHelpTab(Object tab, HelpTab kind, const HelpRequests& requests);
 
+/// Drops the requests of a tab, from the host's list and from the rows under `tab`, and tells the
+/// city's help button.
+void ClearHelpTab(Object tab, HelpTab kind);
+
 }  // namespace drossmere

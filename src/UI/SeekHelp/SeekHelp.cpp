@@ -1,19 +1,21 @@
 #include "UI/SeekHelp/SeekHelp.h"
 
 #include "Config/Screens.h"
+#include "Config/Tabs.h"
 #include "UI/SeekHelp/HelpRules.h"
 #include "UI/SeekHelp/SeekHelp_Corps.h"
 #include "host/GGameClientMessages.h"
-#include "host/Util.h"
 #include "host/stores/DataSeekHelp.h"
 #include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
 
 void SeekHelp::OnStart() {
-  Util::ValueAddLabel(ValueAttribute::Instance().SeekSpeed,
-                      Find<Label>("Panel/Tabs/Speed/Num/Label"));
-  BindClick("Panel/Tabs/Corps", &SeekHelp::OnClickCorpsTab);
+  const ValueAttribute& values = ValueAttribute::Instance();
+  const TabStrip tabs(Root());
+  tabs.Bind("Panel/Tabs/Speed").Badge(values.SeekSpeed);
+  tabs.Bind("Panel/Tabs/Money").Badge(values.SeekMoney);
+  BindClick(tabs.Bind("Panel/Tabs/Corps").Badge(values.SeekCorps), &SeekHelp::OnClickCorpsTab);
   BindClick("Panel/Speed/AllHelp", &SeekHelp::OnClickAllHelp);
   BindClick("Panel/Bg/Close", &SeekHelp::OnClickCloseWindow);
 }
@@ -37,10 +39,7 @@ void SeekHelp::Init() {
 
 void SeekHelp::OnClickAllHelp() {
   GGameClientMessages::OnAllHelpPlayer();
-  DataSeekHelp& help = DataSeekHelp::Instance();
-  help.ClearList();
-  Find("Panel/Speed/Scroll/Grid").ClearChildren();
-  help.UpdateCitySeekHelpBtn();
+  ClearHelpTab(Find("Panel/Speed"), HelpTab::Speed);
 }
 
 void SeekHelp::OnClickCorpsTab() { m_CorpsSeen = true; }

@@ -2,15 +2,11 @@
 
 #include "UI/SeekHelp/HelpRules.h"
 #include "host/GGameClientMessages.h"
-#include "host/Util.h"
 #include "host/stores/DataSeekHelp.h"
-#include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
 
 void SeekHelp_Corps::OnStart() {
-  Util::ValueAddLabel(ValueAttribute::Instance().SeekCorps,
-                      Find<Label>("Panel/Tabs/Corps/Num/Label"));
   BindClick("Panel/Corps/AllHelp", &SeekHelp_Corps::OnClickAllHelp);
 }
 
@@ -25,11 +21,6 @@ void SeekHelp_Corps::OnClickAllHelp() {
   DropRequests();
 }
 
-void SeekHelp_Corps::DropRequests() {
-  DataSeekHelp& help = DataSeekHelp::Instance();
-  help.ClearList_CorpsAssist();
-  Find("Panel/Corps/Scroll/Grid").ClearChildren();
-  help.UpdateCitySeekHelpBtn();
-}
+void SeekHelp_Corps::DropRequests() { ClearHelpTab(Find("Panel/Corps"), HelpTab::Corps); }
 
 }  // namespace drossmere

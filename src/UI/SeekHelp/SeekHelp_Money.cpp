@@ -3,15 +3,11 @@
 #include "Config/Looks.h"
 #include "UI/SeekHelp/HelpRules.h"
 #include "host/GGameClientMessages.h"
-#include "host/Util.h"
 #include "host/stores/DataSeekHelp.h"
-#include "host/stores/ValueAttribute.h"
 
 namespace drossmere {
 
 void SeekHelp_Money::OnStart() {
-  Util::ValueAddLabel(ValueAttribute::Instance().SeekMoney,
-                      Find<Label>("Panel/Tabs/Money/Num/Label"));
   BindClick("Panel/Money/AllHelp", &SeekHelp_Money::OnClickAllHelp);
 }
 
@@ -27,10 +23,7 @@ void SeekHelp_Money::Init() {
 void SeekHelp_Money::OnClickAllHelp() {
   if (!HoldsCoinsToGive()) return;
   GGameClientMessages::OnHelpMoney(0, 0);
-  DataSeekHelp& help = DataSeekHelp::Instance();
-  help.ClearList_MoneyAssist();
-  Find("Panel/Money/Scroll/Grid").ClearChildren();
-  help.UpdateCitySeekHelpBtn();
+  ClearHelpTab(Find("Panel/Money"), HelpTab::Money);
 }
 
 }  // namespace drossmere

@@ -16,7 +16,6 @@ void Activity::OnStart() {
 }
 
 void Activity::UpdateActivity() {
-  if (!Root()) return;
   const auto tabs = Find<Grid>("Panel/Tabs");
   const Object details = Find("Panel/Details");
   tabs.ClearChildren();

@@ -42,9 +42,9 @@ void ActivityItem::ShowWheel() {
   holder.SetLocalScale(kPreviewScale);
   holder.ClearChildren();
   const std::vector<ActivityInfo::Entry> prizes(m_Activity.Values.begin(), m_Activity.Values.end());
-  const auto placed = PlacedPrizes(prizes, ITEM_POSITIONS.size());
+  const auto placed = PlacedPrizes(prizes, kPreviewSlots.size());
   for (std::size_t k = 0; k < placed.size(); ++k) {
-    AddPrizeCell(holder, placed[k].val1, ITEM_POSITIONS, k);
+    AddPrizeCell(holder, placed[k].val1, kPreviewSlots, k);
   }
 }
 

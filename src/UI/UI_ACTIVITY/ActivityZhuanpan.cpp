@@ -35,11 +35,11 @@ void ActivityZhuanpan::InitializeItems(const ActivityInfo& activity) {
   m_Items.ClearChildren();
   Find<Sprite>("Panel/Cost/Icon").SetSpriteName(Util::GetResImageByTableId(activity.Param1));
   Find<Label>("Panel/Cost/Label").SetLabel(activity.Param2);
-  const auto placed = PlacedPrizes(activity.Values, ACTIVITY_ZHUANPAN_POSITIONS.size());
+  const auto placed = PlacedPrizes(activity.Values, kActivityWheelSlots.size());
   m_Prizes.assign(placed.begin(), placed.end());
   for (std::size_t k = 0; k < m_Prizes.size(); ++k) {
     const int prizeId = m_Prizes[k].val1;
-    const Object cell = AddPrizeCell(m_Items, prizeId, ACTIVITY_ZHUANPAN_POSITIONS, k);
+    const Object cell = AddPrizeCell(m_Items, prizeId, kActivityWheelSlots, k);
     BindClick(cell, &ActivityZhuanpan::OnClickPrize, prizeId);
   }
 }

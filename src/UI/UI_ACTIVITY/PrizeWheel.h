@@ -20,33 +20,33 @@ struct WheelSlot {
   double angle = 0;
 };
 
-inline constexpr double START_ANGLE = -15;
+inline constexpr double kStartAngle = -15;
 
 /// The 16 slots of the draw activity's wheel and of its preview, clockwise from the top.
-inline constexpr std::array<WheelSlot, 16> ACTIVITY_ZHUANPAN_POSITIONS = [] {
+inline constexpr std::array<WheelSlot, 16> kActivityWheelSlots = [] {
   constexpr double kPlaces[16][2]{{45, 235},   {135, 205},   {205, 135},   {235, 45},
                                   {235, -45},  {205, -135},  {135, -205},  {45, -235},
                                   {-45, -235}, {-135, -205}, {-205, -135}, {-235, -45},
                                   {-235, 45},  {-205, 135},  {-135, 205},  {-45, 235}};
   std::array<WheelSlot, 16> slots{};
   for (std::size_t k = 0; k < slots.size(); ++k) {
-    slots[k] = {kPlaces[k][0], kPlaces[k][1], START_ANGLE - 22.5 * static_cast<double>(k)};
+    slots[k] = {kPlaces[k][0], kPlaces[k][1], kStartAngle - 22.5 * static_cast<double>(k)};
   }
   return slots;
 }();
 
 /// The activity list's preview of a draw shares the wheel's slots.
-inline constexpr const auto& ITEM_POSITIONS = ACTIVITY_ZHUANPAN_POSITIONS;
+inline constexpr const auto& kPreviewSlots = kActivityWheelSlots;
 
 /// The 8 slots of the wheel after a battle, clockwise from the top.
-inline constexpr std::array<WheelSlot, 8> ITEM_POSITIONS_PVE{{{55, 130, 340},
-                                                              {130, 55, 295},
-                                                              {130, -55, 250},
-                                                              {55, -130, 205},
-                                                              {-55, -130, 160},
-                                                              {-130, -55, 115},
-                                                              {-130, 55, 70},
-                                                              {-55, 130, 25}}};
+inline constexpr std::array<WheelSlot, 8> kPveWheelSlots{{{55, 130, 340},
+                                                          {130, 55, 295},
+                                                          {130, -55, 250},
+                                                          {55, -130, 205},
+                                                          {-55, -130, 160},
+                                                          {-130, -55, 115},
+                                                          {-130, 55, 70},
+                                                          {-55, 130, 25}}};
 
 /// Whether a prize's id names a corps type rather than an item.
 bool IsCorpsPrize(int id);

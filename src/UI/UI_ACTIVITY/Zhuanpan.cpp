@@ -41,13 +41,13 @@ void Zhuanpan::InitItemsByPve() {
   Find("Panel/Cost").SetActive(false);
   Find("Panel/Spin").SetActive(true);
   m_Items.ClearChildren();
-  const auto placed = PlacedPrizes(DataReward::Instance().PveReward, ITEM_POSITIONS_PVE.size());
+  const auto placed = PlacedPrizes(DataReward::Instance().PveReward, kPveWheelSlots.size());
   m_Prizes.assign(placed.begin(), placed.end());
   for (std::size_t k = 0; k < m_Prizes.size(); ++k) {
     const auto [prizeId, amount, unused] = m_Prizes[k];
     const Object cell =
         ResourceManager::InstantiateGameObjectFromResource("Prog/Template/ActivityItem", m_Items);
-    PlaceOnWheel(cell, ITEM_POSITIONS_PVE, k);
+    PlaceOnWheel(cell, kPveWheelSlots, k);
     cell.FindChild<Sprite>("CorpsBg").SetActive(false);
     cell.FindChild<Sprite>("IconCorp").SetActive(false);
     const auto number = cell.FindChild<Label>("Num");
@@ -55,9 +55,8 @@ void Zhuanpan::InitItemsByPve() {
     number.SetLabelText(amount);
     const ItemRow* item = TableManager::TableItem().GetElement(prizeId);
     if (!item) continue;
-    const auto background = cell.FindChild<Sprite>("Bg");
-    background.SetColor(QualityColor(item->Quality));
-    if (!IsEquipment(item->Type)) background.SetSpriteName("icon_base");
+    ShowItemLook(cell, cell.FindChild<Sprite>("Bg"), item->Quality,
+                 IsEquipment(item->Type) ? ItemFrame::Quality : ItemFrame::Plain);
     cell.FindChild<Sprite>("Icon").SetSpriteName(item->Image);
     cell.FindChild("Debris").SetActive(TABLE::IsEquipDebris(item->Type));
   }
@@ -71,10 +70,10 @@ void Zhuanpan::InitializeItems(const ActivityInfo& activity) {
   cost.FindChild<Sprite>("Icon").SetSpriteName(Util::GetResImageByTableId(activity.Param1));
   cost.FindChild<Label>("Label").SetLabel(activity.Param2);
   Find("Panel/Spin").SetActive(true);
-  const auto placed = PlacedPrizes(activity.Values, ITEM_POSITIONS_PVE.size());
+  const auto placed = PlacedPrizes(activity.Values, kPveWheelSlots.size());
   m_Prizes.assign(placed.begin(), placed.end());
   for (std::size_t k = 0; k < m_Prizes.size(); ++k) {
-    AddPrizeCell(m_Items, m_Prizes[k].val1, ITEM_POSITIONS_PVE, k);
+    AddPrizeCell(m_Items, m_Prizes[k].val1, kPveWheelSlots, k);
   }
 }
 

@@ -70,7 +70,6 @@ void Change::OnShow() {
 }
 
 void Change::Init(std::int64_t recharged, int tier) {
-  if (!Root()) return;
   const int count = TierCount();
   // Once every tier is taken the last one stays in view, with nothing left to do.
   const int shown = std::min(tier, count);

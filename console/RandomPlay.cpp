@@ -50,6 +50,15 @@ bool IsRefusedTap(std::string_view warning) {
 
 bool IsTap(std::string_view command) { return command == "tap" || command == "hold"; }
 
+/// What may pay out again and again: what the player buys with real money, in the app store or as
+/// a shortfall, and the refund of a unit taken off a factory's queue.
+bool IsPurchase(std::string_view cause) {
+  constexpr std::array<std::string_view, 5> kPurchases{
+      "OnRecharge(", "OnRechargeGift(", "BuyShortfall(", "BuyBuildQueue(", "DeleteCorps("};
+  return std::any_of(kPurchases.begin(), kPurchases.end(),
+                     [cause](std::string_view purchase) { return cause.starts_with(purchase); });
+}
+
 /// A template's unfilled place, such as "{0}".
 bool HasUnfilledPlace(std::string_view text) {
   for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
@@ -164,6 +173,13 @@ std::string Listed(const std::vector<std::string>& texts) {
   return Join("[", listed, "]");
 }
 
+std::string Listed(const Holdings& holdings) {
+  std::vector<std::string> texts;
+  for (const auto& [what, amount] : holdings)
+    texts.push_back(Join(what, amount > 0 ? " +" : " ", amount));
+  return Listed(texts);
+}
+
 namespace {
 
 /// The first word of a finding names its kind, as in "fault:" or "warning:".
@@ -204,11 +220,14 @@ std::optional<std::string> RandomPlay::Step() { return Play(NextLine()); }
 
 std::optional<std::string> RandomPlay::Play(const std::string& line) {
   const std::vector<std::string> words = Words(line);
+  Store<Ledger>() = {.watching = true, .entries = {}};
+  const Holdings before = PresentHoldings();
   if (words[0] == "player") {
     // A start afresh forgets the game, and so does its script.
     m_Script.clear();
     m_Passwords.clear();
     m_Typed.clear();
+    m_Taken.clear();
     m_Lost = false;
     // A game that has quit takes no more lines: a new console starts it again.
     if (Store<Device>().exited && words.size() == 2) {
@@ -239,12 +258,42 @@ std::optional<std::string> RandomPlay::Play(const std::string& line) {
     if (!held->text.empty()) m_Typed.push_back(held->text);
     if (held->password && held->text.size() >= kShortestPassword) m_Passwords.push_back(held->text);
   }
+  bool scene = false;
   for (const Journal::Entry& entry : m_Console->Journalled()) {
-    if (entry.kind == Kind::Scene) m_Lost = false;
+    if (entry.kind == Kind::Scene) m_Lost = false, scene = true;
   }
   if (words[0] == "answers" && words.size() > 1 && words[1] == "lose") m_Lost = true;
   const bool waiting = m_Lost || !Host().outbox.HeldAnswers().empty();
-  return CheckLine(line, printed, m_Console->Journalled(), m_Passwords, m_Typed, waiting);
+  if (auto wrong = CheckLine(line, printed, m_Console->Journalled(), m_Passwords, m_Typed, waiting))
+    return wrong;
+  if (words[0] == "player") return std::nullopt;
+  return CheckLedger(words[0], before, scene || line == "host newday");
+}
+
+std::optional<std::string> RandomPlay::CheckLedger(std::string_view command, const Holdings& before,
+                                                   bool scene) {
+  Holdings explained;
+  for (const auto& [cause, repeat, change] : std::exchange(Store<Ledger>().entries, {})) {
+    if (repeat) {
+      return Join("paid twice: ", cause, " sent again while the first was on its way changed ",
+                  Listed(change));
+    }
+    const bool gives = std::all_of(change.begin(), change.end(),
+                                   [](const auto& entry) { return entry.second > 0; });
+    if (gives && !IsPurchase(cause) && !m_Taken.insert(cause).second) {
+      return Join("taken twice: ", cause, " gave ", Listed(change), " again");
+    }
+    Add(explained, change);
+  }
+  // A new day, a new scene or a sample opening may pay out again. The host, the sample openers
+  // and the scenes set what they like, as a visit does.
+  if (scene || command == "show") m_Taken.clear();
+  if (scene || command == "host" || command == "show") return std::nullopt;
+  Holdings unexplained = Change(before, PresentHoldings());
+  for (auto& [what, amount] : explained) amount = -amount;
+  Add(unexplained, explained);
+  if (unexplained.empty()) return std::nullopt;
+  return Join("from nothing: ", Listed(unexplained), " changed with no answer or purchase");
 }
 
 Object RandomPlay::FieldOf(const std::vector<std::string>& words) const {
@@ -442,6 +491,7 @@ RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Asse
   for (int game = 0; game < games; ++game) {
     std::vector<std::string> lines;
     std::vector<std::string> atOnce;
+    Holdings heldAtOnce;
     bool question = false;
     {
       RandomPlay first(assets, seeds(), player);
@@ -452,8 +502,10 @@ RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Asse
         // What else goes wrong is the main run's to find.
         if (first.Play(lines.back())) break;
         const std::string command = Words(lines.back())[0];
-        if (IsInput(command) && (!question || command == "yes" || command == "no"))
+        if (IsInput(command) && (!question || command == "yes" || command == "no")) {
           atOnce = RequestsOf(first.m_Console->Journalled());
+          heldAtOnce = PresentHoldings();
+        }
       }
     }
     if (atOnce.empty()) {
@@ -484,13 +536,15 @@ RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Asse
       continue;
     }
     ++(question ? comparison.questions : comparison.answers);
-    if (sent == atOnce) continue;
+    const Holdings held = PresentHoldings();
+    if (sent == atOnce && held == heldAtOnce) continue;
     lines.insert(lines.end(), late.begin(), late.end());
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
     comparison.difference =
         Join(question ? "a question answered late" : "an answer held back", " sent ", Listed(sent),
-             " where at once it sent ", Listed(atOnce), "; the late script:\n", script);
+             " and left ", Listed(Change(heldAtOnce, held)), " more where at once it sent ",
+             Listed(atOnce), "; the late script:\n", script);
     return comparison;
   }
   return comparison;

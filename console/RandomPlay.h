@@ -7,12 +7,14 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/Console.h"
+#include "headless/state/Ledger.h"
 
 namespace drossmere::headless {
 
@@ -65,10 +67,11 @@ class RandomPlay {
                                          std::string_view finding);
 
   /// Plays short games that end at a question or a request, and plays each again with that
-  /// question answered late, or that request's answer held back. The same requests must go out.
+  /// question answered late, or that request's answer held back. The same requests must go out,
+  /// and the player must hold the same in the end.
   struct Comparison {
     int questions = 0;  ///< Compared with a question answered late.
-    int answers = 0;    ///< Compared with answers held back.
+    int answers = 0;    ///< Compared with answers held back, by requests and holdings.
     int unended = 0;    ///< Games that sent no request in their longest length.
     int refused = 0;    ///< Games whose late replay had a line refused, and so compare nothing.
     /// How the first that differs differs, and its script.
@@ -90,6 +93,10 @@ class RandomPlay {
 
   /// Carries out a line and checks what it left.
   std::optional<std::string> Play(const std::string& line);
+  /// Whether each change of the holdings since `before` had a cause that the stand-in accepted
+  /// once: no repeat that pays again, no reward taken twice, nothing made from nothing.
+  std::optional<std::string> CheckLedger(std::string_view command, const Holdings& before,
+                                         bool scene);
   std::string NextLine();
   /// What a `type` line would type into, if anything.
   Object FieldOf(const std::vector<std::string>& words) const;
@@ -117,6 +124,8 @@ class RandomPlay {
   std::int64_t m_Refused = 0;
   /// An answer has been lost since the last scene load, so a screen may wait for it for good.
   bool m_Lost = false;
+  /// The answers that only gave, since the last day, scene or start afresh.
+  std::set<std::string> m_Taken;
   std::ostream* m_Trace = nullptr;
   /// Of the late-answers comparison: no network lines, and no start afresh.
   bool m_Plain = false;

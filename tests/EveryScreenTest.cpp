@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "headless/driver/Outline.h"
+#include "headless/state/Assets.h"
 #include "tests/GameTest.h"
 
 // Walks every key of the screen table, so that a new screen is covered without a line being added
@@ -92,6 +93,22 @@ TEST_P(EveryScreen, SurvivesATapOnEachControl) {
     ExpectSoundScreens(game, Tapped::Yes);
     ExpectNothingLeftOnceClosed(game, Tapped::Yes);
   }
+}
+
+TEST_P(EveryScreen, WithoutItsLayoutIsAFaultThatNamesItAndPlayGoesOn) {
+  const WindowConfig& screen = GetParam();
+  auto assets = std::make_shared<Assets>(*SampleAssets());
+  const auto layout = assets->layouts.find(screen.Resource);
+  if (layout == assets->layouts.end()) GTEST_SKIP() << "no layout of its own";
+  assets->layouts.erase(layout);
+  Game game(assets, "veteran");
+  game.Show(screen.key);
+  game.Wait(1);
+  EXPECT_THAT(game.Faults(), Contains(HasSubstr(Join("\"", screen.Resource, "\""))));
+  const ScreenKey next = screen.key.name == CITY_MAIN.name ? UI_VIP : CITY_MAIN;
+  game.Show(next);
+  EXPECT_TRUE(game.IsOpen(next));
+  Host().journal.TakeAll();
 }
 
 TEST(AllScreens, ShowOneAfterAnotherInOneGame) {

@@ -53,6 +53,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest,
                            return Join(std::get<1>(info.param), std::get<0>(info.param));
                          });
 
+// Short games whose seeds reach a month card bought twice in a day and a hero strengthened with
+// answers late, which the seeds above do not.
+TEST(RandomPlay, ShortGamesFindNothingWrongWithTheStores) {
+  constexpr std::int64_t kShortSteps = 400;
+  for (const auto& [seed, player] : {std::pair{51, "new"}, {27, "veteran"}}) {
+    const RandomRun run = PlayAtRandom(
+        SampleAssets(),
+        {.seed = static_cast<std::uint64_t>(seed), .steps = kShortSteps, .player = player});
+    EXPECT_FALSE(run.finding) << "seed " << seed << ", step " << run.steps + 1 << ": "
+                              << run.finding.value_or("");
+  }
+}
+
 TEST(RandomPlay, PlaysTheSameLinesForTheSameSeed) {
   const auto lines = [](std::uint64_t seed) {
     RandomPlay play(SampleAssets(), seed, "veteran");

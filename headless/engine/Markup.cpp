@@ -87,6 +87,27 @@ std::string_view FirstCharacters(std::string_view text, int count) {
   return text.substr(0, end);
 }
 
+std::string WithoutControls(std::string_view text, bool lines) {
+  // As UTF-8: U+0080 to U+009F, U+202A to U+202E and U+2066 to U+2069.
+  const auto isControl = [](std::string_view character) {
+    const auto byte = [&character](std::size_t at) {
+      return static_cast<unsigned char>(character[at]);
+    };
+    if (character.size() == 1) return byte(0) < 0x20 || byte(0) == 0x7f;
+    if (character.size() == 2) return byte(0) == 0xc2 && byte(1) >= 0x80 && byte(1) <= 0x9f;
+    if (character.size() != 3 || byte(0) != 0xe2) return false;
+    return (byte(1) == 0x80 && byte(2) >= 0xaa && byte(2) <= 0xae) ||
+           (byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9);
+  };
+  std::string kept;
+  while (!text.empty()) {
+    const std::string_view character = text.substr(0, CharacterLength(text));
+    if (!isControl(character) || (lines && character == "\n")) kept += character;
+    text.remove_prefix(character.size());
+  }
+  return kept;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   while (!text.empty()) {

@@ -25,6 +25,9 @@ std::string WithoutMarkup(std::string_view text);
 
 int CountCharacters(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, int count);
+/// The text without control characters (C0, DEL, C1) and bidirectional embeddings, overrides and
+/// isolates, as a field takes what is typed. `lines` keeps line breaks.
+std::string WithoutControls(std::string_view text, bool lines);
 /// An empty text has no pieces.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -44,6 +44,7 @@ struct InputState {
   std::string hint;
   int maxChars = 0;  ///< 0 for no limit.
   bool password = false;
+  bool lines = false;  ///< It takes several lines, so typed line breaks stay.
 };
 
 struct GridState {

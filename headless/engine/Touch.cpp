@@ -51,7 +51,8 @@ void Touch::Type(Object field, std::string_view text) {
   if (mayType && !mayType()) return;
   auto* input = Host().tree.Widget<InputState>(field);
   if (!input) return;
-  const std::string typed(input->maxChars > 0 ? FirstCharacters(text, input->maxChars) : text);
+  const std::string kept = WithoutControls(text, input->lines);
+  const std::string typed(input->maxChars > 0 ? FirstCharacters(kept, input->maxChars) : kept);
   input->text = typed;
   Host().windows.focus = field;
   if (const auto listener = ListenerOf(field, &Attachments::typed)) listener(typed);

@@ -77,7 +77,7 @@ void TurnLuckyWheel() {
 /// The chest goes; the luck choice pays with a key, or else with the key's price in gold.
 void OpenChest(int way) {
   constexpr int kSecretChest = 781;
-  if (DataItem::GetItemCount(kSecretChest) <= 0) return Remark("There is no secret chest to open");
+  if (DataItem::GetItemCount(kSecretChest) <= 0) return ShowPrompt(kUnknown);
   if (way == 2 && !Pay({ITEM_ID::LUCK_KRY, 1})) {
     const CommodityRow* key = nullptr;
     for (const CommodityRow& row : TableManager::Tablecommodity().Datas()) {
@@ -229,28 +229,28 @@ void AddActivities(Catalogue& catalogue) {
 
 using namespace headless;
 
-void GGameClientMessages::AskTimeRewardBegin() { Send(Call(__func__), TurnLuckyWheel); }
+void GGameClientMessages::AskTimeRewardBegin() { SendSpending(Call(__func__), TurnLuckyWheel); }
 
 void GGameClientMessages::AskTimeRewardEnd() { Unanswered(__func__); }
 
 void GGameClientMessages::AskOpenReward(int way) {
-  Send(Call(__func__, way), [way] { OpenChest(way); });
+  SendSpending(Call(__func__, way), [way] { OpenChest(way); });
 }
 
 void GGameClientMessages::AskStartActiveReward() {
-  Send(Call(__func__), [] { TurnDrawWheel(1); });
+  SendSpending(Call(__func__), [] { TurnDrawWheel(1); });
 }
 
 void GGameClientMessages::AskStartActiveRewardTen() {
-  Send(Call(__func__), [] { TurnDrawWheel(kTurnsOfATenTurn); });
+  SendSpending(Call(__func__), [] { TurnDrawWheel(kTurnsOfATenTurn); });
 }
 
 void GGameClientMessages::EndActiveReward() { Unanswered(__func__); }
 
-void GGameClientMessages::AskStartPveReward() { Send(Call(__func__), TurnPveWheel); }
+void GGameClientMessages::AskStartPveReward() { SendSpending(Call(__func__), TurnPveWheel); }
 
 void GGameClientMessages::GetReward(int tier) {
-  Send(Call(__func__, tier), [tier] { TakeTier(tier); });
+  SendSpending(Call(__func__, tier), [tier] { TakeTier(tier); });
 }
 
 }  // namespace drossmere

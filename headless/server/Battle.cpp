@@ -216,7 +216,7 @@ void GGameClientMessages::AskDefFormation() {
 }
 
 void GGameClientMessages::FastFighting(int stageId, int rounds) {
-  Send(Call(__func__, stageId, rounds), [rounds] { AnswerSweep(rounds); });
+  SendSpending(Call(__func__, stageId, rounds), [rounds] { AnswerSweep(rounds); });
 }
 
 void GGameClientMessages::StopAttackPvp() { Unanswered(__func__); }

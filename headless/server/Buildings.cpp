@@ -158,17 +158,17 @@ void AddBuildings(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::BuildUpgrade(int buildId) {
-  Send(Call(__func__, buildId), [=] { StartUpgrade(buildId); });
+  SendSpending(Call(__func__, buildId), [=] { StartUpgrade(buildId); });
 }
 
 void GGameClientMessages::BuildSpeedUp(int buildId) {
-  Send(Call(__func__, buildId),
-       [=] { SpeedUp(buildId, &BuildingInfo::UpgradeTimeCallBack, FinishUpgrade); });
+  SendSpending(Call(__func__, buildId),
+               [=] { SpeedUp(buildId, &BuildingInfo::UpgradeTimeCallBack, FinishUpgrade); });
 }
 
 void GGameClientMessages::FastFinished(int buildId) {
-  Send(Call(__func__, buildId),
-       [=] { SpeedUp(buildId, &BuildingInfo::MarkOverTimeCallBack, FinishOperation); });
+  SendSpending(Call(__func__, buildId),
+               [=] { SpeedUp(buildId, &BuildingInfo::MarkOverTimeCallBack, FinishOperation); });
 }
 
 }  // namespace drossmere

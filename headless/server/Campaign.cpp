@@ -199,10 +199,10 @@ void GGameClientMessages::AskPveInstanceData(int chapter) {
   }
 }
 
-void GGameClientMessages::BuyCpCount() { Send(Call(__func__), BuyStamina); }
+void GGameClientMessages::BuyCpCount() { SendSpending(Call(__func__), BuyStamina); }
 
 void GGameClientMessages::ExchangeAward(int chapter, int tier) {
-  Send(Call(__func__, chapter, tier), [=] { ClaimTier(chapter, tier); });
+  SendSpending(Call(__func__, chapter, tier), [=] { ClaimTier(chapter, tier); });
 }
 
 void GGameClientMessages::AskBattleground(int stageId) {

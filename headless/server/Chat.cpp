@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Config/Globals.h"
 #include "Config/Screens.h"
 #include "UI/CHAT/Chat.h"
 #include "UI/CHAT/ChatInfo.h"
@@ -154,7 +155,7 @@ void GGameClientMessages::VisitPlayer(std::int64_t playerId) {
     }
     const ChatPlayer* player = FindChatPlayer(playerId);
     if (!player) {
-      Remark(Join("No city of player ", playerId, " is known"));
+      ShowPrompt(kUnknown);
       return;
     }
     VisitAttribute city;

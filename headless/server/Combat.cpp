@@ -13,6 +13,7 @@
 #include "headless/server/Server.h"
 #include "headless/state/Battle.h"
 #include "headless/state/Items.h"
+#include "headless/state/Ledger.h"
 #include "headless/state/Rules.h"
 #include "host/Common.h"
 #include "host/GGameClientMessages.h"
@@ -80,7 +81,10 @@ void SettleOutcome(bool won) {
     battle.Rewards = Store<Battlefield>().setup.rewards;
     if (battle.IsPve) OfferPveWheel(Store<Battlefield>().setup.instanceId);
   }
-  for (const auto& [itemId, amount] : battle.Rewards) AddItem(itemId, amount);
+  // The host reports the end of a battle to the server, whose share this is.
+  Record("SettleOutcome", false, [&battle] {
+    for (const auto& [itemId, amount] : battle.Rewards) AddItem(itemId, amount);
+  });
 }
 
 /// A start is taken only for the kind of battle that is waiting.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Config/Globals.h"
 #include "UI/Equip/EquipIntensify.h"
 #include "headless/server/Heroes.h"
 #include "headless/server/Server.h"
@@ -23,8 +24,12 @@ namespace {
 /// coins.
 bool PayForIntensify(const ItemInfo& piece, int agreed) {
   const int coins = Util::GetIntensifyCostMoneyByTableId(piece);
-  if (!Util::CheckItemNotNotify(ITEM_ID::MONEY, coins)) return false;
-  if (!PayMaterial(ITEM_ID::ITEM_STRENGTHEN, Util::GetIntensifyCostByTableId(piece), agreed))
+  if (!Util::CheckItemNotNotify(ITEM_ID::MONEY, coins)) {
+    ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
+    return false;
+  }
+  if (!PayMaterialOrRefuse(ITEM_ID::ITEM_STRENGTHEN, Util::GetIntensifyCostByTableId(piece),
+                           agreed))
     return false;
   Pay({ITEM_ID::MONEY, coins});
   return true;
@@ -48,9 +53,9 @@ void GainExp(ItemInfo& piece, int exp) {
 void Intensify(int itemId, int agreed) {
   const ItemRef piece = FindItem(itemId);
   if (!piece || !piece->Data() || piece->Level >= TopStrengthenLevel()) {
-    return Remark("Refused: this piece cannot be strengthened");
+    return ShowPrompt(kCannotNow);
   }
-  if (!PayForIntensify(*piece, agreed)) return Remark("Refused: the price is not paid");
+  if (!PayForIntensify(*piece, agreed)) return;
   const bool works = RandomUtil::RangeRandom(1, 100) <= Rules().intensifyOdds;
   if (works) GainExp(*piece, Rules().expPerIntensify);
   RefreshHeroes();
@@ -63,9 +68,7 @@ void Intensify(int itemId, int agreed) {
 /// A unit of debris comes off its stack; a piece goes, from a hero too.
 void SplitEntries(const std::vector<ItemRef>& entries) {
   const int count = Util::GetSplitCount(entries);
-  if (!Pay({ITEM_ID::MONEY, count * Rules().coinsPerMaterial})) {
-    return Remark("Refused: too few coins");
-  }
+  if (!PayOrRefuse({ITEM_ID::MONEY, count * Rules().coinsPerMaterial})) return;
   for (const ItemRef& entry : entries) {
     if (!FindItem(entry->ItemId)) continue;
     TakeFrom(entry, 1);
@@ -100,8 +103,9 @@ void GGameClientMessages::EquipIntensify(int itemId) {
 void GGameClientMessages::EquipSplit(std::span<const ItemRef> entries) {
   std::string ids;
   for (const ItemRef& entry : entries) ids += Join(ids.empty() ? "" : ", ", entry->ItemId);
-  Send(Join(__func__, "([", ids, "])"),
-       [list = std::vector<ItemRef>(entries.begin(), entries.end())] { SplitEntries(list); });
+  SendSpending(
+      Join(__func__, "([", ids, "])"),
+      [list = std::vector<ItemRef>(entries.begin(), entries.end())] { SplitEntries(list); });
 }
 
 }  // namespace drossmere

@@ -194,7 +194,7 @@ void GGameClientMessages::HeroUpStar(int heroId) {
 }
 
 void GGameClientMessages::SelHero(int heroTableId) {
-  Send(Call(__func__, heroTableId), [=] { TakeHero(heroTableId); });
+  SendSpending(Call(__func__, heroTableId), [=] { TakeHero(heroTableId); });
 }
 
 }  // namespace drossmere

@@ -102,7 +102,7 @@ void TakeAttachments(std::int64_t mailId) {
 void JoinInvitingLegion(std::int64_t senderId) {
   DataLegion& legion = DataLegion::Instance();
   if (legion.InLegion()) {
-    Remark("The server turns the invitation down: the player is in a legion already");
+    ShowPrompt(kInLegionAlready);
     return;
   }
   legion.LegionId = kInvitingLegion;
@@ -189,7 +189,7 @@ void GGameClientMessages::DeleteMail(std::int64_t mailId) {
 }
 
 void GGameClientMessages::GetMailItem(std::int64_t mailId) {
-  Send(Call(__func__, mailId), [=] { TakeAttachments(mailId); });
+  SendSpending(Call(__func__, mailId), [=] { TakeAttachments(mailId); });
 }
 
 void GGameClientMessages::OnInviteAccept(std::int64_t senderId) {

@@ -165,14 +165,14 @@ using namespace headless;
 
 void GGameClientMessages::AskHeroPathData_Blocking() { Send(Call(__func__), RedrawLadder); }
 
-void GGameClientMessages::HeroPathReset() { Send(Call(__func__), Reset); }
+void GGameClientMessages::HeroPathReset() { SendSpending(Call(__func__), Reset); }
 
 void GGameClientMessages::HeroPathAttack(int step) {
   SendBattleRequest(Call(__func__, step), [=] { Attack(step); });
 }
 
 void GGameClientMessages::HeroPathOpenBox(int step) {
-  Send(Call(__func__, step), [=] { OpenBox(step); });
+  SendSpending(Call(__func__, step), [=] { OpenBox(step); });
 }
 
 void GGameClientMessages::AskHeroList() { Send(Call(__func__), ListHeroes); }
@@ -182,7 +182,7 @@ void GGameClientMessages::InviteHero(int heroId, std::int64_t playerId) {
 }
 
 void GGameClientMessages::RecruitCorps(int baseId) {
-  Send(Call(__func__, baseId), [=] { Recruit(baseId); });
+  SendSpending(Call(__func__, baseId), [=] { Recruit(baseId); });
 }
 
 }  // namespace drossmere

@@ -22,6 +22,9 @@ namespace drossmere {
 
 namespace headless {
 
+// The server's refusals.
+constexpr PromptType kPostForbids{130047};
+
 namespace {
 
 /// Sends the client the member list as the server holds it.
@@ -37,7 +40,7 @@ void SendMembers() {
 LegionMate* OtherMate(std::int64_t playerId) {
   LegionMate* const mate = FindMate(playerId);
   if (!mate || !OwnMate() || mate == OwnMate()) {
-    Remark("The server turns it down: that player is no other member of the legion");
+    ShowPrompt(kUnknown);
     return nullptr;
   }
   return mate;
@@ -46,7 +49,7 @@ LegionMate* OtherMate(std::int64_t playerId) {
 /// The server checks the rights that the member menu offers.
 bool Allows(bool (*right)(LegionPost own, LegionPost member), const LegionMate& mate) {
   if (right(OwnMate()->post, mate.post)) return true;
-  Remark("The server turns it down: the player's post does not allow it");
+  ShowPrompt(kPostForbids);
   return false;
 }
 
@@ -63,9 +66,10 @@ void DonateCoins() {
       TableManager::TableLegionPlayerExp().GetElement(PlayerInfo::Instance().Level);
   const std::optional<std::int64_t> cost = CoinDonationCost();
   CounterState& donations = CounterOf(Counter::LegionCoinDonations);
-  if (!row || !cost || donations.count >= donations.max ||
-      DataItem::GetItemCount(ITEM_ID::MONEY) < *cost) {
-    return Remark("The server turns the donation down");
+  if (!row || !cost) return ShowPrompt(kUnknown);
+  if (donations.count >= donations.max) return ShowPrompt(PromptType::CONTRBUTE_IS_FULL);
+  if (DataItem::GetItemCount(ITEM_ID::MONEY) < *cost) {
+    return ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
   }
   AddItem(ITEM_ID::MONEY, -static_cast<int>(*cost));
   ++donations.count;
@@ -79,10 +83,8 @@ void DonateCoins() {
 void DonateSupplies(int count) {
   const LegionPlayerExpRow* const row =
       TableManager::TableLegionPlayerExp().GetElement(PlayerInfo::Instance().Level);
-  if (!row || DataItem::GetItemCount(ITEM_ID::LEGION_GOODS) < count) {
-    return Remark("The server turns the donation down");
-  }
-  AddItem(ITEM_ID::LEGION_GOODS, -count);
+  if (!row) return ShowPrompt(kUnknown);
+  if (!PayOrRefuse({ITEM_ID::LEGION_GOODS, count})) return;
   for (int i = 0; i < count; ++i) Credit(*row);
   AnnounceStateChange();
   // The legion's funds have changed too.
@@ -92,7 +94,7 @@ void DonateSupplies(int count) {
 
 void PostNotice(const std::string& text) {
   const LegionMate* const own = OwnMate();
-  if (!own || !ManagesLegion(own->post)) return Remark("The server turns the notice down");
+  if (!own || !ManagesLegion(own->post)) return ShowPrompt(kPostForbids);
   DataLegion::Instance().Title = text;
   Get<LegionInfo>().Init();
 }
@@ -131,7 +133,7 @@ void Remove(std::int64_t playerId) {
 }
 
 void Leave() {
-  if (!DataLegion::Instance().InLegion()) return Remark("The server turns it down: no legion");
+  if (!DataLegion::Instance().InLegion()) return ShowPrompt(PromptType::NEED_HAVE_LEGION);
   ForgetLegion();
   GameUI::closeUI(UI_LEGIONUI);
   Remark("The player has left the legion");

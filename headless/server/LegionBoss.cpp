@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Config/Globals.h"
 #include "Config/Screens.h"
 #include "UI/Legion/Boss/LegionBoss.h"
 #include "UI/Legion/Boss/LegionBossRewardTips.h"
@@ -51,8 +52,8 @@ void EndFight() {
 void StartFight() {
   DataLegion& legion = DataLegion::Instance();
   const auto& fight = legion.LegionBossCallBack;
-  if (!PresentBoss()) return Remark("Refused: every boss is beaten");
-  if (fight && !fight->IsOver()) return Remark("Refused: the fight runs already");
+  if (!PresentBoss()) return ShowPrompt(kCannotNow);
+  if (fight && !fight->IsOver()) return ShowPrompt(kStillUnderWay);
   const TimeCallBack countdown;
   countdown.Start(Rules().bossFightSeconds);
   legion.LegionBossCallBack = countdown;
@@ -122,7 +123,7 @@ using namespace headless;
 void GGameClientMessages::OnLegionBossStart() { Send(Call(__func__), StartFight); }
 
 void GGameClientMessages::OnLegionBossDonate() {
-  Send(Call(__func__), [picked = TakeBossDonations()] { Donate(picked); });
+  SendSpending(Call(__func__), [picked = TakeBossDonations()] { Donate(picked); });
 }
 
 }  // namespace drossmere

@@ -73,7 +73,7 @@ std::vector<LegionApplicantInfo> TakeApplicants(std::int64_t playerId) {
     taken.push_back(applicant);
     return true;
   });
-  if (taken.empty()) Remark(Join("No application of player ", playerId, " waits"));
+  if (taken.empty()) ShowPrompt(kUnknown);
   return taken;
 }
 
@@ -139,12 +139,12 @@ void GGameClientMessages::AskLegionList(std::string_view filter) {
 void GGameClientMessages::AddLegion(int legionId) {
   Send(Call(__func__, legionId), [legionId] {
     if (DataLegion::Instance().InLegion()) {
-      Remark("The server turns the request down: the player is in a legion already");
+      ShowPrompt(kInLegionAlready);
       return;
     }
     ServerLegion* legion = FindServerLegion(legionId);
     if (!legion) {
-      Remark(Join("The server knows no legion ", legionId));
+      ShowPrompt(kUnknown);
       return;
     }
     if (legion->members >= legion->capacity) {
@@ -170,9 +170,9 @@ void GGameClientMessages::AddLegion(int legionId) {
 }
 
 void GGameClientMessages::CreateLegion(std::string_view name, bool verify, int icon) {
-  Send(Call(__func__, name, verify, icon), [name = std::string(name), verify] {
+  SendSpending(Call(__func__, name, verify, icon), [name = std::string(name), verify] {
     if (DataLegion::Instance().InLegion()) {
-      Remark("The server turns the founding down: the player is in a legion already");
+      ShowPrompt(kInLegionAlready);
       return;
     }
     const LegionConfigRow* settings = TableManager::TablelegionConfig().GetElement(kSettingsRow);
@@ -193,7 +193,12 @@ void GGameClientMessages::CreateLegion(std::string_view name, bool verify, int i
 }
 
 void GGameClientMessages::AskCheckList() {
-  Send(Call(__func__), [] { Get<LegionCheck>().Init(Store<LegionApplications>().applicants); });
+  Send(Call(__func__), [] {
+    // Applications that reach a closed window are still new.
+    if (LegionCheck* const check = IfOpen<LegionCheck>()) {
+      check->Init(Store<LegionApplications>().applicants);
+    }
+  });
 }
 
 void GGameClientMessages::LegionCheckYes(std::int64_t playerId) {
@@ -237,7 +242,7 @@ void GGameClientMessages::OnIncrInvite(std::int64_t playerId, std::string_view m
     auto& candidates = Store<LegionDirectory>().candidates;
     const auto candidate = std::ranges::find(candidates, playerId, &InviteCandidateInfo::playerId);
     if (candidate == candidates.end()) {
-      Remark(Join("The server knows no player ", playerId, " to invite"));
+      ShowPrompt(kUnknown);
       return;
     }
     candidate->type = InviteCandidateInfo::kInvited;

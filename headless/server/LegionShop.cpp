@@ -1,5 +1,6 @@
 #include "headless/state/LegionShop.h"
 
+#include "Config/Globals.h"
 #include "Config/Screens.h"
 #include "UI/Legion/LegionShop.h"
 #include "UI/Legion/LegionShopRules.h"
@@ -29,9 +30,8 @@ void ShowOffer() {
 
 void Refresh() {
   const LegionConfigRow* const settings = TableManager::TablelegionConfig().GetElement(1);
-  if (!settings || !Pay({ITEM_ID::FRESH_ID, settings->freshNum})) {
-    return Remark("Refused: too few refresh tickets");
-  }
+  if (!settings) return ShowPrompt(kUnknown);
+  if (!PayOrRefuse({ITEM_ID::FRESH_ID, settings->freshNum})) return;
   ++Store<LegionShopOffer>().refreshCount;
   RenewLegionShop();
 }
@@ -40,8 +40,8 @@ void Sell(int goodsId) {
   auto& offer = Store<LegionShopOffer>().offer;
   const auto onOffer = offer.find(goodsId);
   const LegionGoodsRow* const goods = TableManager::TableLegionStore().GetElement(goodsId);
-  if (onOffer == offer.end() || !goods) return Remark("Refused: the goods are not on offer");
-  if (onOffer->second) return Remark("Refused: the goods are sold out");
+  if (onOffer == offer.end() || !goods) return ShowPrompt(kUnknown);
+  if (onOffer->second) return ShowPrompt(PromptType::ITEM_BUY_LIMIT);
   if (BuyGoods(*goods, LegionPrice(*goods))) onOffer->second = true;
 }
 
@@ -64,8 +64,8 @@ void AddLegionShop(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::AskLegionShop(int kind) {
-  Send(Call(__func__, kind), [kind] {
-    if (!DataLegion::Instance().InLegion()) return Remark("Refused: the player is in no legion");
+  SendSpending(Call(__func__, kind), [kind] {
+    if (!DataLegion::Instance().InLegion()) return ShowPrompt(PromptType::NEED_HAVE_LEGION);
     if (kind == 1) Refresh();
     SendLegionShop();
     ShowOffer();
@@ -73,7 +73,7 @@ void GGameClientMessages::AskLegionShop(int kind) {
 }
 
 void GGameClientMessages::BuyLegionShop(int goodsId) {
-  Send(Call(__func__, goodsId), [goodsId] {
+  SendSpending(Call(__func__, goodsId), [goodsId] {
     Sell(goodsId);
     SendLegionShop();
     ShowOffer();

@@ -1,5 +1,6 @@
 #include "headless/state/LegionTech.h"
 
+#include "Config/Globals.h"
 #include "Config/Screens.h"
 #include "UI/Legion/Tech/LegionTech.h"
 #include "UI/Legion/Tech/LegionTechInfo.h"
@@ -12,6 +13,9 @@ namespace drossmere {
 
 namespace headless {
 
+// The server's refusals.
+constexpr PromptType kLegionFundsShort{130048};
+
 namespace {
 
 /// Starts the research of the tech's next level, if no research of it runs, a next level exists
@@ -23,19 +27,19 @@ void Research(int techId) {
     const LegionTechRow* const first = FirstLevelOf(techId);
     if (!first) {
       researched.erase(techId);
-      return Remark("Refused: there is no such tech");
+      return ShowPrompt(kUnknown);
     }
     record = std::make_shared<LegionTechResearchInfo>();
     record->Data = first;
   }
   const LegionTechRow& now = *record->Data;
-  if (!record->IsOver) return Remark("Refused: the tech is being researched");
+  if (!record->IsOver) return ShowPrompt(kStillUnderWay);
   if (!TableManager::TableLegionTech().GetElement(now.index + 1) ||
       TABLE::IsInvalidInt32(now.UpgradeNeedMoney)) {
-    return Remark("Refused: the tech is at its top level");
+    return ShowPrompt(PromptType::TECH_IS_FULL);
   }
   if (DataLegion::Instance().LegionMoney() < now.UpgradeNeedMoney) {
-    return Remark("Refused: the legion's funds are too low");
+    return ShowPrompt(kLegionFundsShort);
   }
   record->IsOver = false;
   record->TechTimeCallBack.Start(now.UpgradeNeedTime);
@@ -68,7 +72,7 @@ void AddLegionTech(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::OnStartLegionTech(int techBaseId) {
-  Send(Call(__func__, techBaseId), [techBaseId] { Research(techBaseId); });
+  SendSpending(Call(__func__, techBaseId), [techBaseId] { Research(techBaseId); });
 }
 
 }  // namespace drossmere

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Config/Globals.h"
 #include "UI/Legion/War/DeclareWar.h"
 #include "UI/Legion/War/LegionWar.h"
 #include "headless/server/Server.h"
@@ -106,7 +107,7 @@ void Declare(int legionId) {
   const WarPhase phase = LegionWarAttribute::Instance().WarType;
   if (!DataLegion::Instance().InLegion() || !enemy || enemy->state != kCandidateFree ||
       phase == WarPhase::Preparation || phase == WarPhase::Fighting) {
-    return Remark("Refused: war cannot be declared on that legion now");
+    return ShowPrompt(kCannotNow);
   }
   EndWar();
   EnterWarWith(*enemy);

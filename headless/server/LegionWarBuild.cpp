@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "Config/Globals.h"
 #include "UI/Legion/War/LegionWar.h"
 #include "UI/Legion/War/LegionWarBuild.h"
 #include "UI/Legion/War/LegionWarBuildUpgrade.h"
@@ -22,6 +23,11 @@
 namespace drossmere {
 
 namespace headless {
+
+// The server's refusals.
+constexpr PromptType kPostsFixed{700010};
+constexpr PromptType kPostTaken{700008};
+constexpr PromptType kWarFundsShort{800002};
 namespace {
 
 /// The enemy's post flag of `LegionWarBuild::InitPlayerByMsg`.
@@ -113,10 +119,10 @@ void JoinDefence(int buildId, int post) {
   WarBuildInfo* const building = FindBuilding(true, buildId);
   const LegionCityLevelRow* const level = building ? building->DataBase() : nullptr;
   if (War().WarType != WarPhase::Preparation || !level) {
-    return Remark("Refused: posts are taken only while the war is prepared");
+    return ShowPrompt(kPostsFixed);
   }
   if (post < 1 || post > level->StationNum || FindPost(*building, post)) {
-    return Remark("Refused: that post is not free");
+    return ShowPrompt(kPostTaken);
   }
   const PlayerInfo& player = PlayerInfo::Instance();
   for (WarBuildInfo& other : War().SelfInfo.WarBuildList) {
@@ -170,10 +176,10 @@ void ReadyAttack(int buildId, int post) {
   WarPostInfo* const defender = building ? FindPost(*building, post) : nullptr;
   CounterState& points = CounterOf(Counter::LegionWarPoints);
   if (War().WarType != WarPhase::Fighting || !defender || defender->isDie) {
-    return Remark("Refused: there is no defender to attack there");
+    return ShowPrompt(kUnknown);
   }
-  if (War().PlayerFail) return Remark("Refused: the player was beaten and may not fight yet");
-  if (points.count <= 0) return Remark("Refused: no action point is left");
+  if (War().PlayerFail) return ShowPrompt(kCannotNow);
+  if (points.count <= 0) return ShowPrompt(PromptType::WAR_CP_NOT_ENOUGH);
   --points.count;
   TellPoints();
   RefillPoints();
@@ -196,9 +202,9 @@ void Upgrade(int buildId) {
   const bool isRest = War().WarType == WarPhase::Normal || War().WarType == WarPhase::Rest;
   if (!level || !building->NextDataBase() || building->IsUpgrading || !isRest ||
       building->Level >= DataLegion::Instance().Level || !DataLegion::Instance().IsOfficer()) {
-    return Remark("Refused: the building cannot be upgraded now");
+    return ShowPrompt(kCannotNow);
   }
-  if (War().BattleMoney() < level->NeedMoney) return Remark("Refused: too few war funds");
+  if (War().BattleMoney() < level->NeedMoney) return ShowPrompt(kWarFundsShort);
   War().BattleMoneyValue.Set(War().BattleMoney() - level->NeedMoney);
   building->IsUpgrading = true;
   building->Timer.Start(level->Time);
@@ -244,11 +250,11 @@ void GGameClientMessages::OnJoinLegionDefen(int buildId, int post) {
 }
 
 void GGameClientMessages::OnLegionReadyAttack(int buildId, int post) {
-  Send(Call(__func__, buildId, post), [=] { ReadyAttack(buildId, post); });
+  SendBattleRequest(Call(__func__, buildId, post), [=] { ReadyAttack(buildId, post); });
 }
 
 void GGameClientMessages::LegionBuildUpgrade(int buildId) {
-  Send(Call(__func__, buildId), [=] { Upgrade(buildId); });
+  SendSpending(Call(__func__, buildId), [=] { Upgrade(buildId); });
 }
 
 }  // namespace drossmere

@@ -47,12 +47,14 @@ void AnswerDraw(Lottery lottery, Count count) {
   auto& state = Store<Lotteries>();
   if (count == Count::One && LuckDrawAttribute::Instance().IsFreeDraw(freeDraw)) {
     state.freeDraws[freeDraw].Start(state.freeDrawSeconds[freeDraw]);
-  } else if (!price || !Pay(price->NeedMoney)) {
-    return Remark("Refused: the draw is not paid for");
+  } else if (!price) {
+    return ShowPrompt(kUnknown);
+  } else if (!PayOrRefuse(price->NeedMoney)) {
+    return;
   }
 
   const std::vector<int> prizes = Prizes();
-  if (prizes.empty()) return Remark("Refused: the lottery has nothing to give");
+  if (prizes.empty()) return ShowPrompt(kCannotNow);
   std::vector<int> drawn;
   for (int n = count == Count::Ten ? 10 : 1; n > 0; --n) {
     const auto drawnIndex = RandomUtil::RangeRandom(0, static_cast<int>(prizes.size()) - 1);
@@ -60,7 +62,7 @@ void AnswerDraw(Lottery lottery, Count count) {
     GrantItem(prize);
     drawn.push_back(prize);
   }
-  Get<LuckyDrawAnim>().Init(count, drawn);
+  if (LuckyDrawAnim* const anim = IfOpen<LuckyDrawAnim>()) anim->Init(count, drawn);
 }
 
 HeroRef HeroOf(int heroId) {
@@ -80,11 +82,13 @@ void BuyMedal(int heroId, int medalId) {
   const HeroRef hero = HeroOf(heroId);
   const MedalAttributeRow* const medal = TableManager::TableMedalAttribute().GetElement(medalId);
   if (!hero || !medal || TABLE::IsInvalidInt32(medal->openLev)) {
-    return Remark("Refused: there is no such hero or medal");
+    return ShowPrompt(kUnknown);
   }
-  if (hero->GetMedalInfo(medalId)) return Remark("Refused: the hero has that medal already");
-  if (PlayerInfo::Instance().Level < medal->openLev) return Remark("Refused: the level is too low");
-  if (!Pay(medal->OpenNeedMoney)) return Remark("Refused: the medal is not paid for");
+  if (hero->GetMedalInfo(medalId)) return ShowPrompt(kCannotNow);
+  if (PlayerInfo::Instance().Level < medal->openLev) {
+    return ShowPrompt(PromptType::NEED_PLAYER_LEVEL, medal->openLev);
+  }
+  if (!PayOrRefuse(medal->OpenNeedMoney)) return;
   hero->Medals.push_back(std::make_shared<HeroMedalInfo>(HeroMedalInfo{.TableId = medalId}));
   MedalChanged(medalId);
 }
@@ -94,7 +98,7 @@ void BuyMedal(int heroId, int medalId) {
 void FeedMedal(int heroId, int medalId, const std::vector<int>& itemIds) {
   const HeroRef hero = HeroOf(heroId);
   const MedalRef medal = hero ? hero->GetMedalInfo(medalId) : nullptr;
-  if (!medal) return Remark("Refused: the hero has no such medal");
+  if (!medal) return ShowPrompt(kUnknown);
   std::int64_t exp = 0;
   for (const int itemId : itemIds) {
     const ItemRef item = FindItem(itemId);
@@ -113,9 +117,8 @@ void StarMedal(int heroId, int medalId) {
   const MedalRef medal = hero ? hero->GetMedalInfo(medalId) : nullptr;
   const MedalStarRow* const star =
       medal ? TableManager::GetMedalStarData(MedalKind(medalId), medal->StarLv) : nullptr;
-  if (!star || TABLE::IsInvalid(star->needNum))
-    return Remark("Refused: the medal is at its top grade");
-  if (!Pay(star->needNum)) return Remark("Refused: too few medal stars");
+  if (!star || TABLE::IsInvalid(star->needNum)) return ShowPrompt(kCannotNow);
+  if (!PayOrRefuse(star->needNum)) return;
   ++medal->StarLv;
   MedalChanged(medalId);
   if (MedalInfo* const info = IfOpen<MedalInfo>()) info->Init(hero->TableId, medalId);
@@ -179,7 +182,7 @@ void AddMedals(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::OnBuyMedal(int heroId, int medalId) {
-  Send(Call(__func__, heroId, medalId), [=] { BuyMedal(heroId, medalId); });
+  SendSpending(Call(__func__, heroId, medalId), [=] { BuyMedal(heroId, medalId); });
 }
 
 void GGameClientMessages::OnUpgradeMedalLevel(int heroId, int medalId,
@@ -187,28 +190,28 @@ void GGameClientMessages::OnUpgradeMedalLevel(int heroId, int medalId,
   std::vector<int> units(itemIds.begin(), itemIds.end());
   std::string listed;
   for (const int unit : units) listed += Join(listed.empty() ? "" : ", ", unit);
-  Send(Join(__func__, "(", heroId, ", ", medalId, ", [", listed, "])"),
-       [=] { FeedMedal(heroId, medalId, units); });
+  SendSpending(Join(__func__, "(", heroId, ", ", medalId, ", [", listed, "])"),
+               [=] { FeedMedal(heroId, medalId, units); });
 }
 
 void GGameClientMessages::OnUpgradeMedalStar(int heroId, int medalId) {
-  Send(Call(__func__, heroId, medalId), [=] { StarMedal(heroId, medalId); });
+  SendSpending(Call(__func__, heroId, medalId), [=] { StarMedal(heroId, medalId); });
 }
 
 void GGameClientMessages::OnLuckyDraw_One() {
-  Send(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::One); });
+  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::One); });
 }
 
 void GGameClientMessages::OnLuckyDraw_One_Money() {
-  Send(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::One); });
+  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::One); });
 }
 
 void GGameClientMessages::OnLuckyDraw_Ten() {
-  Send(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::Ten); });
+  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::Ten); });
 }
 
 void GGameClientMessages::OnLuckyDraw_Ten_Money() {
-  Send(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::Ten); });
+  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::Ten); });
 }
 
 }  // namespace drossmere

@@ -90,10 +90,10 @@ void LoadPrivileges(Loader& load) { load.Player<MoneyBoxAttribute>("MoneyBoxAttr
 
 using namespace headless;
 
-void GGameClientMessages::GetMoneyBoxRecharge() { Send(Call(__func__), PayMonthCardDay); }
+void GGameClientMessages::GetMoneyBoxRecharge() { SendSpending(Call(__func__), PayMonthCardDay); }
 
 void GGameClientMessages::OpenVip(int periodCode) {
-  Send(Call(__func__, periodCode), [=] { SellVipTime(periodCode); });
+  SendSpending(Call(__func__, periodCode), [=] { SellVipTime(periodCode); });
 }
 
 }  // namespace drossmere

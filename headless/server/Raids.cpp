@@ -143,7 +143,7 @@ void Avenge(std::int64_t reportId) {
       return LoadBattle(RaidOn(enemy));
     }
   }
-  Remark(Join("The server knows no report ", reportId));
+  ShowPrompt(kUnknown);
 }
 
 void SellAttacks() {
@@ -284,7 +284,7 @@ void GGameClientMessages::GetPvpPlayerDetailReq(int index) {
 }
 
 void GGameClientMessages::ChangePvpMatchPlayerReq(int index) {
-  Send(Call(__func__, index), [=] { ChangeOpponent(index); });
+  SendSpending(Call(__func__, index), [=] { ChangeOpponent(index); });
 }
 
 void GGameClientMessages::ReadyAttackPvp(int index) {
@@ -295,7 +295,7 @@ void GGameClientMessages::GetFactoryDetailReq(PvpFactoryKind kind, std::int64_t 
   Send(Call(__func__, kind, ownerId), [=] { ShowRefinery(Detail::Open, kind); });
 }
 
-void GGameClientMessages::ChangePvpFactoryReq() { Send(Call(__func__), ChangeRefinery); }
+void GGameClientMessages::ChangePvpFactoryReq() { SendSpending(Call(__func__), ChangeRefinery); }
 
 void GGameClientMessages::AttackPvpFactoryReq(std::int64_t ownerId) {
   SendBattleRequest(Call(__func__, ownerId), [=] { AttackRefinery(ownerId); });
@@ -309,8 +309,8 @@ void GGameClientMessages::Pvp_StartMatching(int matchCount, std::int64_t previou
                     [id = *reportId] { Avenge(id); });
 }
 
-void GGameClientMessages::BuyPvpCount() { Send(Call(__func__), SellAttacks); }
+void GGameClientMessages::BuyPvpCount() { SendSpending(Call(__func__), SellAttacks); }
 
-void GGameClientMessages::OutfirePvpCity(int way) { Send(Call(__func__, way), PutOutFire); }
+void GGameClientMessages::OutfirePvpCity(int way) { SendSpending(Call(__func__, way), PutOutFire); }
 
 }  // namespace drossmere

@@ -202,19 +202,19 @@ void AddResearch(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::CorpsUpgrade(int buildId, int baseId) {
-  Send(Call(__func__, buildId, baseId), [=] { RaiseCorps(buildId, baseId); });
+  SendSpending(Call(__func__, buildId, baseId), [=] { RaiseCorps(buildId, baseId); });
 }
 
 void GGameClientMessages::MakeTech(int buildId, int techId) {
-  Send(Call(__func__, buildId, techId), [=] { ResearchTech(buildId, techId); });
+  SendSpending(Call(__func__, buildId, techId), [=] { ResearchTech(buildId, techId); });
 }
 
 void GGameClientMessages::BuyAirSupport(int baseId) {
-  Send(Call(__func__, baseId), [=] { BuyPlane(baseId); });
+  SendSpending(Call(__func__, baseId), [=] { BuyPlane(baseId); });
 }
 
 void GGameClientMessages::UpgradeAirSupport(int baseId) {
-  Send(Call(__func__, baseId), [=] { UpgradePlane(baseId); });
+  SendSpending(Call(__func__, baseId), [=] { UpgradePlane(baseId); });
 }
 
 void GGameClientMessages::OutFightingAirSupport(int baseId, bool out) {

@@ -149,14 +149,14 @@ void AddRewards(Catalogue& catalogue) {
 
 using namespace headless;
 
-void GGameClientMessages::AskGetReward_Legin() { Send(Call(__func__), GiveLoginReward); }
+void GGameClientMessages::AskGetReward_Legin() { SendSpending(Call(__func__), GiveLoginReward); }
 
 void GGameClientMessages::AskGetReward_Level(int levelRewardId) {
-  Send(Call(__func__, levelRewardId), [=] { GiveLevelReward(levelRewardId); });
+  SendSpending(Call(__func__, levelRewardId), [=] { GiveLevelReward(levelRewardId); });
 }
 
 void GGameClientMessages::GetRecommendReward(int rewardId) {
-  Send(Call(__func__, rewardId), [=] { GiveRecommendReward(rewardId); });
+  SendSpending(Call(__func__, rewardId), [=] { GiveRecommendReward(rewardId); });
 }
 
 // There is no social network, so the invitation goes nowhere.

@@ -160,7 +160,7 @@ void GGameClientMessages::OnAllHelpPlayer() {
 }
 
 void GGameClientMessages::OnHelpMoney(int requestId, std::int64_t playerId) {
-  Send(Call(__func__, requestId, playerId), [=] {
+  SendSpending(Call(__func__, requestId, playerId), [=] {
     Answer(Kind::Coins, requestId, [](const HelpRequestInfo&) {
       return Pay({ITEM_ID::MONEY, Store<LegionHelp>().coinsPerHelp});
     });
@@ -169,7 +169,7 @@ void GGameClientMessages::OnHelpMoney(int requestId, std::int64_t playerId) {
 }
 
 void GGameClientMessages::OnHelpCorps(int requestId, std::int64_t playerId, int corpsId) {
-  Send(Call(__func__, requestId, playerId, corpsId), [=] {
+  SendSpending(Call(__func__, requestId, playerId, corpsId), [=] {
     Answer(Kind::Troops, requestId, [](const HelpRequestInfo& request) {
       auto& troops = Store<Army>().troops;
       const auto found = troops.find(request.corpId);

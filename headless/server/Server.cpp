@@ -28,11 +28,6 @@ void Send(std::string call, Action answer) {
 
 namespace {
 
-/// The server's answer to a request that repeats one still under way.
-constexpr PromptType kStillUnderWay{110226};
-/// The server's answer to a request whose material is short.
-constexpr PromptType kMaterialShort{110227};
-
 struct BattleUnderWay {
   bool set = false;
 };
@@ -60,8 +55,7 @@ void SendBattleRequest(std::string call, Action answer) {
 }
 
 void SendSpending(std::string call, Action answer) {
-  const std::string_view name = std::string_view(call).substr(0, call.find('('));
-  if (Host().outbox.IsUnderWay(name))
+  if (Host().outbox.IsUnderWay(call))
     return Send(std::move(call), [] { ShowPrompt(kStillUnderWay); });
   Send(std::move(call), std::move(answer));
 }
@@ -78,8 +72,13 @@ bool PayMaterialOrRefuse(int material, int need, int agreed) {
 
 bool PayOrRefuse(Int2 cost) {
   if (Pay(cost)) return true;
-  ShowPrompt(cost.field1 == ITEM_ID::GOLD ? PromptType::GOLD_NOT_ENOUGH
-                                          : PromptType::MONEY_NOT_ENOUGH);
+  if (cost.field1 == ITEM_ID::GOLD) {
+    ShowPrompt(PromptType::GOLD_NOT_ENOUGH);
+  } else if (cost.field1 == ITEM_ID::MONEY) {
+    ShowPrompt(PromptType::MONEY_NOT_ENOUGH);
+  } else {
+    ShowPrompt(kMaterialShort, CostText(std::array{cost}));
+  }
   return false;
 }
 

@@ -39,12 +39,24 @@ void SetBattleUnderWay();
 /// so that two quick taps on a control that starts a battle never pay twice for one.
 void SendBattleRequest(std::string call, Action answer);
 
-/// As `Send`, for a request that spends: while the same request is under way, the server refuses
-/// the repeat, so that quick taps never pay twice for what one answer shows.
+// The server's refusals that areas share.
+
+/// A request that repeats one still under way, or work that is under way already.
+constexpr PromptType kStillUnderWay{110226};
+/// A request whose material is short.
+constexpr PromptType kMaterialShort{110227};
+/// What the request asks for cannot be done in the present state.
+constexpr PromptType kCannotNow{110228};
+/// What the request names does not exist, or no longer.
+constexpr PromptType kUnknown{110229};
+constexpr PromptType kInLegionAlready{130045};
+
+/// As `Send`, for a request that spends: while the same call is under way, the server refuses the
+/// repeat, so that quick taps never pay twice for what one answer shows.
 void SendSpending(std::string call, Action answer);
 
 /// Takes a cost if the player holds it; otherwise refuses, as the server does, with the prompt that
-/// gold is short or else that coins are.
+/// gold, coins or the item is short.
 bool PayOrRefuse(Int2 cost);
 
 /// As `PayMaterial`, and refuses as the server does with the prompt that the material or the gold

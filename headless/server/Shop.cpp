@@ -175,28 +175,28 @@ void BuildStore::SelectBuild(int buildId) {
 }
 
 void BuildStore::InitializeCreateBuild(int tableId) {
-  Send(Call("CreateBuild", tableId), [=] { PlaceBuilding(tableId); });
+  SendSpending(Call("CreateBuild", tableId), [=] { PlaceBuilding(tableId); });
 }
 
 void GGameClientMessages::ShopBuyQueue(int goodsId) {
-  Send(Call(__func__, goodsId), [=] { SellQueue(goodsId); });
+  SendSpending(Call(__func__, goodsId), [=] { SellQueue(goodsId); });
 }
 
 void GGameClientMessages::ShopBuyGoods(int goodsId) {
-  Send(Call(__func__, goodsId), [=] { SellGoods(goodsId); });
+  SendSpending(Call(__func__, goodsId), [=] { SellGoods(goodsId); });
 }
 
 // The server works the pack out itself, from the coins held when the request arrives.
 void GGameClientMessages::SupplementMoney(int goodsId, int total) {
-  Send(Call(__func__, goodsId, total), [=] { SellGoods(goodsId); });
+  SendSpending(Call(__func__, goodsId, total), [=] { SellGoods(goodsId); });
 }
 
 void GGameClientMessages::OnRecharge(std::string_view productId) {
-  Send(Call(__func__, productId), [id = std::string(productId)] { SellProduct(id); });
+  SendSpending(Call(__func__, productId), [id = std::string(productId)] { SellProduct(id); });
 }
 
 void GGameClientMessages::OnRechargeGift(int activityId, double price) {
-  Send(Call(__func__, activityId, price), [=] { SellGift(activityId); });
+  SendSpending(Call(__func__, activityId, price), [=] { SellGift(activityId); });
 }
 
 }  // namespace drossmere

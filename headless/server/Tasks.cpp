@@ -64,11 +64,11 @@ void AddTasks(Catalogue&) {}
 using namespace headless;
 
 void GGameClientMessages::CompleteTask(std::int64_t taskId) {
-  Send(Call(__func__, taskId), [=] { PayTask(taskId); });
+  SendSpending(Call(__func__, taskId), [=] { PayTask(taskId); });
 }
 
 void GGameClientMessages::FinishAppShareTask(int targetId) {
-  Send(Call(__func__, targetId), [=] { FinishShare(targetId); });
+  SendSpending(Call(__func__, targetId), [=] { FinishShare(targetId); });
 }
 
 }  // namespace drossmere

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Config/Amounts.h"
+#include "Config/Globals.h"
 #include "UI/Hero/Hero.h"
 #include "UI/Tips/BuildTips.h"
 #include "UI/Tips/EquipTips.h"
@@ -25,13 +26,16 @@ namespace drossmere {
 
 namespace headless {
 
+// The server's refusals.
+constexpr PromptType kNoPurchaseLeft{110104};
+
 namespace {
 
 constexpr int kRingSlots = 3;
 
 /// Spends an item, and one of the day's purchases, on a full measure of a counter.
 void Refill(const ItemRef& item, Counter purchasesLeft, Counter refilled) {
-  if (CounterOf(purchasesLeft).count <= 0) return Remark("Refused: no purchase is left today");
+  if (CounterOf(purchasesLeft).count <= 0) return ShowPrompt(kNoPurchaseLeft);
   if (!TakeFrom(item, 1)) return;
   --CounterOf(purchasesLeft).count;
   CounterOf(refilled).count += CounterOf(refilled).max;
@@ -63,7 +67,7 @@ void Dress(int heroId, int itemId) {
   const ItemRef piece = FindItem(itemId);
   const ItemRow* const row = piece ? piece->Data() : nullptr;
   const HeroRef hero = DataHero::Instance().GetHeroByTableId(heroId);
-  if (!row || !hero) return Remark("Refused: there is no hero to wear it");
+  if (!row || !hero) return ShowPrompt(kUnknown);
   const std::map<int, ItemRef> worn = hero->Equips();
   int slot = 0;
   if (row->ItemPart == EQUIPPART::Accessories) {
@@ -165,11 +169,11 @@ void ShowSampleBuilding() {
 }  // namespace
 
 bool BuyGoods(const LegionGoodsRow& goods, std::int64_t price) {
-  if (price > std::numeric_limits<int>::max() ||
-      !Pay({goods.needMoney.field1, static_cast<int>(price)})) {
-    Remark("Refused: too few tokens");
+  if (price > std::numeric_limits<int>::max()) {
+    ShowPrompt(kCannotNow);
     return false;
   }
+  if (!PayOrRefuse({goods.needMoney.field1, static_cast<int>(price)})) return false;
   GrantItem(goods.itemTableId);
   return true;
 }
@@ -191,11 +195,11 @@ void AddTips(Catalogue& catalogue) {
 using namespace headless;
 
 void GGameClientMessages::UseItem(int itemId) {
-  Send(Call(__func__, itemId), [=] { Use(itemId); });
+  SendSpending(Call(__func__, itemId), [=] { Use(itemId); });
 }
 
 void GGameClientMessages::SellItem(int itemId, int number) {
-  Send(Call(__func__, itemId, number), [=] {
+  SendSpending(Call(__func__, itemId, number), [=] {
     Sell(itemId, number);
     RefreshHeroes();
   });
@@ -216,14 +220,14 @@ void GGameClientMessages::UndressEquip(int heroId, int itemId) {
 }
 
 void GGameClientMessages::CombineDebris(int itemId) {
-  Send(Call(__func__, itemId), [=] {
+  SendSpending(Call(__func__, itemId), [=] {
     Combine(itemId);
     RefreshHeroes();
   });
 }
 
 void GGameClientMessages::OnLegionWarShopBuy(int goodsId) {
-  Send(Call(__func__, goodsId), [=] {
+  SendSpending(Call(__func__, goodsId), [=] {
     const LegionWShopRow* const goods = Store<ConfigTable<LegionWShopRow>>().GetElement(goodsId);
     if (goods) BuyGoods(*goods, TABLE::ValueOr(goods->needMoney.field2, 0));
   });

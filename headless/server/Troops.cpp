@@ -12,6 +12,7 @@
 #include "headless/server/Buildings.h"
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
+#include "headless/state/Ledger.h"
 #include "headless/state/Player.h"
 #include "headless/state/Rules.h"
 #include "headless/state/Units.h"
@@ -146,7 +147,8 @@ bool BuildingInfo::MakeCorps(int baseId, int needPlayerLevel) {
   const Int2 cost{currency, Reduced(PASSIVEBUFF_TYPE::CORPS_OUT_MONEY, price)};
   if (!Util::CheckItem(cost)) return false;
 
-  Pay(cost);
+  // The queue's edits go to the server with the record, so the charge is the server's.
+  Record(Call("MakeCorps", baseId), false, [cost] { Pay(cost); });
   ++Store<Army>().troops[baseId].making;
   std::deque<Recruit>& recruits = QueueOf(*this).recruits;
   recruits.push_back(
@@ -163,7 +165,10 @@ void BuildingInfo::DeleteCorps(int baseId) {
   if (last == recruits.rend()) return;
 
   const bool wasFirst = std::next(last) == recruits.rend();
-  if (!TABLE::IsInvalid(last->paid)) AddItem(last->paid.field1, last->paid.field2);
+  if (!TABLE::IsInvalid(last->paid)) {
+    const Int2 paid = last->paid;
+    Record(Call("DeleteCorps", baseId), false, [paid] { AddItem(paid.field1, paid.field2); });
+  }
   --Store<Army>().troops[baseId].making;
   recruits.erase(std::next(last).base());
   Reschedule(BuildStore::GetBuildInfoById(BuildId), wasFirst);

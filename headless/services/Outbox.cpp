@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "headless/Client.h"
+#include "headless/state/Ledger.h"
 #include "host/GameClient.h"
 
 namespace drossmere {
@@ -12,11 +13,12 @@ namespace headless {
 
 void Outbox::Request(std::string call, Action answer) {
   Host().journal.Add(Journal::Kind::Request, call);
-  if (answer && connected) m_Items.push_back({std::move(answer), true, m_Generation, call, false});
+  if (!answer || !connected) return;
+  m_Items.push_back({std::move(answer), true, m_Generation, std::move(call), false, false});
 }
 
 void Outbox::Queue(Action work) {
-  m_Items.push_back({std::move(work), false, m_Generation, {}, false});
+  m_Items.push_back({std::move(work), false, m_Generation, {}, false, false});
 }
 
 void Outbox::DropAnswers() {
@@ -24,10 +26,9 @@ void Outbox::DropAnswers() {
   std::erase_if(m_Items, [](const Item& item) { return item.isAnswer; });
 }
 
-bool Outbox::IsUnderWay(std::string_view request) const {
+bool Outbox::IsUnderWay(std::string_view call) const {
   return std::any_of(m_Items.begin(), m_Items.end(), [&](const Item& item) {
-    return item.isAnswer && item.generation == m_Generation && item.call.starts_with(request) &&
-           item.call.size() > request.size() && item.call[request.size()] == '(';
+    return item.isAnswer && item.generation == m_Generation && item.call == call;
   });
 }
 
@@ -69,8 +70,18 @@ void Outbox::Deliver() {
       m_Items.push_back(std::move(item));
     }
   }
-  for (const Item& item : ready) {
-    if (!item.isAnswer || item.generation == m_Generation) item.run();
+  for (std::size_t at = 0; at < ready.size(); ++at) {
+    const Item& item = ready[at];
+    if (!item.isAnswer) {
+      item.run();
+    } else if (item.generation == m_Generation && Record(item.call, item.repeat, item.run)) {
+      // What was sent again while this was under way would change the holdings a second time.
+      const auto again = [&item](Item& other) {
+        if (other.isAnswer && other.call == item.call) other.repeat = true;
+      };
+      std::for_each(ready.begin() + static_cast<std::ptrdiff_t>(at) + 1, ready.end(), again);
+      std::for_each(m_Items.begin(), m_Items.end(), again);
+    }
   }
 }
 

@@ -22,8 +22,8 @@ class Outbox {
   /// Forgets the answers under way, as a restarted game no longer waits for them.
   void DropAnswers();
 
-  /// Whether an answer of a request of this name, such as "LuckyDraw", is still to come.
-  bool IsUnderWay(std::string_view request) const;
+  /// Whether the answer to this call, such as "HeroUpgrade(7)", is still to come.
+  bool IsUnderWay(std::string_view call) const;
   /// The calls whose answers are held back, oldest first.
   std::vector<std::string> HeldAnswers() const;
   /// Lets the held answer at `index` through on the next frame, ahead of older ones. False when
@@ -43,6 +43,9 @@ class Outbox {
     unsigned generation = 0;  ///< Answers of an earlier generation have been dropped.
     std::string call;         ///< Of an answer: the request that it answers.
     bool released = false;    ///< Of an answer: it goes through even while answers are held.
+    /// Of an answer: its call was sent while the same was under way, and that one has changed the
+    /// holdings since.
+    bool repeat = false;
   };
 
   bool IsHeld(const Item& item) const { return item.isAnswer && holdAnswers && !item.released; }

@@ -6,6 +6,7 @@
 
 #include "headless/Client.h"
 #include "headless/state/Items.h"
+#include "headless/state/Ledger.h"
 #include "headless/state/Player.h"
 #include "host/Common.h"
 #include "host/TABLE.h"
@@ -22,7 +23,7 @@ using namespace headless;
 void Offer(PromptType id, Texts values, std::string call, Action grant) {
   Host().prompts.Offer(id, values, [call = std::move(call), grant = std::move(grant)] {
     Host().journal.Add(Journal::Kind::Platform, call);
-    grant();
+    Record(call, false, grant);
     AnnounceStateChange();
   });
 }

@@ -126,7 +126,8 @@ void ReadWidget(std::string_view kind, Attributes& in, WidgetState& widget) {
     in("text", button.caption)("enabled", button.enabled);
   } else if (kind == "Input") {
     auto& input = widget.emplace<InputState>();
-    in("text", input.text)("hint", input.hint);
+    in("text", input.text)("hint", input.hint)("limit", input.maxChars)("lines", input.lines);
+    if (input.maxChars < 0) in.Fail("limit: expected a number of at least 0");
   } else if (kind == "Grid") {
     auto& grid = widget.emplace<GridState>();
     in("cell", grid.cell)("sorted", grid.sorted);

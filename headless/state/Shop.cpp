@@ -16,6 +16,19 @@ namespace drossmere {
 
 namespace headless {
 
+/// In dollars, or in fen on one store: beyond this a price is a damaged figure.
+constexpr double kTopPrice = 1000000;
+
+static void Describe(Fields& in, StoreProductInfo& product) {
+  in.Listed(product);
+  in.RequireWithin("Price", 0, kTopPrice);
+}
+
+static void Describe(Fields& in, RechargeGiftInfo& gift) {
+  in.Listed(gift);
+  in.RequireWithin("price", 0, kTopPrice);
+}
+
 static void Describe(Fields& in, Shop& shop) {
   in.Listed(shop);
   in.RequireUnique(shop.list, &ShopGoodsInfo::ItemId);

@@ -45,6 +45,24 @@ TEST_F(AnchorTest, ReportsStandNewestFirstWithTheirGainsLossesAndButtons) {
   }
 }
 
+TEST_F(AnchorTest, ARowWhoseRecordIsMissingIsLeftEmpty) {
+  anchors.Anchors_Atk = {nullptr};
+  mail.Mails = {nullptr};
+  OpenInbox();
+  const std::string report = Join(kAttackGrid, "/AnchorItem");
+  EXPECT_EQ(game.Text(Join(report, "/Name")), "");
+  EXPECT_EQ(game.Text(Join(report, "/Feat")), "");
+  for (const char* const part : {"Result", "Money", "Rank", "Look", "Share"})
+    EXPECT_FALSE(game.IsShown(Join(report, "/", part))) << part;
+
+  game.Tap("Panel/Tabs/Mail");
+  const std::string letter = Join(kMailGrid, "/MailItem");
+  EXPECT_EQ(game.Text(Join(letter, "/Sender")), "");
+  EXPECT_EQ(game.Text(Join(letter, "/Time")), "");
+  for (const char* const part : {"Unread", "Open", "Delete"})
+    EXPECT_FALSE(game.IsShown(Join(letter, "/", part))) << part;
+}
+
 TEST_F(AnchorTest, TheListsFillTwoRowsAFrame) {
   for (int id = 1; id <= 5; ++id) anchors.Anchors_Atk.push_back(Report(id));
   GameUI::openUI(UI_ANCHOR);

@@ -64,6 +64,14 @@ TEST_F(RechargeTest, TheListSellsGoldAndPacksCheapestFirstButNoMonthCardOrPackPr
   EXPECT_EQ(game.Text("Panel/Gold/Label"), "80");
 }
 
+TEST_F(RechargeTest, APriceBeyondTheNamesSortsAtAnEndWithoutOverflowing) {
+  Product("gold.huge", 1e300);
+  Product("gold.small", 4.99);
+  Gift(8, -1);
+  OpenList();
+  EXPECT_THAT(game.Rows(kCards), ElementsAre("Item000000", "Item010004", "Item999999"));
+}
+
 TEST_F(RechargeTest, TheBannerFliesOffOncePerShowingByATapOrAfterTwoSeconds) {
   OpenList();
   EXPECT_TRUE(game.IsShown(kBanner));

@@ -63,6 +63,10 @@ constexpr BadFile kBadFiles[]{
     {"StarCount", "players/new/Campaign.json",
      R"({"stages": [{"Id": 101, "starCount": 2147483647}]})",
      "stages[0].starCount: expected a number from 0 to 3"},
+    {"HugePrice", "samples/Shop.json", R"({"products": [{"index": "gold.huge", "Price": 1e300}]})",
+     "products[0].Price: expected a number from 0 to 1000000"},
+    {"NegativePrice", "samples/Shop.json", R"({"gifts": [{"activityId": 8, "price": -1}]})",
+     "gifts[0].price: expected a number from 0 to 1000000"},
     {"MissingTable", "tables/TableExp.json", nullptr, "this file is missing"},
     {"UnknownStore", "players/new/Cty.json", "{}", "no table or store has this name"},
     {"LayoutSyntax", "layouts/Menu.xml", "<Object>\n<Label name=\"a\"></Object>", "line 2: "},
@@ -80,6 +84,17 @@ constexpr BadFile kBadFiles[]{
 
 INSTANTIATE_TEST_SUITE_P(Files, MalformedData, testing::ValuesIn(kBadFiles),
                          [](const auto& file) { return file.param.name; });
+
+TEST(DataTest, EveryInputFieldHasALengthLimit) {
+  const auto walk = [](const auto& self, const Layout& layout, const std::string& path) -> void {
+    const std::string here = Join(path, "/", layout.look.name);
+    if (const auto* input = std::get_if<InputState>(&layout.look.widget)) {
+      EXPECT_GT(input->maxChars, 0) << here;
+    }
+    for (const Layout& child : layout.children) self(self, child, here);
+  };
+  for (const auto& [name, layout] : SampleAssets()->layouts) walk(walk, layout, name);
+}
 
 TEST(DataTest, EndlessNestingIsAnErrorLikeAnyOther) {
   std::string json;

@@ -209,6 +209,12 @@ TEST_F(LegionCheckTest, TheRecruitmentNoticeStartsWithTheLegionsNameAndReachesTh
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back()->ChatText, notice);
   EXPECT_EQ(lines.back()->LegionId, 31);
+
+  // A player without a legion finds no notice without a name.
+  DataLegion::Instance().LegionName.clear();
+  GameUI::openUI(UI_NOTICEINVITE);
+  game.Settle();
+  EXPECT_EQ(game.Widget<InputState>("Panel/Text").text, "");
 }
 
 }  // namespace

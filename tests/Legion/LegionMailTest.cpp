@@ -43,6 +43,20 @@ TEST_F(LegionMailTest, AMailToTheLegionGoesToPlayerZero) {
   EXPECT_FALSE(game.IsOpen(UI_LEGIONMAIL));
 }
 
+TEST_F(LegionMailTest, ControlCharactersAreNotSentAndOnlyTheTextKeepsItsLineBreaks) {
+  Write(0, "All legion members");
+  // A bell, an escape, a delete, a C1 control and a right-to-left override.
+  game.Type("Panel/Title",
+            "War\a on\x1b[2J \x7f\xc2\x85"
+            "Fri\nday\xe2\x80\xae");
+  game.Type("Panel/Text",
+            "Be online\nat \xe2\x81\xa6"
+            "eight\r.");
+  game.Tap("Panel/Send");
+  EXPECT_THAT(game.Requests(),
+              ElementsAre("OnLegionMail(0, \"War on[2J Friday\", \"Be online\nat eight.\")"));
+}
+
 TEST_F(LegionMailTest, AnotherAddresseeStartsAfresh) {
   Write(22760, "Eskelin");
   game.Type("Panel/Title", "The refinery");

@@ -9,6 +9,7 @@
 #include "host/stores/DataLegion.h"
 #include "host/stores/LegionWarAttribute.h"
 #include "host/tables/LegionWar.h"
+#include "host/World.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -168,24 +169,34 @@ TEST_F(LegionWarBuildTest, EnemyDefendersAreAttackedOnlyInTheFightingWithAnActio
   WarPostInfo beaten = Defender(1, "Vask");
   beaten.isDie = true;
   Enemy().Players = {beaten, Defender(2, "Sefa")};
-  OpenPosts(false);
-  game.Tap(Post(2));
-  EXPECT_THAT(game.Requests(), IsEmpty());
-  EXPECT_THAT(game.Prompts(), IsEmpty());
-
-  war.WarType = WarPhase::Fighting;
-  OpenPosts(false);
-  game.Tap(Post(3));
-  game.Tap(Post(1));
-  EXPECT_THAT(game.Prompts(), ElementsAre("800006"));
-  CounterOf(Counter::LegionWarPoints).count = 0;
-  game.Tap(Post(2));
-  EXPECT_THAT(game.Prompts(), ElementsAre("100014"));
-  EXPECT_THAT(game.Requests(), IsEmpty());
-
-  CounterOf(Counter::LegionWarPoints).count = 1;
-  game.Tap(Post(2));
-  EXPECT_THAT(game.Requests(), ElementsAre("OnLegionReadyAttack(2, 2)"));
+  struct Case {
+    const char* what;
+    WarPhase phase;
+    int points;
+    int post;
+    Strings prompts;
+    Strings requests;
+  };
+  for (const Case& c : {
+           Case{"before the fighting", WarPhase::Preparation, 2, 2, {}, {}},
+           Case{"an empty post", WarPhase::Fighting, 2, 3, {}, {}},
+           Case{"a beaten defender", WarPhase::Fighting, 2, 1, {"800006"}, {}},
+           Case{"no action point", WarPhase::Fighting, 0, 2, {"100014"}, {}},
+           Case{"the last action point",
+                WarPhase::Fighting,
+                1,
+                2,
+                {},
+                {"OnLegionReadyAttack(2, 2)"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    war.WarType = c.phase;
+    CounterOf(Counter::LegionWarPoints).count = c.points;
+    OpenPosts(false);
+    game.Tap(Post(c.post));
+    EXPECT_EQ(game.Prompts(), c.prompts);
+    EXPECT_EQ(game.Requests(), c.requests);
+  }
   EXPECT_EQ(war.BuildId, kBarracks);
   EXPECT_FALSE(war.IsSelf);
 }
@@ -200,6 +211,10 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   EXPECT_EQ(Own().Players.back().posId, 3);
   EXPECT_EQ(Own().Players.back().name, player.Name);
 
+  // Back in the city, the defence's formation scene is left.
+  World::ReturnCity();
+  game.Settle();
+  game.Scenes();
   war.WarType = WarPhase::Fighting;
   war.ReportDatas.clear();
   StandIn().warPointsPerFight = 35;
@@ -223,6 +238,22 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   // The only defender is beaten, so the building falls too.
   EXPECT_TRUE(Enemy().IsDie);
   EXPECT_EQ(war.SelfInfo.Value, 35 + 150) << "the fight's points and the barracks' score";
+}
+
+TEST_F(LegionWarBuildTest, TwoQuickTapsOnADefenderSpendOneActionPoint) {
+  war.WarType = WarPhase::Fighting;
+  Enemy().Players = {Defender(1, "Vask"), Defender(2, "Orla")};
+  OpenPosts(false);
+  HoldAnswers();
+  game.Tap(Post(1));
+  game.Tap(Post(1));
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_THAT(game.Requests(),
+              ElementsAre("OnLegionReadyAttack(2, 1)", "OnLegionReadyAttack(2, 1)"));
+  EXPECT_THAT(game.Scenes(), ElementsAre("LoadLevel(FIGHTING, LEGION_WAR)"));
+  EXPECT_EQ(DataCountInfo::getCount(Counter::LegionWarPoints), 1);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
 }
 
 TEST_F(LegionWarBuildTest, TheOpenMapFollowsActionPointsAndUpgrades) {

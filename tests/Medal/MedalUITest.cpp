@@ -1,8 +1,6 @@
 #include "UI/Medal/MedalOpen.h"
 #include "UI/Medal/MedalUI.h"
-#include "headless/state/Heroes.h"
 #include "host/tables/Medals.h"
-#include "host/tables/Units.h"
 #include "tests/Medal/MedalTest.h"
 
 namespace drossmere::headless {
@@ -164,22 +162,28 @@ TEST_F(MedalUITest, UnlockingBelowTheLevelOrWithoutAPriceSendsNothing) {
   EXPECT_THAT(game.Requests(), IsEmpty());
 }
 
-// The medal hall shows a free medal open once the player's level reaches it, and its window needs
-// the hero's record of it.
-TEST_F(MedalUITest, AHeroHoldsTheFreeMedalsThatThePlayersLevelReaches) {
-  player.Level = TableManager::TableMedalAttribute().GetElement(kValour)->openLev - 1;
-  const HeroRow* newcomer = nullptr;
-  for (const HeroRow& row : TableManager::TableHero().Datas()) {
-    if (!DataHero::Instance().GetHeroByTableId(row.index)) newcomer = &row;
-  }
-  ASSERT_TRUE(newcomer);
+// A free medal opens in the hall once the player's level reaches it: its card, unlocked, opens the
+// hero's record of it. The coin medal beside it stays locked behind its price.
+TEST_F(MedalUITest, TheHallOpensTheFreeMedalsThatThePlayersLevelReaches) {
+  const auto openLevel = [](int medalId) {
+    return TableManager::TableMedalAttribute().GetElement(medalId)->openLev;
+  };
+  player.Level = openLevel(kValour) - 1;
+  OpenHall();
+  EXPECT_TRUE(game.IsShown(Card("Medal0101", "Lock")));
+  GameUI::closeUI(UI_MEDAL);
 
-  const HeroRef joined = AddHero(newcomer->index);
-  EXPECT_FALSE(joined->GetMedalInfo(kValour));
-  game.Cause("level-up");
-  ASSERT_TRUE(joined->GetMedalInfo(kValour));
-  EXPECT_EQ(joined->GetMedalInfo(kValour)->Level, 1);
-  EXPECT_FALSE(joined->GetMedalInfo(kCross));
+  while (player.Level < openLevel(kCross)) game.Cause("level-up");
+  OpenHall();
+  EXPECT_FALSE(game.IsShown(Card("Medal0101", "Lock")));
+  EXPECT_EQ(game.Text(Card("Medal0101", "Lv")), "Lv:1");
+  EXPECT_TRUE(game.IsShown(Card("Medal0202", "Lock")));
+  EXPECT_TRUE(game.IsShown(Card("Medal0202", "Lock/Money")));
+  game.Tap(Card("Medal0101"));
+  ASSERT_TRUE(game.IsOpen(UI_MEDALINFO));
+  EXPECT_EQ(game.Text("UI_MEDALINFO:Panel/Info/Lv"), "Lv:1");
+  EXPECT_EQ(game.Text("UI_MEDALINFO:Panel/Title"),
+            TableManager::TableMedalAttribute().GetElement(kValour + 1)->name);
 }
 
 }  // namespace

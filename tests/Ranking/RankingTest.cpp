@@ -112,6 +112,31 @@ TEST_F(RankingTest, AListSharedByTheScopesShowsTheScopeChosen) {
   EXPECT_THAT(game.Requests(), ElementsAre("AskRankingData(2, 2)"));
 }
 
+TEST_F(RankingTest, ALateAnswerForAScopeLeftIsKeptAndNotShown) {
+  Open();
+  HoldAnswers();
+  game.Tap("Panel/Tabs/Legion");
+  EXPECT_EQ(game.Text("Panel/Legion/SelfRank"), "") << "no bare template while the list comes";
+  game.Tap("Panel/Legion/Scopes/Region");
+  game.Tap("Panel/Legion/Scopes/Server");
+  EXPECT_THAT(game.HeldAnswers(),
+              ElementsAre("AskRankingData(2, 3)", "AskRankingData(2, 2)", "AskRankingData(2, 3)"));
+  game.ReleaseAnswer(2);
+  game.ReleaseAnswer(0);
+  game.Settle();
+  game.ReleaseAnswer(0);
+  game.Settle();
+  EXPECT_THAT(game.Column(kLegionList, "Name"), ElementsAre("Red(Lv.6)", "Grey(Lv.5)"));
+  EXPECT_EQ(game.Text("Panel/Legion/SelfRank"), "Your legion's place: 2");
+
+  HoldAnswers(false);
+  game.Requests();
+  game.Tap("Panel/Legion/Scopes/Region");
+  EXPECT_THAT(game.Requests(), IsEmpty()) << "the host keeps it";
+  EXPECT_THAT(game.Column(kLegionList, "Name"), ElementsAre("Salt(Lv.6)"));
+  EXPECT_EQ(game.Text("Panel/Legion/SelfRank"), "Your legion's place: 5");
+}
+
 TEST_F(RankingTest, AnEmptyListLeavesItsScopeToBeBuiltLater) {
   Open();
   game.Tap("Panel/Tabs/Hero");

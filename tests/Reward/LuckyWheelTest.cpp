@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "UI/Reward/Reward_Time.h"
@@ -87,13 +88,17 @@ TEST_F(LuckyWheelTest, TheLightSpeedsUpThenSlowsToHalfASecondAMove) {
     if (Moves() > 0) moves.push_back(Time::time());
   }
   ASSERT_EQ(moves.size(), 73U);
+  // The light's timer runs at twice the clock and a move at speed s waits 1/s of it, so a move
+  // takes 1/(2s) seconds, rounded up to whole frames of whatever host draws it.
+  const double frame = Time::deltaTime();
   const auto gap = [&](std::size_t move) { return moves[move] - moves[move - 1]; };
-  EXPECT_NEAR(gap(1), 0.25, 0.021);
-  // At the top speed a move takes two frames; the last two take half a second each.
-  EXPECT_NEAR(gap(20), 0.04, 1e-9);
-  EXPECT_NEAR(gap(71), 0.5, 0.021);
-  EXPECT_NEAR(gap(72), 0.5, 0.021);
-  EXPECT_LT(gap(70), 0.45);
+  const auto atSpeed = [&](int speed) { return std::ceil(1.0 / (2 * speed) / frame) * frame; };
+  // The first move starts half-way, at speed 1.
+  EXPECT_NEAR(gap(1), atSpeed(1) / 2, frame + 1e-9);
+  EXPECT_NEAR(gap(20), atSpeed(15), 1e-9) << "the top speed, 15";
+  EXPECT_NEAR(gap(71), atSpeed(1), frame + 1e-9);
+  EXPECT_NEAR(gap(72), atSpeed(1), frame + 1e-9);
+  EXPECT_LT(gap(70), atSpeed(1) - frame) << "still slowing";
 }
 
 TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
@@ -180,8 +185,14 @@ TEST_F(LuckyWheelTest, AWindowClosedUnderARunningLightOpensAgainUnlocked) {
   OpenWheel();
   wheel.OnBeginAnim(7, 1);
   game.Wait(2);
+  game.Requests();
   GameUI::closeUI(UI_REWARD);  // as a scene load does
   game.Settle();
+  // The turn cut short is reported, and its prize shows.
+  EXPECT_THAT(game.Requests(), ElementsAre("AskTimeRewardEnd()"));
+  game.Wait(1.1);
+  EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
+  GameUI::closeUI(UI_TIME_RESULT);
   OpenWheel();
   EXPECT_FALSE(wheel.IsSpinning());
   EXPECT_TRUE(game.IsShown(kStart));

@@ -1,3 +1,6 @@
+#include <tuple>
+
+#include "Config/Looks.h"
 #include "UI/Reward/LoginRewardInfo.h"
 #include "UI/Reward/Reward_Level.h"
 #include "UI/Reward/Reward_Login.h"
@@ -102,12 +105,26 @@ TEST_F(RewardTest, TheDayPopupShowsGoldCoinsAndTheFirstEightDrops) {
   EditRow<ItemRow>(kChest).DropOut = kDrops;
   EditRow<DropOutRow>(kDrops).Arrays = {{101, 1}, {102, 2}, {103, 3}, {104, 4}, {105, 5},
                                         {106, 6}, {201, 7}, {202, 8}, {203, 9}, {204, 10}};
+  for (const auto& [id, type, quality] :
+       {std::tuple{101, ITEMTYPE::Item, 2}, std::tuple{201, ITEMTYPE::Equip, 3},
+        std::tuple{202, ITEMTYPE::Medal, 4}}) {
+    ItemRow& row = EditRow<ItemRow>(id);
+    row.Type = type;
+    row.Quality = quality;
+  }
   SetLogin(1, 0, false);
   OpenRewards();
   game.Tap(Day(1));
   EXPECT_EQ(game.Column("Panel/Grid", "Number"),
             (Strings{"10", "11000", "1", "2", "3", "4", "5", "6", "7", "8"}));
-  EXPECT_EQ(game.Picture("Panel/Grid/Slot/BG"), "icon_base");
+  // Equipment and medals show their quality; an item keeps the plain white frame.
+  const Strings frames = game.Column("Panel/Grid", "BG");
+  EXPECT_EQ(frames.at(2), "icon_base");
+  EXPECT_EQ(game.LookOf("Panel/Grid/Slot[3]/BG").color, kWhite);
+  EXPECT_EQ(frames.at(8), "icon_base03");
+  EXPECT_EQ(game.LookOf("Panel/Grid/Slot[9]/BG").color, QualityColor(3));
+  EXPECT_EQ(frames.at(9), "icon_base03");
+  EXPECT_EQ(game.LookOf("Panel/Grid/Slot[10]/BG").color, QualityColor(4));
 
   GameUI::closeUI(UI_LOGINREWARDINFO);
   EditRow<LoginRewardRow>(1).itemId = kChest + 1000;  // a chest that has no row

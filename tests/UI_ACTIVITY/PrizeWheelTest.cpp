@@ -139,6 +139,17 @@ TEST_F(PrizeWheelTest, ASecondAnswerStartsOverWithOneEndAndAClosedWheelOnlyEnds)
   Get<ActivityZhuanpan>().OnBeginAnimation({{903, 3}});
   EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()"));
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
+  GameUI::closeUI(UI_TIME_RESULT);
+
+  // A turn that the host cuts short by closing the wheel is reported, and its prize shows.
+  Open<ActivityZhuanpan>().InitializeItems(*m_Draw);
+  game.Settle();
+  Get<ActivityZhuanpan>().OnBeginAnimation({{902, 2}});
+  game.Wait(1);
+  GameUI::closeUI(UI_ACTIVITY_ZHUANPAN);
+  game.Settle();
+  EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()"));
+  EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
 }
 
 TEST_F(PrizeWheelTest, TheLampsSwapWhileTheWheelStandsAndStopDuringATurn) {
@@ -174,6 +185,18 @@ TEST_F(PrizeWheelTest, TheHostTurnsTheWheelForItsCostAndPaysThePrize) {
   EXPECT_EQ(DataItem::GetItemCount(903), 3);
   game.Wait(3);
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
+}
+
+TEST_F(PrizeWheelTest, ThreeTapsWhileATurnIsOnItsWayPayForTheOneTurnShown) {
+  Store<Wheels>().drawStops = {3};
+  OpenDraw();
+  HoldAnswers();
+  for (int tap = 0; tap < 3; ++tap) game.Tap("Panel/One");
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(player.Gold(), 980);
+  EXPECT_EQ(DataItem::GetItemCount(903), 3);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
 }
 
 /// The wheel after a won battle.

@@ -26,7 +26,7 @@ void AnchorItem::OnStart() {
 
 void AnchorItem::Init(AnchorRef report) {
   m_Info = std::move(report);
-  if (!m_Info) return;
+  if (!m_Info) return Empty();
   const AnchorInfo& info = *m_Info;
   Util::SetRankIconByFeat(Find<Sprite>("RankIcon"), info.rankNum);
   Find<Label>("Feat").SetLabel(info.rankNum);
@@ -37,6 +37,14 @@ void AnchorItem::Init(AnchorRef report) {
   ShowChange(Find<Checkbox>("Rank/Mark"), Find<Label>("Rank/Label"), info.rank);
   Find("Look").SetActive(info.video_id > 0);
   Find("Share").SetActive(info.isFuckback);
+}
+
+// A row whose record is missing shows neither its templates nor its buttons.
+void AnchorItem::Empty() {
+  Find<Label>("Name").SetLabelText("");
+  Find<Label>("Feat").SetLabelText("");
+  for (const char* const part : {"Result", "Money", "Rank", "Look", "Share"})
+    Find(part).SetActive(false);
 }
 
 void AnchorItem::OnClickLook() {

@@ -18,6 +18,7 @@ class AnchorItem final : public Component {
 
  private:
   void OnStart() override;
+  void Empty();
   /// Confirmed with the report that was asked about, which the row may no longer show.
   void OnShieldAnswer(PromptButton button, const AnchorRef& report);
   void Revenge(const AnchorRef& report);

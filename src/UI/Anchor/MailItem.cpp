@@ -18,7 +18,7 @@ void MailItem::OnStart() {
 
 void MailItem::Init(MailRef mail) {
   m_Info = std::move(mail);
-  if (!m_Info) return;
+  if (!m_Info) return Empty();
   const MailInfo& info = *m_Info;
   Find<Label>("Title").SetLabelText(info.title);
   Find<Label>("Sender").SetLabel(info.sender);
@@ -38,6 +38,13 @@ void MailItem::Init(MailRef mail) {
     }
   }
   strip.Reposition();
+}
+
+// A row whose record is missing shows neither its templates nor its buttons.
+void MailItem::Empty() {
+  Find<Label>("Sender").SetLabelText("");
+  Find<Label>("Time").SetLabelText("");
+  for (const char* const part : {"Unread", "Open", "Delete"}) Find(part).SetActive(false);
 }
 
 void MailItem::OnClickOpen() {

@@ -12,6 +12,7 @@ class MailItem final : public Component {
 
  private:
   void OnStart() override;
+  void Empty();
   void OnClickOpen();
   void OnClickDelete();
 

@@ -1,5 +1,6 @@
 #include "UI/BuildShop/ShopRecharge.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Config/Globals.h"
@@ -29,7 +30,10 @@ bool IsSoldHere(const StoreProductInfo& product) {
 
 /// The grid sorts by name: packs below 10000 first, then the products, each cheapest first.
 std::string CardName(double price) {
-  return "Item" + ZeroPadded(static_cast<std::int64_t>(price), 6);
+  // Six digits name every price that the grid sorts; one outside them sorts at an end.
+  constexpr double kTopName = 999999;
+  const double named = price >= 0 ? std::min(price, kTopName) : 0;
+  return "Item" + ZeroPadded(static_cast<std::int64_t>(named), 6);
 }
 
 }  // namespace

@@ -112,7 +112,6 @@ void FightMainCommon::BindBattleControls() {
 }
 
 void FightMainCommon::InitializeFighting() {
-  if (!Root()) return;
   const FightingManager& battle = Battle();
   m_Left->SetCastle(battle.LeftCorps.Castle, CAMP_ENUM::LEFT);
   m_Right->SetCastle(battle.RightCorps.Castle, CAMP_ENUM::RIGHT);

@@ -51,7 +51,6 @@ void Guide::OnHide() { GuideInfo.reset(); }
 
 void Guide::SetInfo(GuideStepRef guideInfo, const GuideStepRow& data, Object button) {
   using enum GuideStepRow::Kind;
-  if (!Root()) return;
   GuideInfo = std::move(guideInfo);
   if (data.Type == Unchanged) return;
 

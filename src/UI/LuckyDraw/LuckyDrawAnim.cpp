@@ -96,7 +96,6 @@ void LuckyDrawAnim::ShowPrice(Object button, int priceRow) {
 }
 
 void LuckyDrawAnim::ShowFreeDraw() {
-  if (!Root()) return;
   const LuckDrawAttribute& free = LuckDrawAttribute::Instance();
   free.StopLuckDrawLabel(m_Time);
   m_Time.SetLabelText("");
@@ -177,7 +176,6 @@ void LuckyDrawAnim::Init(Count count, const std::vector<int>& itemIds) {
   m_Anim = false;
   m_Count = 1;
   m_Effects.clear();
-  if (!Root()) return;
 
   m_Type = count;
   m_DataIds.assign(itemIds.begin(), itemIds.end());

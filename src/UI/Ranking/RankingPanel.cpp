@@ -42,6 +42,8 @@ void RankingPanel::OnStart() {
   m_Template = Find(Join(m_Panel, "/Item"));
   m_Template.SetActive(false);
   m_SelfRank = Find<Label>(Join(m_Panel, "/SelfRank"));
+  // The own place shows with its list's answer, not as a bare template before it.
+  m_SelfRank.SetLabelText("");
   m_OneList = !Root().FindOptional<Grid>(Join(m_Panel, "/Server/Grid"));
   m_bData = {};
 }
@@ -51,7 +53,8 @@ Grid RankingPanel::ListOf(RANKING_FORM scope) const {
 }
 
 void RankingPanel::Init(RANKING_FORM scope, const std::vector<RankingInfo>& list) {
-  if (!Root()) return;
+  // The answer for a scope that the player has left stays with the host until it is chosen again.
+  if (!Find<Checkbox>(Join(m_Panel, "/Scopes/", ScopeList(scope))).IsChecked()) return;
   m_SelfRank.SetLabel(DataRanking::Instance().GetSelfRank(m_Kind, scope));
   bool& built = m_bData[static_cast<std::size_t>(scope)];
   if (built) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Config/Globals.h"
+#include "Config/Looks.h"
 #include "Config/Rows.h"
 #include "UI/Reward/RewardRules.h"
 #include "host/Common.h"
@@ -22,8 +23,6 @@ constexpr PromptType kNotYet{110225};
 
 constexpr Color kClaimGreen = Color::Rgb(109, 234, 102);
 constexpr Color kClaimGrey{0.78, 0.78, 0.78};
-constexpr std::string_view kPlainBase = "icon_base";
-constexpr std::string_view kQualityBase = "icon_base03";
 
 struct Entry {
   int itemId = 0;
@@ -46,7 +45,7 @@ void LoginRewardInfo::OnStart() {
 void LoginRewardInfo::ResetSlots() const {
   for (const Object slot : m_Slots) {
     const auto base = slot.FindChild<Sprite>("BG");
-    base.SetSpriteName(kPlainBase);
+    base.SetSpriteName(kPlainFrame);
     base.SetColor(kWhite);
     slot.FindChild("Icon").SetActive(false);
     slot.FindChild("Number").SetActive(false);
@@ -79,16 +78,12 @@ void LoginRewardInfo::Init(const LoginRewardRow& day) {
     const auto number = slot.FindChild<Label>("Number");
     number.SetLabelText(entries[k].amount);
     number.SetActive(true);
-    const auto base = slot.FindChild<Sprite>("BG");
+    // Equipment, its pieces and medals show their quality; the rest keep the plain white frame.
     switch (item->Type) {
-      case ITEMTYPE::Item:
-        base.SetSpriteName(kPlainBase);
-        break;
       case ITEMTYPE::Equip:
       case ITEMTYPE::Medal:
       case ITEMTYPE::Equip_Debris:
-        base.SetSpriteName(kQualityBase);
-        base.SetColor(Util::GetRgbByHex(Util::getColorByItemQuality(item->Quality)));
+        ShowItemLook(slot, slot.FindChild<Sprite>("BG"), item->Quality);
         break;
       default:
         break;

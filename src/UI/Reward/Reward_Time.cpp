@@ -54,6 +54,12 @@ void Reward_Time::OnStart() {
                      label.GetAuthoredText());
 }
 
+// A turn that the host cuts short, as a scene load does, still ends, is reported and shows its
+// prize.
+void Reward_Time::OnHide() {
+  if (m_bAnim) OnSpinEnd();
+}
+
 void Reward_Time::TimeRewardOver() { ShowGreyed(); }
 
 void Reward_Time::ShowGreyed() { Find<Sprite>("Panel/Time/Wheel/Bg").SetSpriteGray(); }

@@ -17,6 +17,7 @@ class Reward_Time final : public Component {
 
  private:
   void OnStart() override;
+  void OnHide() override;
   void Update() override;
 
   void ShowGreyed();

@@ -17,6 +17,8 @@ constexpr auto kPlainBackground = static_cast<ITEMTYPE>(-1);
 void TimeResult::OnStart() { m_Item = LuaManager::AddComponent<ItemAward>(Find("Panel/Item")); }
 
 void TimeResult::SetItem(int prizeId, int amount) {
+  // A window that could not be built has no prize cell.
+  if (!Root()) return;
   const ItemRow* item = TableManager::TableItem().GetElement(prizeId);
   if (IsCorpsPrize(prizeId)) {
     m_Item->SetCorp(item ? item->Image : "", amount);

@@ -7,6 +7,7 @@
 #include "UI/Tips/EquipTips.h"
 #include "UI/Tips/ItemTips.h"
 #include "host/GGameClientMessages.h"
+#include "host/QFGame.h"
 #include "host/TABLE.h"
 #include "host/Util.h"
 #include "host/logger.h"
@@ -25,6 +26,14 @@ void ActivityZhuanpan::OnStart() {
   m_Prizes.clear();
   m_Won.clear();
   m_IsTen = false;
+}
+
+// A turn that the host cuts short, as a scene load does, still ends, is reported and shows its
+// prize, once the windows have closed.
+void ActivityZhuanpan::OnHide() {
+  if (m_Wheel.IsIdle()) return;
+  m_Wheel.Stand();
+  QFGame::MainLooper(1, Callback(&ActivityZhuanpan::OnSpinEnd));
 }
 
 void ActivityZhuanpan::Update() { m_Wheel.Update(); }

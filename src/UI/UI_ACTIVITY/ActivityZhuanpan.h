@@ -16,6 +16,7 @@ class ActivityZhuanpan final : public Component {
 
  private:
   void OnStart() override;
+  void OnHide() override;
   void Update() override;
 
   void OnClickExit();

@@ -42,8 +42,6 @@ void LegionCheck::OnClickTab() {
 }
 
 void LegionCheck::Init(std::span<const LegionApplicantInfo> applicants) {
-  // Applications that reach a closed window are still new.
-  if (!Root()) return;
   DataLegion::Instance().Ask = false;
   const auto grid = Find<Grid>("Panel/Check/Scroll/Grid");
   grid.ClearChildren();

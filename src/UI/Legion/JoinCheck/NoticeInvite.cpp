@@ -9,8 +9,9 @@ namespace drossmere {
 void NoticeInvite::OnStart() {
   BindClick("Panel/Bg/Close", &NoticeInvite::OnClickClose);
   BindClick("Panel/OK", &NoticeInvite::OnClickOK);
-  Find<Input>("Panel/Text")
-      .SetText(Localized("NoticeInvite_Text", DataLegion::Instance().LegionName));
+  // Without a legion there is no name to recruit for, and the notice starts empty.
+  const std::string& legion = DataLegion::Instance().LegionName;
+  if (!legion.empty()) Find<Input>("Panel/Text").SetText(Localized("NoticeInvite_Text", legion));
 }
 
 void NoticeInvite::OnClickOK() {

@@ -1,0 +1,45 @@
+#include "headless/state/Ledger.h"
+
+#include <utility>
+
+#include "headless/Client.h"
+#include "headless/state/Items.h"
+#include "host/stores/MoneyBoxAttribute.h"
+
+namespace drossmere::headless {
+
+Holdings PresentHoldings() {
+  Holdings holdings;
+  for (const ItemRef& item : Store<Inventory>().items) {
+    holdings[Join("item ", item->TableId)] += item->Number;
+  }
+  holdings["month card days"] = MoneyBoxAttribute::Instance().SurplusDays;
+  return holdings;
+}
+
+Holdings Change(const Holdings& before, const Holdings& after) {
+  Holdings change = after;
+  for (const auto& [what, amount] : before) change[what] -= amount;
+  std::erase_if(change, [](const auto& entry) { return entry.second == 0; });
+  return change;
+}
+
+void Add(Holdings& sum, const Holdings& change) {
+  for (const auto& [what, amount] : change) sum[what] += amount;
+  std::erase_if(sum, [](const auto& entry) { return entry.second == 0; });
+}
+
+bool Record(std::string cause, bool repeat, const Action& work) {
+  if (!Store<Ledger>().watching) {
+    work();
+    return false;
+  }
+  const Holdings before = PresentHoldings();
+  work();
+  Holdings change = Change(before, PresentHoldings());
+  if (change.empty()) return false;
+  Store<Ledger>().entries.push_back({std::move(cause), repeat, std::move(change)});
+  return true;
+}
+
+}  // namespace drossmere::headless

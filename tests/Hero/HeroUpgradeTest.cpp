@@ -174,7 +174,7 @@ TEST_F(HeroUpgradeTest, AnswersPlayTheirEffectAndRefreshTheHero) {
 }
 
 TEST_F(HeroUpgradeTest, QuickTapsWhileTheAnswerIsLatePayForOneStepAndBuyNothingUnasked) {
-  EditRow<HeroStarRow>(kAda * kHeroRowStep).lvlrate = 10000;
+  EditRow<HeroStarRow>(HeroStarId(kAda, 0)).lvlrate = 10000;
   ada->HpLevel = ada->AtkLevel = ada->DefLevel = 1;
   SetItem(ITEM_ID::HERO_YINGJI, 5);
   OpenGrowth();

@@ -111,7 +111,9 @@ void FightMainCommon::BindBattleControls() {
   m_AutoAir.SetLuaConditions(Callback(&FightMainCommon::MaySwitchAutoAir));
 }
 
+// A battle screen whose layout did not load has no sides to fill.
 void FightMainCommon::InitializeFighting() {
+  if (!Root()) return;
   const FightingManager& battle = Battle();
   m_Left->SetCastle(battle.LeftCorps.Castle, CAMP_ENUM::LEFT);
   m_Right->SetCastle(battle.RightCorps.Castle, CAMP_ENUM::RIGHT);

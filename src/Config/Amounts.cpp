@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/TABLE.h"
 #include "host/Util.h"
@@ -10,7 +11,8 @@
 namespace drossmere {
 
 double ExactFloor(double value) {
-  constexpr double kBinaryError = 1e-9;
+  // A few steps of the last binary place: what a handful of products and quotients can be off by.
+  constexpr double kBinaryError = 64 * std::numeric_limits<double>::epsilon();
   const double nearest = std::round(value);
   return std::abs(value - nearest) <= kBinaryError * std::max(1.0, std::abs(value))
              ? nearest

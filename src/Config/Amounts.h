@@ -24,9 +24,10 @@ constexpr std::int64_t ScaleUp(std::int64_t value, std::int64_t numerator,
   return -ScaleDown(-value, numerator, denominator);
 }
 
-/// floor(value), where a value within a billionth of a whole number is that number: what is left of
-/// a product or a quotient of table figures (10000 x 1.13 is 11299.999...) is binary error, as
-/// such figures have few decimals and their true results lie much further from a whole number.
+/// floor(value), where a value within binary error of a whole number is that number: what is
+/// left of a product or a quotient of table figures (10000 x 1.13 is 11299.999...) is binary
+/// error, as such figures have few decimals and their true results lie much further from a whole
+/// number.
 double ExactFloor(double value);
 
 /// value x 2 to the power `times`, held at the largest amount instead of overflowing. The value

@@ -78,6 +78,9 @@ TEST(AmountsTest, AFloorOfTableFiguresIsTheExactOne) {
   }
   EXPECT_EQ(ExactFloor(-0.5), -1);
   EXPECT_EQ(ExactFloor(2.999999), 2);
+  // Large figures floor as well: only binary error is rounded away, never a true fraction.
+  EXPECT_EQ(ExactFloor(1e7 + 0.995), 1e7);
+  EXPECT_EQ(ExactFloor(2e9 + 0.9), 2e9);
 }
 
 }  // namespace

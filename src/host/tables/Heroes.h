@@ -5,7 +5,7 @@
 
 namespace drossmere {
 
-/// The growth of a hero at one star. Keyed hero table id x 10000 + star.
+/// The growth of a hero at one star. Keyed hero table id x 10000 + star - 1 (`HeroStarId`).
 struct HeroStarRow {
   int index = 0;
   int star = 0;

@@ -216,7 +216,11 @@ TEST_F(RankingTest, TheEarlierWindowBuildsEachKindOncePerOpening) {
                              .PlayerName = "Halloran",
                              .FightingNum = 5000}}});
   game.Show(CITY_MAIN);
+  HoldAnswers();
   game.Cause("oldrankings");
+  EXPECT_EQ(game.Text("Panel/Play/SelfRank"), "") << "no bare template while the list comes";
+  HoldAnswers(false);
+  game.Settle();
   EXPECT_THAT(game.Requests(), ElementsAre("AskRankingData(1, 1)"));
   EXPECT_THAT(game.Column("Panel/Play/Scroll/Grid", "Win"), ElementsAre("3 wins", "6 wins"));
   EXPECT_TRUE(game.IsShown("Panel/Play/Scroll/Grid/Item[2]/Mark"));

@@ -52,6 +52,8 @@ void RankingOldPanel::OnStart() {
   // A reopened window builds its rows again.
   m_bData = false;
   Find(Join(m_Panel, "/Item")).SetActive(false);
+  // The own place shows with its list's answer, not as a bare template before it.
+  Find<Label>(Join(m_Panel, "/SelfRank")).SetLabelText("");
 }
 
 void RankingOldPanel::Init() {

@@ -35,6 +35,13 @@ GameTest::~GameTest() {
 
 void GameTest::HoldAnswers(bool hold) { game.HoldAnswers(hold); }
 
+void GameTest::TapWhileAnswersAreHeld(std::string_view path, int taps) {
+  HoldAnswers();
+  for (int tap = 0; tap < taps; ++tap) game.Tap(path);
+  HoldAnswers(false);
+  game.Settle();
+}
+
 }  // namespace headless
 
 }  // namespace drossmere

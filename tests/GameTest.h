@@ -82,6 +82,10 @@ class GameTest : public testing::Test {
   /// Holds back the server's answers, or lets them through again.
   void HoldAnswers(bool hold = true);
 
+  /// Taps the control `taps` times while the server's answers are held, then lets them through
+  /// and settles: what a player who taps fast on a slow line does.
+  void TapWhileAnswersAreHeld(std::string_view path, int taps);
+
   Game game;
   PlayerInfo& player = PlayerInfo::Instance();
 };

@@ -178,10 +178,7 @@ TEST_F(HeroUpgradeTest, QuickTapsWhileTheAnswerIsLatePayForOneStepAndBuyNothingU
   ada->HpLevel = ada->AtkLevel = ada->DefLevel = 1;
   SetItem(ITEM_ID::HERO_YINGJI, 5);
   OpenGrowth();
-  HoldAnswers();
-  for (int tap = 0; tap < 3; ++tap) game.Tap(kStrengthen);
-  HoldAnswers(false);
-  game.Settle();
+  TapWhileAnswersAreHeld(kStrengthen, 3);
   EXPECT_EQ(ada->HpLevel + ada->AtkLevel + ada->DefLevel, 6);
   EXPECT_EQ(player.Money(), 900);
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::HERO_YINGJI), 1);

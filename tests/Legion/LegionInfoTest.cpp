@@ -100,10 +100,7 @@ TEST_F(LegionInfoTest, QuickTapsWhileTheAnswerIsLateDonateOnceAtThePriceShown) {
   SetDonations(0, 5);
   SetItem(ITEM_ID::MONEY, 100000);
   OpenHub();
-  HoldAnswers();
-  for (int tap = 0; tap < 3; ++tap) game.Tap(kCoins);
-  HoldAnswers(false);
-  game.Settle();
+  TapWhileAnswersAreHeld(kCoins, 3);
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 100000 - 2500);
   EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
   EXPECT_EQ(game.Text("Panel/Info/Figures/Money/Value"), "12630/18000");

@@ -85,10 +85,7 @@ TEST_F(LuckyDrawAnimTest, ThreeTapsWhileADrawIsOnItsWayPayForTheOneDrawShown) {
   SetItem(ITEM_ID::MONEY, 20000);
   const int medals = MedalItemsHeld();
   OpenLottery(Lottery::Coins);
-  HoldAnswers();
-  for (int tap = 0; tap < 3; ++tap) game.Tap(kOne);
-  HoldAnswers(false);
-  game.Settle();
+  TapWhileAnswersAreHeld(kOne, 3);
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 15000);
   EXPECT_EQ(MedalItemsHeld(), medals + 1);
   EXPECT_THAT(game.Prompts(), ElementsAre("110226"));

@@ -190,10 +190,7 @@ TEST_F(PrizeWheelTest, TheHostTurnsTheWheelForItsCostAndPaysThePrize) {
 TEST_F(PrizeWheelTest, ThreeTapsWhileATurnIsOnItsWayPayForTheOneTurnShown) {
   Store<Wheels>().drawStops = {3};
   OpenDraw();
-  HoldAnswers();
-  for (int tap = 0; tap < 3; ++tap) game.Tap("Panel/One");
-  HoldAnswers(false);
-  game.Settle();
+  TapWhileAnswersAreHeld("Panel/One", 3);
   EXPECT_EQ(player.Gold(), 980);
   EXPECT_EQ(DataItem::GetItemCount(903), 3);
   EXPECT_THAT(game.Prompts(), ElementsAre("110226"));

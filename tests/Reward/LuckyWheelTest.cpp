@@ -103,6 +103,8 @@ TEST_F(LuckyWheelTest, TheLightSpeedsUpThenSlowsToHalfASecondAMove) {
 
 TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
   OpenWheel();
+  // Only what the wheel asks is looked at here, not the turn that the server would give.
+  HoldAnswers();
   game.Tap(kStart);
   EXPECT_THAT(game.Requests(), ElementsAre("AskTimeRewardBegin()"));
 

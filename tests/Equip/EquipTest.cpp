@@ -1,6 +1,7 @@
 #include "UI/Equip/EquipIntensify.h"
 #include "headless/state/Equipment.h"
 #include "headless/state/Heroes.h"
+#include "host/GGameClientMessages.h"
 #include "host/stores/DataHero.h"
 #include "tests/GameTest.h"
 
@@ -274,6 +275,36 @@ TEST_F(EquipTest, ASplitAnswerShowsTheWindowAgain) {
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN), 30);
   EXPECT_THAT(Shown(kList), IsEmpty());
   EXPECT_THAT(Shown(kSplitBag), ElementsAre("whetstone", "shard", "rag"));
+}
+
+TEST_F(EquipTest, ASplitWhileAnotherIsOnItsWayPaysOnlyForWhatIsStillHeld) {
+  SetItem(ITEM_ID::MONEY, 20000);
+  OpenWindow();
+  game.Tap("Panel/Tabs/Split");
+  HoldAnswers();
+  game.Tap(Join(kSplitBag, "/item_420"));
+  game.Tap("Panel/Split/Button");
+  game.Tap(Join(kSplitBag, "/item_770"));
+  game.Tap("Panel/Split/Button");
+  EXPECT_THAT(game.Requests(), ElementsAre(Join("EquipSplit([", sabre->ItemId, "])")))
+      << "the list shown has gone out already";
+
+  // Nor does the server split the sabre twice, or more shards than are left.
+  GGameClientMessages::EquipSplit(std::vector{sabre, shards, shards, shards, shards});
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(player.Money(), 20000 - 5000 - 3 * 500);
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN), 20 + 10 + 3);
+  EXPECT_EQ(DataItem::GetItemCount(kShard), 0);
+  game.Requests();
+
+  // Once the window shows again, what is left splits.
+  game.Tap(Join(kSplitBag, "/item_924"));
+  game.Tap("Panel/Split/Button");
+  EXPECT_THAT(game.Requests(), ElementsAre(HasSubstr("EquipSplit([")));
+  GGameClientMessages::EquipSplit(std::vector{sabre});
+  game.Settle();
+  EXPECT_THAT(game.Prompts(), ElementsAre("110229"));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ void RecordStageWin(int stageId, int stars) {
 
 void StartStage(int stageId) {
   const InstanceRow* const stage = TableManager::TableInstance().GetElement(stageId);
-  if (!stage) return;
+  if (!stage) return ShowPrompt(kUnknown);
   if (PlayerInfo::Instance().Cp() < stage->NeedCP) return ShowPrompt(PromptType::CP_NOT_ENOUGH);
   CounterOf(Counter::Stamina).count -= stage->NeedCP;
   RefillStamina();
@@ -121,7 +121,7 @@ void RecordBountyWin(int index) {
 
 void StartBounty(int index) {
   const WantedRow* const bounty = Store<ConfigTable<WantedRow>>().GetElement(index);
-  if (!bounty) return;
+  if (!bounty) return ShowPrompt(kUnknown);
   BattleSetup setup{.type = FIGHTING_TYPE::WANTED,
                     .instanceId = index,
                     .rewards = DataPveMap::GetDropOut(bounty->dropOut)};

@@ -116,6 +116,26 @@ TEST_F(StandInTest, EveryRefusalIsAPromptThatTheLayerSees) {
        GGameClientMessages::AskGetReward_Legin, "110228"},
       {"a level reward that is not there", [] {},
        [] { GGameClientMessages::AskGetReward_Level(kNone); }, "110229"},
+      {"a mail's attachments that are not there", [] {},
+       [] { GGameClientMessages::GetMailItem(kNone); }, "110229"},
+      {"the ladder's resets used up",
+       [] {
+         CounterOf(Counter::LadderResetsUsed).count = CounterOf(Counter::LadderResetsUsed).max;
+       },
+       GGameClientMessages::HeroPathReset, "110228"},
+      {"recruits that are not offered", [] {}, [] { GGameClientMessages::RecruitCorps(kNone); },
+       "110229"},
+      {"a hero who is not offered", [] {}, [] { GGameClientMessages::InviteHero(kNone, 0); },
+       "110229"},
+      {"a ladder box that is not reached", [] {},
+       [] { GGameClientMessages::HeroPathOpenBox(kNone); }, "110228"},
+      {"a ladder step out of turn", [] {}, [] { GGameClientMessages::HeroPathAttack(kNone); },
+       "110228"},
+      {"VIP time that is not sold", [] {}, [] { GGameClientMessages::OpenVip(kNone); }, "110229"},
+      {"a building that is not there", [] {}, [] { GGameClientMessages::BuildSpeedUp(kNone); },
+       "110229"},
+      {"a stage that is not there", [] {}, [] { GGameClientMessages::AskBattleground(kNone); },
+       "110229"},
   };
   for (const auto& refused : cases) {
     refused.state();

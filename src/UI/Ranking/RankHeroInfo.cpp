@@ -1,6 +1,8 @@
 #include "UI/Ranking/RankHeroInfo.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <string>
 
 #include "Config/Looks.h"
@@ -37,10 +39,8 @@ void RankHeroInfo::Init(const HeroDetailInfo& hero) {
     AddModel(frame, *model).SetLocalScale({kModelScale, kModelScale, kModelScale});
   }
 
-  const Grid stars = Find<Grid>("Panel/Stars");
-  stars.ClearChildren();
-  for (int i = 0; i < hero.star; ++i) AddRow(stars, Find("Panel/Star"));
-  stars.Reposition();
+  FillGrid(Find<Grid>("Panel/Stars"), Find("Panel/Star"),
+           std::views::iota(0, std::max(0, hero.star)), [](Object, int) {});
 }
 
 }  // namespace drossmere

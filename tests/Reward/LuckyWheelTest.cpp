@@ -108,7 +108,8 @@ TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
     testing::Matcher<Strings> sent;
     testing::Matcher<Strings> told;
   };
-  // The turn that is due comes last, as its answer starts the light.
+  // The turn that is due comes last, as its answer starts the light. The server has one to give.
+  Store<Wheels>().luckyTurns = {{3, 7}};
   const Case cases[] = {
       {60, false, IsEmpty(), IsEmpty()},
       {0, true, IsEmpty(), ElementsAre(HasSubstr("110304"))},

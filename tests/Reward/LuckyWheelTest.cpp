@@ -116,6 +116,8 @@ TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
       {0, false, ElementsAre("AskTimeRewardBegin()"), IsEmpty()},
   };
   OpenWheel();
+  // Only what the wheel asks is looked at here, not the turn that the server would give.
+  HoldAnswers();
   for (const Case& c : cases) {
     SCOPED_TRACE(Join("next turn in ", c.countdown, " s", c.usedUp ? ", used up" : ""));
     rewards.RewardOverTimeCallBack.Shutdown();

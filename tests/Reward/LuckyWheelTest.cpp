@@ -114,6 +114,7 @@ TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
       {0, true, IsEmpty(), ElementsAre(HasSubstr("110304"))},
       {0, false, ElementsAre("AskTimeRewardBegin()"), IsEmpty()},
   };
+  Store<Wheels>().luckyTurns = {{3, 7}};
   OpenWheel();
   for (const Case& c : cases) {
     SCOPED_TRACE(Join("next turn in ", c.countdown, " s", c.usedUp ? ", used up" : ""));

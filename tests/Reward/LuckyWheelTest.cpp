@@ -116,6 +116,8 @@ TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
   };
   Store<Wheels>().luckyTurns = {{3, 7}};
   OpenWheel();
+  // Only what the wheel asks is looked at here, not the turn that the server would give.
+  HoldAnswers();
   for (const Case& c : cases) {
     SCOPED_TRACE(Join("next turn in ", c.countdown, " s", c.usedUp ? ", used up" : ""));
     rewards.RewardOverTimeCallBack.Shutdown();

@@ -108,13 +108,11 @@ TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
     testing::Matcher<Strings> sent;
     testing::Matcher<Strings> told;
   };
-  // The turn that is due comes last, as its answer starts the light.
   const Case cases[] = {
       {60, false, IsEmpty(), IsEmpty()},
       {0, true, IsEmpty(), ElementsAre(HasSubstr("110304"))},
       {0, false, ElementsAre("AskTimeRewardBegin()"), IsEmpty()},
   };
-  Store<Wheels>().luckyTurns = {{3, 7}};
   OpenWheel();
   // Only what the wheel asks is looked at here, not the turn that the server would give.
   HoldAnswers();

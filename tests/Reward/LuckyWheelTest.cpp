@@ -108,7 +108,6 @@ TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
     testing::Matcher<Strings> sent;
     testing::Matcher<Strings> told;
   };
-  // The turn that is due comes last, as its answer starts the light.
   const Case cases[] = {
       {60, false, IsEmpty(), IsEmpty()},
       {0, true, IsEmpty(), ElementsAre(HasSubstr("110304"))},

@@ -1,7 +1,5 @@
 #include "UI/Hero/HeroRecruit.h"
 
-#include <ranges>
-
 #include "Config/Globals.h"
 #include "Config/Looks.h"
 #include "Config/Rows.h"
@@ -31,10 +29,12 @@ const HeroCallRow* NextRecruit() {
 
 void HeroRecruit::OnStart() {
   m_Cards.clear();
-  FillGrid(
-      Find<Grid>("Panel/Recruit/Grid"), Find("Panel/Recruit/Card"), std::views::iota(0, kCards),
-      [](int card) { return Join("Card", card); },
-      [this](Object card, int) { m_Cards.push_back(LuaManager::AddComponent<RecruitItem>(card)); });
+  const Grid grid = Find<Grid>("Panel/Recruit/Grid");
+  grid.ClearChildren();
+  for (int card = 0; card < kCards; ++card) {
+    m_Cards.push_back(AddRow<RecruitItem>(grid, Find("Panel/Recruit/Card"), Join("Card", card)));
+  }
+  grid.Reposition();
 }
 
 // With fewer rows, the last cards keep what the template shows.

@@ -1,7 +1,5 @@
 #include "UI/Hero/HeroUpgradeInfo.h"
 
-#include <ranges>
-
 #include "Config/Amounts.h"
 #include "Config/Rows.h"
 #include "Config/ScreenKeys.h"
@@ -17,9 +15,9 @@ double Bonus(const HeroStepRow* step, double HeroStepRow::*bonus) {
 }
 
 void ShowStarIcons(Grid grid, Object icon, int stars) {
-  FillGrid(
-      grid, icon, std::views::iota(0, stars), [](int star) { return Join("Star", star); },
-      [](Object, int) {});
+  grid.ClearChildren();
+  for (int star = 0; star < stars; ++star) AddRow(grid, icon, Join("Star", star));
+  grid.Reposition();
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "UI/Ranking/RankHeroInfo.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <ranges>
 #include <string>
 
 #include "Config/Looks.h"
@@ -39,8 +37,10 @@ void RankHeroInfo::Init(const HeroDetailInfo& hero) {
     AddModel(frame, *model).SetLocalScale({kModelScale, kModelScale, kModelScale});
   }
 
-  FillGrid(Find<Grid>("Panel/Stars"), Find("Panel/Star"),
-           std::views::iota(0, std::max(0, hero.star)), [](Object, int) {});
+  const Grid stars = Find<Grid>("Panel/Stars");
+  stars.ClearChildren();
+  for (int i = 0; i < hero.star; ++i) AddRow(stars, Find("Panel/Star"));
+  stars.Reposition();
 }
 
 }  // namespace drossmere

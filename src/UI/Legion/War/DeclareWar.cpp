@@ -1,7 +1,7 @@
 #include "UI/Legion/War/DeclareWar.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <ranges>
 
 #include "Config/Globals.h"
 #include "Config/Looks.h"
@@ -29,12 +29,14 @@ void DeclareWar::OnStart() {
 void DeclareWar::Init(const std::vector<WarCandidateInfo>& candidates,
                       const std::vector<int>& states) {
   const Grid grid = Find<Grid>("Panel/Scroll/Grid");
-  // Rows keep the order of the list.
+  // Rows keep the order of the list, and the n-th state goes with the n-th candidate.
+  std::size_t n = 0;
   FillGrid(
-      grid, Find("Panel/Item"), std::views::iota(std::size_t{0}, candidates.size()),
-      [](std::size_t n) { return ZeroPadded(static_cast<std::int64_t>(n), 5); },
-      [&](Object row, std::size_t n) {
-        InitItem(row, candidates[n], n < states.size() ? &states[n] : nullptr);
+      grid, Find("Panel/Item"), candidates,
+      [&](const WarCandidateInfo&) { return ZeroPadded(static_cast<std::int64_t>(n), 5); },
+      [&](Object row, const WarCandidateInfo& candidate) {
+        InitItem(row, candidate, n < states.size() ? &states[n] : nullptr);
+        ++n;
       });
   Util::ClosePanelSlide(kRowsThatFit, grid, Find<ScrollPanel>("Panel/Scroll"));
 }

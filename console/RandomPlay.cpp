@@ -51,12 +51,13 @@ bool IsRefusedTap(std::string_view warning) {
 bool IsTap(std::string_view command) { return command == "tap" || command == "hold"; }
 
 /// What may pay out again and again: what the player buys with real money, in the app store or as
-/// a shortfall, and the refund of a unit taken off a factory's queue.
-bool IsPurchase(std::string_view cause) {
-  constexpr std::array<std::string_view, 5> kPurchases{
-      "OnRecharge(", "OnRechargeGift(", "BuyShortfall(", "BuyBuildQueue(", "DeleteCorps("};
-  return std::any_of(kPurchases.begin(), kPurchases.end(),
-                     [cause](std::string_view purchase) { return cause.starts_with(purchase); });
+/// a shortfall, the units put on a factory's queue or taken off it, and the host's countdowns.
+bool MayPayAgain(std::string_view cause) {
+  constexpr std::array<std::string_view, 7> kAgain{
+      "OnRecharge(",  "OnRechargeGift(", "BuyShortfall(", "BuyBuildQueue(",
+      "DeleteCorps(", "MakeCorps(",      kCountdown};
+  return std::any_of(kAgain.begin(), kAgain.end(),
+                     [cause](std::string_view again) { return cause.starts_with(again); });
 }
 
 /// A template's unfilled place, such as "{0}".
@@ -280,7 +281,7 @@ std::optional<std::string> RandomPlay::CheckLedger(std::string_view command, con
     }
     const bool gives = std::all_of(change.begin(), change.end(),
                                    [](const auto& entry) { return entry.second > 0; });
-    if (gives && !IsPurchase(cause) && !m_Taken.insert(cause).second) {
+    if (gives && !MayPayAgain(cause) && !m_Taken.insert(cause).second) {
       return Join("taken twice: ", cause, " gave ", Listed(change), " again");
     }
     Add(explained, change);
@@ -326,6 +327,11 @@ std::string RandomPlay::NextLine() {
     if (roll < 45) return "yes";
     if (roll < 80) return "no";
   }
+  // A hostile player taps again what it has just tapped, two and three times, the more so while
+  // the answer is on its way. The comparison's games answer at once, and so tap once.
+  const bool late = !Host().outbox.HeldAnswers().empty();
+  if (!m_Plain && !m_Script.empty() && IsTap(Words(m_Script.back())[0]) && Chance(late ? 40 : 10))
+    return m_Script.back();
   if (roll < 62) return InputLine();
   if (roll < 72) {
     constexpr std::array<std::string_view, 8> kWaits{"0.05", "0.3", "1",  "2.5",

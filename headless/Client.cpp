@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "headless/state/Ledger.h"
 #include "headless/state/Loader.h"
 
 namespace drossmere::headless {
@@ -45,6 +46,8 @@ void Client::Step() {
   checkboxes.NotifyNewlyShown();
   windows.RunShows();
   clock.RunTimers();
+  // What the host's own countdowns change has them as its cause.
+  if (clock.IsWatchDue()) Record(std::string(kCountdown), false, [this] { clock.RunWatches(); });
   tweens.Step();
   bindings.Step();
   rowFills.Step();

@@ -75,9 +75,9 @@ bool HasReservedValue(std::string_view text) {
   return text.find("2147483648") != text.npos || text.find("2,147,483,648") != text.npos;
 }
 
-/// `waiting`: a template may still wait for its answer, which it shows as its layout has it.
+/// A template shows no unfilled place, not even while its answer is on its way or lost.
 std::optional<std::string> CheckShown(std::string_view text, std::string_view where,
-                                      const std::vector<std::string>& typed, bool waiting) {
+                                      const std::vector<std::string>& typed) {
   for (const std::string_view line : Split(text, '\n')) {
     // What the player typed is shown as typed, braces, figures and all.
     std::string shown(line);
@@ -85,8 +85,7 @@ std::optional<std::string> CheckShown(std::string_view text, std::string_view wh
       for (auto at = shown.find(own); at != shown.npos; at = shown.find(own))
         shown.erase(at, own.size());
     }
-    if (!waiting && HasUnfilledPlace(shown))
-      return Join("unfilled: ", where, " shows \"", shown, "\"");
+    if (HasUnfilledPlace(shown)) return Join("unfilled: ", where, " shows \"", shown, "\"");
     if (HasReservedValue(shown)) return Join("reserved: ", where, " shows \"", shown, "\"");
   }
   return std::nullopt;
@@ -97,7 +96,7 @@ std::optional<std::string> CheckShown(std::string_view text, std::string_view wh
 std::optional<std::string> CheckLine(std::string_view line, std::string_view printed,
                                      const std::vector<Journal::Entry>& journalled,
                                      const std::vector<std::string>& passwords,
-                                     const std::vector<std::string>& typed, bool waiting) {
+                                     const std::vector<std::string>& typed) {
   const std::vector<std::string> words = Words(line);
   const std::string_view command = words.empty() ? "" : std::string_view(words[0]);
   std::vector<std::string_view> requests;
@@ -109,7 +108,7 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
       return Join("warning: ", text);
     if (kind == Kind::Request) requests.push_back(text);
     if (kind == Kind::Scene) ++scenes;
-    if (auto shownWrong = CheckShown(shown, "a prompt", typed, waiting)) return shownWrong;
+    if (auto shownWrong = CheckShown(shown, "a prompt", typed)) return shownWrong;
   }
   if (IsInput(command) && scenes > 1) return Join("two scene loads from one input");
   if (IsInput(command)) {
@@ -130,7 +129,7 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
   std::sort(held.begin(), held.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const Object root : Host().windows.VisibleRoots()) {
-    if (auto shownWrong = CheckShown(ShownTexts(root), Host().tree.PathOf(root), held, waiting))
+    if (auto shownWrong = CheckShown(ShownTexts(root), Host().tree.PathOf(root), held))
       return shownWrong;
   }
 
@@ -229,7 +228,6 @@ std::optional<std::string> RandomPlay::Play(const std::string& line) {
     m_Passwords.clear();
     m_Typed.clear();
     m_Taken.clear();
-    m_Lost = false;
     // A game that has quit takes no more lines: a new console starts it again.
     if (Store<Device>().exited && words.size() == 2) {
       m_Console.reset();
@@ -261,11 +259,9 @@ std::optional<std::string> RandomPlay::Play(const std::string& line) {
   }
   bool scene = false;
   for (const Journal::Entry& entry : m_Console->Journalled()) {
-    if (entry.kind == Kind::Scene) m_Lost = false, scene = true;
+    if (entry.kind == Kind::Scene) scene = true;
   }
-  if (words[0] == "answers" && words.size() > 1 && words[1] == "lose") m_Lost = true;
-  const bool waiting = m_Lost || !Host().outbox.HeldAnswers().empty();
-  if (auto wrong = CheckLine(line, printed, m_Console->Journalled(), m_Passwords, m_Typed, waiting))
+  if (auto wrong = CheckLine(line, printed, m_Console->Journalled(), m_Passwords, m_Typed))
     return wrong;
   if (words[0] == "player") return std::nullopt;
   return CheckLedger(words[0], before, scene || line == "host newday");

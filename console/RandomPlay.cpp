@@ -91,6 +91,20 @@ std::optional<std::string> CheckShown(std::string_view text, std::string_view wh
   return std::nullopt;
 }
 
+/// The name of a call, as "AskRankingData" of "AskRankingData(2, 3)".
+std::string_view NameOf(std::string_view call) { return call.substr(0, call.find('(')); }
+
+/// What the open windows show, line by line, in an order that does not depend on theirs.
+std::vector<std::string> ShownLines() {
+  std::vector<std::string> lines;
+  for (const Object root : Host().windows.VisibleRoots()) {
+    const std::string shown = ShownTexts(root);
+    for (const std::string_view line : Split(shown, '\n')) lines.emplace_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckLine(std::string_view line, std::string_view printed,
@@ -550,6 +564,109 @@ RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Asse
     return comparison;
   }
   return comparison;
+}
+
+RandomPlay::Reordering RandomPlay::CompareReorderedAnswers(std::shared_ptr<const Assets> assets,
+                                                           std::uint64_t seed,
+                                                           std::string_view player, int games) {
+  Reordering reordering;
+  std::mt19937_64 seeds(seed);
+  for (int game = 0; game < games; ++game) {
+    std::vector<std::string> lines;
+    std::vector<std::size_t> sending;  ///< The lines of the inputs that sent a request.
+    std::vector<std::string> asked;    ///< What the first of them sent.
+    {
+      RandomPlay first(assets, seeds(), player);
+      first.m_Plain = true;
+      const auto configs = Host().windows.Configs();
+      lines.push_back(Join(
+          "show ", configs[(seed + static_cast<std::uint64_t>(game)) % configs.size()].key.name));
+      for (int step = 0; step < kLongestGame && sending.size() < 2; ++step) {
+        const bool question = Host().prompts.Question() != nullptr;
+        if (step > 0) lines.push_back(first.NextLine());
+        if (first.Play(lines.back())) break;
+        const std::string command = Words(lines.back())[0];
+        // The second input follows the first on the same screen, with only taps between.
+        if (!sending.empty() && (!IsInput(command) || lines.size() > sending[0] + kQuickTaps)) {
+          sending.clear();
+          asked.clear();
+        }
+        if (!IsInput(command) || question) continue;
+        // The second asks for another of the same kind, as another scope of a list is.
+        const std::vector<std::string> sent = RequestsOf(first.m_Console->Journalled());
+        const bool another = std::any_of(sent.begin(), sent.end(), [&](const std::string& call) {
+          return std::any_of(asked.begin(), asked.end(), [&](const std::string& earlier) {
+            return earlier != call && NameOf(earlier) == NameOf(call);
+          });
+        });
+        if (sent.empty()) continue;
+        if (another) {
+          sending.push_back(lines.size() - 1);
+        } else {
+          sending = {lines.size() - 1};
+          asked = sent;
+        }
+      }
+    }
+    if (sending.size() < 2) {
+      ++reordering.unended;
+      continue;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sending[0]), "answers hold");
+
+    struct End {
+      std::vector<std::string> sent;
+      Holdings held;
+      std::vector<std::string> shown;
+      std::vector<std::string> releases;
+      bool another = false;  ///< Two of the answers held are of one kind.
+    };
+    const auto play = [&](bool newestFirst) {
+      End end;
+      RandomPlay again(assets, 0, player);
+      for (const std::string& line : lines) again.Play(line);
+      const std::vector<std::string> heldCalls = Host().outbox.HeldAnswers();
+      // Played late, the inputs may have asked for something else, which compares nothing.
+      end.another = std::any_of(heldCalls.begin(), heldCalls.end(), [&](const std::string& call) {
+        return std::any_of(heldCalls.begin(), heldCalls.end(), [&](const std::string& other) {
+          return other != call && NameOf(other) == NameOf(call);
+        });
+      });
+      for (std::size_t left = heldCalls.size(); left > 0; --left) {
+        end.releases.push_back(Join("answers release ", newestFirst ? left : 1));
+        again.Play(end.releases.back());
+        for (std::string& request : RequestsOf(again.m_Console->Journalled()))
+          end.sent.push_back(std::move(request));
+      }
+      std::sort(end.sent.begin(), end.sent.end());
+      end.held = PresentHoldings();
+      end.shown = ShownLines();
+      return end;
+    };
+    const End oldestFirst = play(false);
+    if (!oldestFirst.another) {
+      ++reordering.unended;
+      continue;
+    }
+    const End newestFirst = play(true);
+    ++reordering.compared;
+    if (newestFirst.sent == oldestFirst.sent && newestFirst.held == oldestFirst.held &&
+        newestFirst.shown == oldestFirst.shown)
+      continue;
+    std::vector<std::string> onlyNewest;
+    std::set_difference(newestFirst.shown.begin(), newestFirst.shown.end(),
+                        oldestFirst.shown.begin(), oldestFirst.shown.end(),
+                        std::back_inserter(onlyNewest));
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    for (const std::string& line : newestFirst.releases) script += line + "\n";
+    reordering.difference = Join(
+        "answers let through newest first sent ", Listed(newestFirst.sent), ", left ",
+        Listed(Change(oldestFirst.held, newestFirst.held)), " more and showed ", Listed(onlyNewest),
+        " where oldest first they sent ", Listed(oldestFirst.sent), "; the script:\n", script);
+    return reordering;
+  }
+  return reordering;
 }
 
 RandomRun PlayAtRandom(std::shared_ptr<const Assets> assets, const RandomRun::Options& options,

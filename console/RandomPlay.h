@@ -82,6 +82,21 @@ class RandomPlay {
   static Comparison CompareLateAnswers(std::shared_ptr<const Assets> assets, std::uint64_t seed,
                                        std::string_view player, int games);
 
+  /// Plays short games that open a screen, each in turn, and end at the second input that sends a
+  /// request. Each is played again twice with the answers of both inputs held back, and let
+  /// through oldest first, then newest first. The same requests must go out, and the player must
+  /// hold and see the same in the end: an answer that comes late for what the player has left is
+  /// kept and not shown.
+  /// How many lines the second input of a reordering comes after the first, at most.
+  static constexpr std::size_t kQuickTaps = 3;
+  struct Reordering {
+    int compared = 0;
+    int unended = 0;  ///< Games that sent no second request in their longest length.
+    std::optional<std::string> difference;
+  };
+  static Reordering CompareReorderedAnswers(std::shared_ptr<const Assets> assets,
+                                            std::uint64_t seed, std::string_view player, int games);
+
  private:
   friend RandomRun PlayAtRandom(std::shared_ptr<const Assets>, const RandomRun::Options&,
                                 const std::function<void(const RandomRun&)>&);

@@ -98,6 +98,17 @@ TEST(RandomPlay, SendsTheSameRequestsWhenAQuestionOrAnAnswerComesLate) {
   EXPECT_GT(answers, 50);
 }
 
+TEST(RandomPlay, ShowsTheSameWhenTwoAnswersComeInEitherOrder) {
+  int compared = 0;
+  for (const char* player : {"veteran", "new"}) {
+    const auto reordered =
+        RandomPlay::CompareReorderedAnswers(SampleAssets(), 5, player, PlayLength().lateGames);
+    EXPECT_FALSE(reordered.difference) << *reordered.difference;
+    compared += reordered.compared;
+  }
+  EXPECT_GT(compared, 4);
+}
+
 TEST(RandomPlay, ChecksEachLine) {
   using Kind = Journal::Kind;
   const Game game(SampleAssets(), "veteran");

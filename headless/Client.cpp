@@ -7,31 +7,16 @@
 #include "headless/state/Ledger.h"
 #include "headless/state/Loader.h"
 
-namespace drossmere::headless {
-
-namespace {
-
-Client* current = nullptr;
-
-}  // namespace
-
-Client& Host() {
-  assert(current && "no Client is running");
-  return *current;
-}
-
-}  // namespace drossmere::headless
-
 drossmere::Instances& drossmere::HostInstances() { return headless::Host().stores; }
 
 namespace drossmere::headless {
 
 Client::Registration::Registration(Client& client) {
-  assert(!current && "one Client at a time");
-  current = &client;
+  assert(!s_Current && "one Client at a time");
+  s_Current = &client;
 }
 
-Client::Registration::~Registration() { current = nullptr; }
+Client::Registration::~Registration() { s_Current = nullptr; }
 
 Client::Client(std::shared_ptr<const Assets> loaded, std::string_view player,
                std::span<const WindowConfig> configs, std::span<const RegistryList> registry)

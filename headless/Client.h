@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -56,6 +57,10 @@ class Client {
     ~Registration();
   } m_Registration{*this};
 
+  friend Client& Host();
+  /// The client whose registration stands.
+  static inline Client* s_Current = nullptr;
+
  public:
   std::shared_ptr<const Assets> assets;
   Journal journal;
@@ -73,8 +78,11 @@ class Client {
   Instances stores;
 };
 
-/// The client that exists now.
-Client& Host();
+/// The client that exists now. Inline, as nearly every call into the host asks for it.
+inline Client& Host() {
+  assert(Client::s_Current && "no Client is running");
+  return *Client::s_Current;
+}
 
 /// The client's one table, store or other piece of state of a type.
 template <class T>

@@ -59,11 +59,13 @@ void ApplyLinks(Object box) {
   for (const std::string& path : state.shownWhenOff) box.FindChild(path).SetActive(!state.checked);
 }
 
+/// A box with nothing attached has no listener to tell.
 void Notify(Object box) {
   const Tree& tree = Host().tree;
-  Attachments& attached = tree.Find(box)->Attached();
-  if (const auto listener = attached.change) {
-    attached.notified = true;
+  Attachments* const attached = tree.Find(box)->attachments.get();
+  if (!attached) return;
+  if (const auto listener = attached->change) {
+    attached->notified = true;
     listener(tree.Widget<CheckboxState>(box)->checked);
   }
 }
@@ -130,7 +132,10 @@ void Checkboxes::NotifyNewlyShown() {
     if (window == windows.end()) window = windows.insert(window, {root, {}});
     if (window->parts.size() <= kFewParts) window->parts.push_back(object);
   }
-  const auto unnotified = [&tree](Object box) { return !tree.Find(box)->Attached().notified; };
+  const auto unnotified = [&tree](Object box) {
+    const Attachments* const attached = tree.Find(box)->attachments.get();
+    return !attached || !attached->notified;
+  };
   for (const Window& window : windows) {
     std::vector<Object> parts =
         window.parts.size() > kFewParts ? std::vector{window.root} : Outermost(window.parts);

@@ -23,9 +23,10 @@ Object::operator bool() const { return Host().tree.Find(*this) != nullptr; }
 
 Object::Id Object::Lookup(std::string_view path, WidgetKind kind, Presence presence) const {
   const headless::Tree& tree = Host().tree;
-  if (!*this) return {};
+  if (!tree.Find(*this)) return {};
   const Object found = tree.Resolve(*this, path);
-  const Look* const look = LookOf(found);
+  const Node* const node = tree.Find(found);
+  const Look* const look = node ? &node->look : nullptr;
   if (!look) {
     if (presence == Presence::Required) {
       Host().journal.Fault(

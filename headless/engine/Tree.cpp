@@ -85,20 +85,35 @@ Object Tree::Create(Look&& look, Object parent) {
 
 Object Tree::Build(const Layout& layout, Object parent) {
   const Object object = Create(layout.look, parent);
-  if (!Find(object)) return {};
-  for (const Layout& child : layout.children) Build(child, object);
+  if (Node* const node = Find(object)) {
+    for (const Layout& child : layout.children) LinkLast(BuildUnlinked(child), object, *node);
+  }
   return object;
+}
+
+std::uint32_t Tree::BuildUnlinked(const Layout& layout) {
+  const std::uint32_t slot = Take();
+  Node& node = NodeAt(slot);
+  node.look = layout.look;  // Into the buffers that the slot kept.
+  for (const Layout& child : layout.children) LinkLast(BuildUnlinked(child), Handle(slot), node);
+  return slot;
 }
 
 Object Tree::Copy(Object original, Object parent) {
   const Node* const source = Find(original);
   if (!source) return {};
   // The copy joins its parent last, since that may lie inside the original.
+  return Place(CopyUnlinked(*source), parent);
+}
+
+std::uint32_t Tree::CopyUnlinked(const Node& source) {
   const std::uint32_t slot = Take();
-  NodeAt(slot).look = source->look;
-  const Object copy = Handle(slot);
-  for (const Object child : ChildList(this, source)) Copy(child, copy);
-  return Place(slot, parent);
+  Node& copy = NodeAt(slot);
+  copy.look = source.look;
+  for (std::uint32_t child = source.firstChild; child != kNoSlot; child = NodeAt(child).next) {
+    LinkLast(CopyUnlinked(NodeAt(child)), Handle(slot), copy);
+  }
+  return slot;
 }
 
 void Tree::Destroy(Object object) {
@@ -212,8 +227,9 @@ void Tree::LinkBefore(std::uint32_t slot, Object parent, std::uint32_t next) {
   ++above.childCount;
 }
 
-void Tree::Link(std::uint32_t slot, Object parent) {
-  Node& above = *Find(parent);
+void Tree::Link(std::uint32_t slot, Object parent) { LinkLast(slot, parent, *Find(parent)); }
+
+void Tree::LinkLast(std::uint32_t slot, Object parent, Node& above) {
   Node& node = NodeAt(slot);
   node.parent = parent;
   node.previous = above.lastChild;
@@ -269,7 +285,8 @@ void Tree::Release(std::uint32_t slot) {
 Object Tree::Resolve(Object from, std::string_view path) const {
   while (const Node* const node = Find(from)) {
     if (path.empty()) return from;
-    const std::string_view step = path.substr(0, path.find('/'));
+    // Steps are short: a plain scan for the slash costs less than a call that searches.
+    const std::string_view step(path.begin(), std::find(path.begin(), path.end(), '/'));
     path.remove_prefix(std::min(step.size() + 1, path.size()));
     from = step == ".." ? node->parent : Child(*node, step);
   }
@@ -283,9 +300,14 @@ Object Tree::Child(const Node& parent, std::string_view step) const {
     std::from_chars(step.data() + open + 1, step.data() + step.size(), nth);
     step = step.substr(0, open);
   }
-  // Most names differ in their length or their first letter: those need no full comparison.
+  // Most names differ in their length or their first letter, and all are short: a plain loop
+  // compares them for less than a call would.
   const auto named = [step](const std::string& name) {
-    return name.size() == step.size() && (step.empty() || name[0] == step[0]) && name == step;
+    if (name.size() != step.size()) return false;
+    for (std::size_t at = 0; at < step.size(); ++at) {
+      if (name[at] != step[at]) return false;
+    }
+    return true;
   };
   int seen = 0;
   for (std::uint32_t child = parent.firstChild; child != kNoSlot; child = NodeAt(child).next) {
@@ -295,8 +317,13 @@ Object Tree::Child(const Node& parent, std::string_view step) const {
 }
 
 Object Tree::RootOf(Object object) const {
-  const Node* const node = Find(object);
-  return node && Find(node->parent) ? RootOf(node->parent) : object;
+  for (const Node* node = Find(object); node;) {
+    const Node* const above = Find(node->parent);
+    if (!above) break;
+    object = node->parent;
+    node = above;
+  }
+  return object;
 }
 
 std::string Tree::PathOf(Object object) const {
@@ -306,8 +333,12 @@ std::string Tree::PathOf(Object object) const {
 }
 
 bool Tree::IsVisible(Object object) const {
-  const Node* const node = Find(object);
-  return node && node->look.active && (node->parent == Object() || IsVisible(node->parent));
+  while (const Node* const node = Find(object)) {
+    if (!node->look.active) return false;
+    if (node->parent == Object()) return true;
+    object = node->parent;
+  }
+  return false;
 }
 
 }  // namespace drossmere::headless

@@ -132,6 +132,12 @@ class Tree {
   std::uint32_t Take();
   Object Place(std::uint32_t slot, Object parent);
   void Link(std::uint32_t slot, Object parent);
+  /// As `Link`, with the parent's node at hand.
+  void LinkLast(std::uint32_t slot, Object parent, Node& above);
+  /// Copies a node and all below it into new slots, and gives the copy's, which has no parent.
+  std::uint32_t CopyUnlinked(const Node& source);
+  /// The same for what a layout describes.
+  std::uint32_t BuildUnlinked(const Layout& layout);
   /// Links an unlinked slot into its parent's children before `next`, or last.
   void LinkBefore(std::uint32_t slot, Object parent, std::uint32_t next);
   void Unlink(std::uint32_t slot);

@@ -36,6 +36,8 @@ namespace headless {
 namespace {
 
 constexpr int kTurnsOfATenTurn = 10;
+/// A turn and a ten-turn of the draw activity's wheel pay for what the one wheel shows.
+constexpr const char* kDrawWheelTurn = "a turn of the draw wheel";
 
 /// Corps are not counted here, only told of.
 void Credit(int prizeId, int amount) {
@@ -57,7 +59,7 @@ int NextStop(const std::vector<int>& stops, int& turns, std::size_t slots) {
 void TurnLuckyWheel() {
   Rewards& rewards = Store<Rewards>();
   Wheels& wheels = Store<Wheels>();
-  if (!rewards.CanReward_Time() || wheels.luckyTurns.empty()) return;
+  if (!rewards.CanReward_Time() || wheels.luckyTurns.empty()) return ShowPrompt(kCannotNow);
   const auto [slot, amount] = wheels.luckyTurns.front();
   wheels.luckyTurns.erase(wheels.luckyTurns.begin());
   const TimeRewardRow* row = TableManager::TableTimeReward().GetElement(slot);
@@ -102,10 +104,10 @@ void OpenChest(int way) {
 
 void TurnDrawWheel(int turns) {
   const ActivityInfo* draw = DrawActivity();
-  if (!draw) return;
+  if (!draw) return ShowPrompt(kUnknown);
   const std::vector<ActivityInfo::Entry> prizes(draw->Values.begin(), draw->Values.end());
   const auto placed = PlacedPrizes(prizes, kActivityWheelSlots.size());
-  if (placed.empty()) return;
+  if (placed.empty()) return ShowPrompt(kCannotNow);
   if (!PayOrRefuse({draw->Param1, draw->Param2 * turns})) return;
   Wheels& wheels = Store<Wheels>();
   std::vector<PrizeRecord> won;
@@ -123,7 +125,7 @@ void TurnDrawWheel(int turns) {
 void TurnPveWheel() {
   DataReward& rewards = DataReward::Instance();
   const auto placed = PlacedPrizes(rewards.PveReward, kPveWheelSlots.size());
-  if (!rewards.IsPveReward || placed.empty()) return;
+  if (!rewards.IsPveReward || placed.empty()) return ShowPrompt(kCannotNow);
   Wheels& wheels = Store<Wheels>();
   const ActivityInfo::Entry prize =
       placed[static_cast<std::size_t>(NextStop(wheels.pveStops, wheels.pveTurns, placed.size())) -
@@ -238,11 +240,13 @@ void GGameClientMessages::AskOpenReward(int way) {
 }
 
 void GGameClientMessages::AskStartActiveReward() {
-  SendSpending(Call(__func__), [] { TurnDrawWheel(1); });
+  SendSpending(
+      Call(__func__), [] { TurnDrawWheel(1); }, kDrawWheelTurn);
 }
 
 void GGameClientMessages::AskStartActiveRewardTen() {
-  SendSpending(Call(__func__), [] { TurnDrawWheel(kTurnsOfATenTurn); });
+  SendSpending(
+      Call(__func__), [] { TurnDrawWheel(kTurnsOfATenTurn); }, kDrawWheelTurn);
 }
 
 void GGameClientMessages::EndActiveReward() { Unanswered(__func__); }

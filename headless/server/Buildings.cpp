@@ -65,7 +65,7 @@ void StartUpgrade(int buildId) {
 void SpeedUp(int buildId, TimeCallBack BuildingInfo::*countdown,
              void (*finish)(const BuildingRef&)) {
   const BuildingRef building = BuildStore::GetBuildInfoById(buildId);
-  if (!building) return;
+  if (!building) return ShowPrompt(kUnknown);
   if (PayOrRefuse(SpeedUpCost(((*building).*countdown).SurplusTime()))) finish(building);
 }
 

@@ -67,7 +67,7 @@ void SlideMap(Object map, int asked) {
 void BuyStamina() {
   CounterState& purchases = CounterOf(Counter::StaminaPurchasesLeft);
   if (purchases.count <= 0) return ShowPrompt(PromptType::CP_BUY_ENOUGH);
-  if (!Pay({ITEM_ID::CP_DRINK, 1})) return;
+  if (!PayOrRefuse({ITEM_ID::CP_DRINK, 1})) return;
   --purchases.count;
   CounterOf(Counter::Stamina).count += Rules().staminaPerPurchase;
   Remark(Join("Stamina is now ", PlayerInfo::Instance().Cp()));
@@ -75,7 +75,7 @@ void BuyStamina() {
 
 void ClaimTier(int chapter, int tier) {
   const StarRewardTier* const reward = FindClaimableTier(chapter, tier);
-  if (!reward) return Remark("There is nothing to claim");
+  if (!reward) return ShowPrompt(kCannotNow);
   Store<Campaign>().claimedTiers[chapter] |= 1 << tier;
   AddItem(reward->money.field1, TABLE::ValueOr(reward->money.field2, 0));
   CounterOf(Counter::Stamina).count += TABLE::ValueOr(reward->power.field2, 0);
@@ -98,7 +98,7 @@ void RecordStageWin(int stageId, int stars) {
 
 void StartStage(int stageId) {
   const InstanceRow* const stage = TableManager::TableInstance().GetElement(stageId);
-  if (!stage) return;
+  if (!stage) return ShowPrompt(kUnknown);
   if (PlayerInfo::Instance().Cp() < stage->NeedCP) return ShowPrompt(PromptType::CP_NOT_ENOUGH);
   CounterOf(Counter::Stamina).count -= stage->NeedCP;
   RefillStamina();
@@ -121,7 +121,7 @@ void RecordBountyWin(int index) {
 
 void StartBounty(int index) {
   const WantedRow* const bounty = Store<ConfigTable<WantedRow>>().GetElement(index);
-  if (!bounty) return;
+  if (!bounty) return ShowPrompt(kUnknown);
   BattleSetup setup{.type = FIGHTING_TYPE::WANTED,
                     .instanceId = index,
                     .rewards = DataPveMap::GetDropOut(bounty->dropOut)};

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "Config/Globals.h"
 #include "UI/Equip/EquipIntensify.h"
@@ -65,14 +67,29 @@ void Intensify(int itemId, int agreed) {
   window.UpdateLeftItem();
 }
 
+/// The entries that the player still holds: a piece once, debris as many units as are left on its
+/// stack. What an earlier split has taken is neither paid for nor split again.
+std::vector<ItemRef> HeldEntries(const std::vector<ItemRef>& listed) {
+  std::map<int, int> unitsLeft;
+  std::vector<ItemRef> held;
+  for (const ItemRef& entry : listed) {
+    const ItemRef item = FindItem(entry->ItemId);
+    if (!item) continue;
+    int& left = unitsLeft.try_emplace(item->ItemId, item->Number).first->second;
+    if (left <= 0) continue;
+    --left;
+    held.push_back(item);
+  }
+  return held;
+}
+
 /// A unit of debris comes off its stack; a piece goes, from a hero too.
-void SplitEntries(const std::vector<ItemRef>& entries) {
+void SplitEntries(const std::vector<ItemRef>& listed) {
+  const std::vector<ItemRef> entries = HeldEntries(listed);
+  if (entries.empty()) return ShowPrompt(kUnknown);
   const int count = Util::GetSplitCount(entries);
   if (!PayOrRefuse({ITEM_ID::MONEY, count * Rules().coinsPerMaterial})) return;
-  for (const ItemRef& entry : entries) {
-    if (!FindItem(entry->ItemId)) continue;
-    TakeFrom(entry, 1);
-  }
+  for (const ItemRef& entry : entries) TakeFrom(entry, 1);
   AddItem(ITEM_ID::ITEM_STRENGTHEN, count);
   RefreshHeroes();
   if (IsOpen(UI_EQUIPINTENSIFY)) GameUI::openUI(UI_EQUIPINTENSIFY);

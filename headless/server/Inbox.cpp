@@ -91,7 +91,8 @@ void DeleteMailNow(std::int64_t mailId) {
 
 void TakeAttachments(std::int64_t mailId) {
   const MailRef mail = MailAttribute::Instance().getMail(mailId);
-  if (!mail || mail->isRecv) return;
+  if (!mail) return ShowPrompt(kUnknown);
+  if (mail->isRecv) return ShowPrompt(kCannotNow);
   for (const MailItemInfo& item : mail->items) AddItem(item.item_table_id, item.item_num);
   mail->isRecv = true;
   mail->isRead = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Config/Globals.h"
 #include "UI/HeroPath/HeroPath.h"
 #include "UI/HeroPath/HeroPathInfo.h"
 #include "UI/HeroPath/HeroPathList.h"
@@ -28,7 +29,7 @@ void RedrawLadder() {
 
 void Reset() {
   CounterState& resets = CounterOf(Counter::LadderResetsUsed);
-  if (resets.count >= resets.max) return;
+  if (resets.count >= resets.max) return ShowPrompt(kCannotNow);
   ++resets.count;
   Store<LadderRun>() = {};
   HeroPathAttribute::Instance() = {};
@@ -45,7 +46,7 @@ void OfferRecruits() {
 void Recruit(int baseId) {
   HeroPathAttribute& ladder = HeroPathAttribute::Instance();
   const auto offer = std::ranges::find(ladder.RecruitCorps, baseId, &HeroPathRecruitInfo::tableId);
-  if (offer == ladder.RecruitCorps.end()) return;
+  if (offer == ladder.RecruitCorps.end()) return ShowPrompt(kUnknown);
   if (const CorpsRow* corps = FindCorpsAtLevel(baseId, offer->level)) {
     Remark(Join("Recruited: ", offer->num, " ", corps->Name));
   }
@@ -61,9 +62,9 @@ void ListHeroes() {
 void Invite(int heroId) {
   const auto& offers = HeroPathAttribute::Instance().HeroList;
   const auto offer = std::ranges::find(offers, heroId, &HeroPathInviteInfo::heroId);
-  if (offer == offers.end()) return;
-  const HeroRow* hero = TableManager::TableHero().GetElement(offer->heroTableId);
-  if (!hero) return;
+  const HeroRow* hero =
+      offer == offers.end() ? nullptr : TableManager::TableHero().GetElement(offer->heroTableId);
+  if (!hero) return ShowPrompt(kUnknown);
   Store<LadderRun>().invitedHero = hero->index;
   PublishLadder();
   Remark("Invited: " + hero->Name);
@@ -82,7 +83,9 @@ void RecordWin(int step, int stars) {
 
 void Attack(int step) {
   const HeroPathRow* battle = TableManager::TableHeroPath().GetElement(step);
-  if (!battle || step != Store<LadderRun>().step || !IsWayClear(step)) return;
+  if (!battle || step != Store<LadderRun>().step || !IsWayClear(step)) {
+    return ShowPrompt(kCannotNow);
+  }
   BattleSetup setup{.type = FIGHTING_TYPE::PATH_OF_HERO,
                     .instanceId = step,
                     .invitedHero = Store<LadderRun>().invitedHero};
@@ -96,7 +99,7 @@ void Attack(int step) {
 void OpenBox(int step) {
   const HeroPathAttribute& ladder = HeroPathAttribute::Instance();
   const HeroPathRow* box = TableManager::TableHeroPath().GetElement(step);
-  if (!box || step >= ladder.CurIndex || ladder.IsOpenBox(step)) return;
+  if (!box || step >= ladder.CurIndex || ladder.IsOpenBox(step)) return ShowPrompt(kCannotNow);
 
   std::vector<Int2> gifts = BoxItems(*box);
   const auto coins =

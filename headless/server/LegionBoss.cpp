@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Config/Globals.h"
 #include "Config/Screens.h"
@@ -123,7 +126,10 @@ using namespace headless;
 void GGameClientMessages::OnLegionBossStart() { Send(Call(__func__), StartFight); }
 
 void GGameClientMessages::OnLegionBossDonate() {
-  SendSpending(Call(__func__), [picked = TakeBossDonations()] { Donate(picked); });
+  std::string call = Call(__func__);
+  // A repeat is refused before it takes the picks, which stay for the next donation.
+  std::vector<Int2> picked = IsSpendingUnderWay(call) ? std::vector<Int2>{} : TakeBossDonations();
+  SendSpending(std::move(call), [picked = std::move(picked)] { Donate(picked); });
 }
 
 }  // namespace drossmere

@@ -30,6 +30,9 @@ namespace {
 using Lottery = LuckyDrawAnim::Lottery;
 using Count = LuckyDrawAnim::Count;
 
+/// Every draw of either lottery pays for the cards that the one lottery window deals.
+constexpr const char* kMedalDraw = "a medal draw";
+
 /// What a draw may bring: every medal-type item.
 std::vector<int> Prizes() {
   std::vector<int> prizes;
@@ -199,19 +202,23 @@ void GGameClientMessages::OnUpgradeMedalStar(int heroId, int medalId) {
 }
 
 void GGameClientMessages::OnLuckyDraw_One() {
-  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::One); });
+  SendSpending(
+      Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::One); }, kMedalDraw);
 }
 
 void GGameClientMessages::OnLuckyDraw_One_Money() {
-  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::One); });
+  SendSpending(
+      Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::One); }, kMedalDraw);
 }
 
 void GGameClientMessages::OnLuckyDraw_Ten() {
-  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::Ten); });
+  SendSpending(
+      Call(__func__), [] { AnswerDraw(Lottery::Diamonds, Count::Ten); }, kMedalDraw);
 }
 
 void GGameClientMessages::OnLuckyDraw_Ten_Money() {
-  SendSpending(Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::Ten); });
+  SendSpending(
+      Call(__func__), [] { AnswerDraw(Lottery::Coins, Count::Ten); }, kMedalDraw);
 }
 
 }  // namespace drossmere

@@ -49,7 +49,7 @@ void AddVipPoints(int points) {
 
 void SellVipTime(int code) {
   const auto& periods = Rules().vipPeriods;
-  if (code < 0 || code >= std::ssize(periods)) return;
+  if (code < 0 || code >= std::ssize(periods)) return ShowPrompt(kUnknown);
   const VipPeriod period = periods[static_cast<std::size_t>(code)];
   if (!PayOrRefuse({ITEM_ID::GOLD, period.gold})) return;
   AddVipPoints(period.days * Rules().vipPointsPerDay);

@@ -154,7 +154,8 @@ void Avenge(std::int64_t reportId) {
 
 void SellAttacks() {
   int& purchasesLeft = CounterOf(Counter::PvpPurchasesLeft).count;
-  if (purchasesLeft <= 0 || !Pay({ITEM_ID::PVP_TOKEN, 1})) return;
+  if (purchasesLeft <= 0) return ShowPrompt(PromptType::PVP_BUY_ENOUGH);
+  if (!PayOrRefuse({ITEM_ID::PVP_TOKEN, 1})) return;
   --purchasesLeft;
   CounterState& attacks = CounterOf(Counter::PvpAttacksLeft);
   attacks.count += attacks.max;

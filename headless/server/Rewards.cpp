@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Config/Globals.h"
 #include "UI/Reward/LoginRewardInfo.h"
 #include "UI/Reward/RewardRules.h"
 #include "UI/Reward/Reward_Level.h"
@@ -70,7 +71,7 @@ void GiveAll(const std::vector<Int2>& items) {
 
 void GiveLoginReward() {
   Rewards& rewards = Ledger();
-  if (!IsLoginRewardClaimable(rewards)) return;
+  if (!IsLoginRewardClaimable(rewards)) return ShowPrompt(kCannotNow);
   const auto& days = TableManager::TableLoginReward().Datas();
   const auto day = static_cast<std::size_t>(rewards.NumReward);
   if (day < days.size()) {
@@ -86,7 +87,8 @@ void GiveLoginReward() {
 
 void GiveLevelReward(int id) {
   const LevelRewardRow* const row = TableManager::TableLevelReward().GetElement(id);
-  if (!row || !IsDue(*row)) return;
+  if (!row) return ShowPrompt(kUnknown);
+  if (!IsDue(*row)) return ShowPrompt(kCannotNow);
   GiveAll(row->Rewards);
   Ledger().claimedLevelRewards.push_back(id);
   RecountBadges();
@@ -96,12 +98,12 @@ void GiveLevelReward(int id) {
 void GiveRecommendReward(int id) {
   Rewards& rewards = Ledger();
   if (id == kGoldBoxId) {
-    if (rewards.RecommendRechargeGold <= 0) return;
+    if (rewards.RecommendRechargeGold <= 0) return ShowPrompt(kCannotNow);
     AddItem(ITEM_ID::GOLD, static_cast<int>(rewards.RecommendRechargeGold));
     rewards.RecommendRechargeGold = 0;
   } else {
     const RecommendRewardRow* const row = DueRecommendReward(id / 100);
-    if (!row || row->index != id) return;
+    if (!row || row->index != id) return ShowPrompt(kCannotNow);
     GiveAll(row->rewardItem);
     rewards.takenRecommendRewards.push_back(id);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Config/Globals.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/Legion/Assist/AssistClocks.h"
 #include "UI/SeekHelp/SeekHelp_Corps.h"
@@ -67,15 +68,19 @@ void SupplyRequests(Kind kind) {
 }
 
 /// Takes the player's answer to one request, or with id 0 to each that `give` allows, off the
-/// server's list.
+/// server's list. `give` refuses what it cannot give; a request that is no longer open is refused
+/// here.
 template <class Give>
 void Answer(Kind kind, int requestId, Give give) {
+  bool found = false;
   std::erase_if(ListsOf(kind).open, [&](const HelpRequestRef& request) {
     if (requestId != 0 && request->id != requestId) return false;
+    found = true;
     if (!give(*request)) return false;
     ++request->count;
     return true;
   });
+  if (!found) ShowPrompt(kUnknown);
   SupplyRequests(kind);
 }
 
@@ -162,7 +167,7 @@ void GGameClientMessages::OnAllHelpPlayer() {
 void GGameClientMessages::OnHelpMoney(int requestId, std::int64_t playerId) {
   SendSpending(Call(__func__, requestId, playerId), [=] {
     Answer(Kind::Coins, requestId, [](const HelpRequestInfo&) {
-      return Pay({ITEM_ID::MONEY, Store<LegionHelp>().coinsPerHelp});
+      return PayOrRefuse({ITEM_ID::MONEY, Store<LegionHelp>().coinsPerHelp});
     });
     AnnounceStateChange();
   });
@@ -173,7 +178,10 @@ void GGameClientMessages::OnHelpCorps(int requestId, std::int64_t playerId, int 
     Answer(Kind::Troops, requestId, [](const HelpRequestInfo& request) {
       auto& troops = Store<Army>().troops;
       const auto found = troops.find(request.corpId);
-      if (found == troops.end() || found->second.owned <= 0) return false;
+      if (found == troops.end() || found->second.owned <= 0) {
+        ShowPrompt(kCannotNow);
+        return false;
+      }
       found->second.owned -= std::min(found->second.owned, Store<LegionHelp>().unitsPerHelp);
       return true;
     });

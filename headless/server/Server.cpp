@@ -18,12 +18,21 @@ namespace drossmere {
 
 namespace headless {
 
-void Send(std::string call, Action answer) {
-  if (!answer) return Host().outbox.Request(std::move(call), nullptr);
-  Host().outbox.Request(std::move(call), [answer = std::move(answer)] {
+namespace {
+
+/// An answer tells the screens that the stores have changed.
+Action Announcing(Action answer) {
+  if (!answer) return nullptr;
+  return [answer = std::move(answer)] {
     answer();
     AnnounceStateChange();
-  });
+  };
+}
+
+}  // namespace
+
+void Send(std::string call, Action answer) {
+  Host().outbox.Request(std::move(call), Announcing(std::move(answer)));
 }
 
 namespace {
@@ -54,11 +63,13 @@ void SendBattleRequest(std::string call, Action answer) {
   });
 }
 
-void SendSpending(std::string call, Action answer) {
-  if (Host().outbox.IsUnderWay(call))
-    return Send(std::move(call), [] { ShowPrompt(kStillUnderWay); });
-  Send(std::move(call), std::move(answer));
+void SendSpending(std::string call, Action answer, std::string kind) {
+  if (kind.empty()) kind = call;
+  if (IsSpendingUnderWay(kind)) answer = [] { ShowPrompt(kStillUnderWay); };
+  Host().outbox.Request(std::move(call), Announcing(std::move(answer)), std::move(kind));
 }
+
+bool IsSpendingUnderWay(std::string_view kind) { return Host().outbox.IsUnderWay(kind); }
 
 bool PayMaterialOrRefuse(int material, int need, int agreed) {
   if (PayMaterial(material, need, agreed)) return true;

@@ -51,9 +51,13 @@ constexpr PromptType kCannotNow{110228};
 constexpr PromptType kUnknown{110229};
 constexpr PromptType kInLegionAlready{130045};
 
-/// As `Send`, for a request that spends: while the same call is under way, the server refuses the
-/// repeat, so that quick taps never pay twice for what one answer shows.
-void SendSpending(std::string call, Action answer);
+/// As `Send`, for a request that spends: while one of the same kind is under way, the server
+/// refuses the repeat, so that quick taps never pay twice for what one answer shows. The kind is
+/// the call itself, unless several calls pay for what one screen shows, as the draws of a lottery
+/// do.
+void SendSpending(std::string call, Action answer, std::string kind = {});
+/// Whether `SendSpending` would refuse a request of this kind now.
+bool IsSpendingUnderWay(std::string_view kind);
 
 /// Takes a cost if the player holds it; otherwise refuses, as the server does, with the prompt that
 /// gold, coins or the item is short.

@@ -36,7 +36,7 @@ constexpr int kRingSlots = 3;
 /// Spends an item, and one of the day's purchases, on a full measure of a counter.
 void Refill(const ItemRef& item, Counter purchasesLeft, Counter refilled) {
   if (CounterOf(purchasesLeft).count <= 0) return ShowPrompt(kNoPurchaseLeft);
-  if (!TakeFrom(item, 1)) return;
+  if (!TakeFrom(item, 1)) return ShowPrompt(kUnknown);
   --CounterOf(purchasesLeft).count;
   CounterOf(refilled).count += CounterOf(refilled).max;
 }
@@ -44,12 +44,14 @@ void Refill(const ItemRef& item, Counter purchasesLeft, Counter refilled) {
 void Use(int itemId) {
   const ItemRef item = FindItem(itemId);
   const ItemRow* const row = item ? item->Data() : nullptr;
-  if (!row) return;
+  if (!row) return ShowPrompt(kUnknown);
   if (row->index == ITEM_ID::CP_DRINK) {
     Refill(item, Counter::StaminaPurchasesLeft, Counter::Stamina);
   } else if (row->index == ITEM_ID::PVP_TOKEN) {
     Refill(item, Counter::PvpPurchasesLeft, Counter::PvpAttacksLeft);
-  } else if (TakeFrom(item, 1) && row->Type == ITEMTYPE::Gift) {
+  } else if (!TakeFrom(item, 1)) {
+    ShowPrompt(kUnknown);
+  } else if (row->Type == ITEMTYPE::Gift) {
     AddItem(ITEM_ID::MONEY, Rules().coinsInGiftPack);
   }
 }
@@ -57,7 +59,8 @@ void Use(int itemId) {
 void Sell(int itemId, int number) {
   const ItemRef item = FindItem(itemId);
   const ItemRow* const row = item ? item->Data() : nullptr;
-  if (!row || !TakeFrom(item, number) || TABLE::IsInvalid(row->SalesPrice)) return;
+  if (!row || !TakeFrom(item, number)) return ShowPrompt(kUnknown);
+  if (TABLE::IsInvalid(row->SalesPrice)) return;
   AddItem(row->SalesPrice.field1, TABLE::ValueOr(row->SalesPrice.field2, 0) * number);
 }
 
@@ -92,7 +95,12 @@ void Undress(int itemId) {
 void Combine(int itemId) {
   const ItemRef debris = FindItem(itemId);
   const ItemRow* const row = debris ? debris->Data() : nullptr;
-  if (row && TakeFrom(debris, row->Debris.field2)) GrantItem(row->Debris.field1);
+  if (!row) return ShowPrompt(kUnknown);
+  if (TABLE::IsInvalid(row->Debris) || row->Debris.field2 <= 0) return ShowPrompt(kCannotNow);
+  if (!TakeFrom(debris, row->Debris.field2)) {
+    return ShowPrompt(kMaterialShort, CostText(std::array{Int2{row->index, row->Debris.field2}}));
+  }
+  GrantItem(row->Debris.field1);
 }
 
 /// Opens the tips of something owned, as a cell of the bag or of the hero screen does.
@@ -229,7 +237,8 @@ void GGameClientMessages::CombineDebris(int itemId) {
 void GGameClientMessages::OnLegionWarShopBuy(int goodsId) {
   SendSpending(Call(__func__, goodsId), [=] {
     const LegionWShopRow* const goods = Store<ConfigTable<LegionWShopRow>>().GetElement(goodsId);
-    if (goods) BuyGoods(*goods, TABLE::ValueOr(goods->needMoney.field2, 0));
+    if (!goods) return ShowPrompt(kUnknown);
+    BuyGoods(*goods, TABLE::ValueOr(goods->needMoney.field2, 0));
   });
 }
 

@@ -11,14 +11,16 @@ namespace drossmere {
 
 namespace headless {
 
-void Outbox::Request(std::string call, Action answer) {
+void Outbox::Request(std::string call, Action answer, std::string kind) {
   Host().journal.Add(Journal::Kind::Request, call);
   if (!answer || !connected) return;
-  m_Items.push_back({std::move(answer), true, m_Generation, std::move(call), false, false});
+  if (kind.empty()) kind = call;
+  m_Items.push_back(
+      {std::move(answer), true, m_Generation, std::move(call), std::move(kind), false, false});
 }
 
 void Outbox::Queue(Action work) {
-  m_Items.push_back({std::move(work), false, m_Generation, {}, false, false});
+  m_Items.push_back({std::move(work), false, m_Generation, {}, {}, false, false});
 }
 
 void Outbox::DropAnswers() {
@@ -26,9 +28,9 @@ void Outbox::DropAnswers() {
   std::erase_if(m_Items, [](const Item& item) { return item.isAnswer; });
 }
 
-bool Outbox::IsUnderWay(std::string_view call) const {
+bool Outbox::IsUnderWay(std::string_view kind) const {
   return std::any_of(m_Items.begin(), m_Items.end(), [&](const Item& item) {
-    return item.isAnswer && item.generation == m_Generation && item.call == call;
+    return item.isAnswer && item.generation == m_Generation && item.kind == kind;
   });
 }
 

@@ -12,8 +12,9 @@ namespace drossmere::headless {
 /// The answers and scene loads that the next frame begins with.
 class Outbox {
  public:
-  /// Journals a request and queues its answer, if it has one and the connection is open.
-  void Request(std::string call, Action answer);
+  /// Journals a request and queues its answer, if it has one and the connection is open. `kind`
+  /// is what a repeat of it is known by: its call when empty, or a kind that several calls share.
+  void Request(std::string call, Action answer, std::string kind = {});
   /// Queues work of the host itself, which is never held back.
   void Queue(Action work);
 
@@ -22,8 +23,9 @@ class Outbox {
   /// Forgets the answers under way, as a restarted game no longer waits for them.
   void DropAnswers();
 
-  /// Whether the answer to this call, such as "HeroUpgrade(7)", is still to come.
-  bool IsUnderWay(std::string_view call) const;
+  /// Whether the answer to a request of this kind, such as the call "HeroUpgrade(7)", is still to
+  /// come.
+  bool IsUnderWay(std::string_view kind) const;
   /// The calls whose answers are held back, oldest first.
   std::vector<std::string> HeldAnswers() const;
   /// Lets the held answer at `index` through on the next frame, ahead of older ones. False when
@@ -42,6 +44,7 @@ class Outbox {
     bool isAnswer = false;
     unsigned generation = 0;  ///< Answers of an earlier generation have been dropped.
     std::string call;         ///< Of an answer: the request that it answers.
+    std::string kind;         ///< Of an answer: what a repeat of its request is known by.
     bool released = false;    ///< Of an answer: it goes through even while answers are held.
     /// Of an answer: its call was sent while the same was under way, and that one has changed the
     /// holdings since.

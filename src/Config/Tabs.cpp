@@ -6,16 +6,11 @@
 
 namespace drossmere {
 
-namespace {
-
-bool MayChoose(const std::function<bool()>& held, PromptType tooLow, int level) {
-  if (held && held()) return false;
+bool ReachesLevel(int level, PromptType tooLow) {
   if (PlayerInfo::Instance().Level >= level) return true;
   ShowPrompt(tooLow, level);
   return false;
 }
-
-}  // namespace
 
 const Tab& Tab::Badge(const BoundValue& count, std::string_view label) const {
   Util::ValueAddLabel(count, m_Box.FindChild<Label>(label));
@@ -23,8 +18,13 @@ const Tab& Tab::Badge(const BoundValue& count, std::string_view label) const {
 }
 
 const Tab& Tab::From(int level) const {
-  m_Box.SetLuaConditions(
-      [held = m_Held, tooLow = m_TooLow, level](bool) { return MayChoose(held, tooLow, level); });
+  return Gate([tooLow = m_TooLow, level](bool) { return ReachesLevel(level, tooLow); });
+}
+
+const Tab& Tab::Gate(std::function<bool(bool)> gate) const {
+  m_Box.SetLuaConditions([held = m_Held, gate = std::move(gate)](bool checked) {
+    return !(held && held()) && gate(checked);
+  });
   return *this;
 }
 

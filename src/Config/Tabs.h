@@ -14,6 +14,9 @@
 
 namespace drossmere {
 
+/// Whether the player has reached `level`; if not, `tooLow` tells them the level.
+bool ReachesLevel(int level, PromptType tooLow);
+
 /// A tab and the panel that it shows, for the key that it stands for.
 template <class Key>
 struct TabPanel {
@@ -29,6 +32,8 @@ class Tab {
   const Tab& Badge(const BoundValue& count, std::string_view label = "Num/Label") const;
   /// Lets the tab be chosen only from that player level; below it, the strip's prompt names it.
   const Tab& From(int level) const;
+  /// Lets the tab change only when `gate`, given the state that it would take, says so.
+  const Tab& Gate(std::function<bool(bool)> gate) const;
 
   /// For a screen that keeps the tab.
   operator Checkbox() const { return m_Box; }

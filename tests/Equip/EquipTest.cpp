@@ -1,6 +1,7 @@
 #include "UI/Equip/EquipIntensify.h"
 #include "headless/state/Equipment.h"
 #include "headless/state/Heroes.h"
+#include "host/GGameClientMessages.h"
 #include "host/stores/DataHero.h"
 #include "tests/GameTest.h"
 
@@ -149,13 +150,36 @@ TEST_F(EquipTest, MissingMaterialIsConfirmedAtItsPriceAndThenTheCoinsAreChecked)
   EXPECT_THAT(game.Requests(), ElementsAre(Call("EquipIntensify", sabre->ItemId)));
 }
 
-TEST_F(EquipTest, MissingMaterialIsPricedInTheCurrencyAndAtTheUnitPriceOfTheHost) {
-  SetItem(ITEM_ID::ITEM_STRENGTHEN, 7);
-  SetShortfallPrice(ITEM_ID::ITEM_STRENGTHEN, {ITEM_ID::RARE, 5});
-  OpenWindow();
-  game.Tap(Join(kBag, "/item_420"));
-  game.Tap(Join(kLeft, "/Intensify"));
-  EXPECT_THAT(game.Prompts(), ElementsAre("600212(3, Whetstone, 15, Diamonds)"));
+TEST_F(EquipTest, MissingMaterialIsPricedAtTheHostsUnitPriceAndBoughtWithTheStrengthening) {
+  struct Case {
+    int held;  // whetstones, of the ten that the sabre takes
+    Int2 unitPrice;
+    const char* asked;
+    int left;  // of the price's currency, from 100
+  };
+  const Case cases[] = {
+      {7, {ITEM_ID::GOLD, 2}, "600212(3, Whetstone, 6, Gold)", 94},
+      {0, {ITEM_ID::GOLD, 2}, "600212(10, Whetstone, 20, Gold)", 80},
+      {7, {ITEM_ID::RARE, 5}, "600212(3, Whetstone, 15, Diamonds)", 85},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    SetItem(ITEM_ID::ITEM_STRENGTHEN, c.held);
+    SetItem(c.unitPrice.field1, 100);
+    SetItem(ITEM_ID::MONEY, 5000);
+    SetShortfallPrice(ITEM_ID::ITEM_STRENGTHEN, c.unitPrice);
+    sabre->Level = 0;
+    OpenWindow();
+    game.Tap(Join(kBag, "/item_420"));
+    game.Tap(Join(kLeft, "/Intensify"));
+    EXPECT_THAT(game.Prompts(), ElementsAre(c.asked));
+    game.Yes();
+    EXPECT_THAT(game.Requests(), ElementsAre(Call("EquipIntensify", sabre->ItemId)));
+    EXPECT_EQ(DataItem::GetItemCount(c.unitPrice.field1), c.left);
+    EXPECT_EQ(player.Money(), 4500);
+    GameUI::closeUI(UI_EQUIPINTENSIFY);
+    game.Settle();
+  }
 }
 
 TEST_F(EquipTest, APriceThatCannotBePaidSendsNothingAndNeitherDoesALostSelection) {
@@ -201,17 +225,6 @@ TEST_F(EquipTest, AnAnswerFloatsTheExperienceOrEmptiesTheLeftAtTheTop) {
   EXPECT_EQ(Left("Level"), "");
   EXPECT_EQ(Left("Need/Item/Value"), "0");
   EXPECT_THAT(game.Prompts(), IsEmpty());
-}
-
-TEST_F(EquipTest, TheServerTakesThePriceAndRaisesThePiece) {
-  SetItem(ITEM_ID::ITEM_STRENGTHEN, 0);
-  OpenWindow();
-  game.Tap(Join(kBag, "/item_420"));
-  game.Tap(Join(kLeft, "/Intensify"));
-  game.Yes();
-  EXPECT_THAT(game.Requests(), ElementsAre(Call("EquipIntensify", sabre->ItemId)));
-  EXPECT_EQ(player.Gold(), 80) << "ten whetstones at two gold";
-  EXPECT_EQ(player.Money(), 4500);
 }
 
 TEST_F(EquipTest, DebrisGoesToTheSplitListAUnitAtATimeAndComesBack) {
@@ -274,6 +287,36 @@ TEST_F(EquipTest, ASplitAnswerShowsTheWindowAgain) {
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN), 30);
   EXPECT_THAT(Shown(kList), IsEmpty());
   EXPECT_THAT(Shown(kSplitBag), ElementsAre("whetstone", "shard", "rag"));
+}
+
+TEST_F(EquipTest, ASplitWhileAnotherIsOnItsWayPaysOnlyForWhatIsStillHeld) {
+  SetItem(ITEM_ID::MONEY, 20000);
+  OpenWindow();
+  game.Tap("Panel/Tabs/Split");
+  HoldAnswers();
+  game.Tap(Join(kSplitBag, "/item_420"));
+  game.Tap("Panel/Split/Button");
+  game.Tap(Join(kSplitBag, "/item_770"));
+  game.Tap("Panel/Split/Button");
+  EXPECT_THAT(game.Requests(), ElementsAre(Join("EquipSplit([", sabre->ItemId, "])")))
+      << "the list shown has gone out already";
+
+  // Nor does the server split the sabre twice, or more shards than are left.
+  GGameClientMessages::EquipSplit(std::vector{sabre, shards, shards, shards, shards});
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(player.Money(), 20000 - 5000 - 3 * 500);
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN), 20 + 10 + 3);
+  EXPECT_EQ(DataItem::GetItemCount(kShard), 0);
+  game.Requests();
+
+  // Once the window shows again, what is left splits.
+  game.Tap(Join(kSplitBag, "/item_924"));
+  game.Tap("Panel/Split/Button");
+  EXPECT_THAT(game.Requests(), ElementsAre(HasSubstr("EquipSplit([")));
+  GGameClientMessages::EquipSplit(std::vector{sabre});
+  game.Settle();
+  EXPECT_THAT(game.Prompts(), ElementsAre("110229"));
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
+#include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "headless/state/City.h"
+#include "headless/state/Events.h"
+#include "headless/state/SeekHelp.h"
 #include "headless/state/Units.h"
+#include "headless/state/Wheels.h"
 #include "host/GGameClientMessages.h"
 #include "host/RandomUtil.h"
 #include "host/Runtimes.h"
 #include "host/stores/CorpsAttribute.h"
+#include "host/stores/DataReward.h"
+#include "host/stores/DataSeekHelp.h"
 #include "tests/GameTest.h"
 
 namespace drossmere::headless {
@@ -49,6 +56,95 @@ TEST_F(StandInTest, AnUnsetStorageCellAddsNothingToTheCoinCap) {
   const int others = TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY) - own;
   row.MaxStore = {ITEM_ID::MONEY, kInvalidInt32};
   EXPECT_EQ(TableManager::GetWarehouseMaxStore(ITEM_ID::MONEY), others);
+}
+
+// Each refusal reaches the player as the layer's prompt, as a real server's error would.
+TEST_F(StandInTest, EveryRefusalIsAPromptThatTheLayerSees) {
+  constexpr int kNone = 999999;
+  const auto askingForCoins = [] {
+    LegionHelp& help = Store<LegionHelp>();
+    help.coins = {std::make_shared<HelpRequestInfo>()};
+    help.coins.front()->id = 5;
+    help.coinsPerHelp = 100;
+    help.troops = {std::make_shared<HelpRequestInfo>()};
+    help.troops.front()->id = 6;
+    help.troops.front()->corpId = kNone;
+    SetItem(ITEM_ID::MONEY, 0);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> state;
+    std::function<void()> request;
+    const char* prompt;
+  } cases[]{
+      {"stamina without a drink",
+       [] {
+         SetItem(ITEM_ID::CP_DRINK, 0);
+         CounterOf(Counter::StaminaPurchasesLeft).count = 3;
+       },
+       GGameClientMessages::BuyCpCount, "110227("},
+      {"a chapter's stars that are not there", [] {},
+       [] { GGameClientMessages::ExchangeAward(kNone, 1); }, "110228"},
+      {"attacks without a token",
+       [] {
+         SetItem(ITEM_ID::PVP_TOKEN, 0);
+         CounterOf(Counter::PvpPurchasesLeft).count = 3;
+       },
+       GGameClientMessages::BuyPvpCount, "110227("},
+      {"attacks beyond the day's purchases", [] { CounterOf(Counter::PvpPurchasesLeft).count = 0; },
+       GGameClientMessages::BuyPvpCount, "110005"},
+      {"coins for a mate without coins", askingForCoins,
+       [] { GGameClientMessages::OnHelpMoney(5, 0); }, "110000"},
+      {"coins for a request that is gone", askingForCoins,
+       [] { GGameClientMessages::OnHelpMoney(kNone, 0); }, "110229"},
+      {"troops that are not owned", askingForCoins,
+       [] { GGameClientMessages::OnHelpCorps(6, 0, kNone); }, "110228"},
+      {"using what is not held", [] {}, [] { GGameClientMessages::UseItem(kNone); }, "110229"},
+      {"selling what is not held", [] {}, [] { GGameClientMessages::SellItem(kNone, 1); },
+       "110229"},
+      {"combining what is not held", [] {}, [] { GGameClientMessages::CombineDebris(kNone); },
+       "110229"},
+      {"war goods that are not sold", [] {}, [] { GGameClientMessages::OnLegionWarShopBuy(kNone); },
+       "110229"},
+      {"the lucky wheel with no turn left", [] { Store<Wheels>().luckyTurns.clear(); },
+       GGameClientMessages::AskTimeRewardBegin, "110228"},
+      {"a draw wheel without a draw", [] { Store<Events>().activities.clear(); },
+       GGameClientMessages::AskStartActiveReward, "110229"},
+      {"the battle's wheel with no prize due", [] { DataReward::Instance().IsPveReward = false; },
+       GGameClientMessages::AskStartPveReward, "110228"},
+      {"the day's login reward twice", [] { DataReward::Instance().IsTodayGet = true; },
+       GGameClientMessages::AskGetReward_Legin, "110228"},
+      {"a level reward that is not there", [] {},
+       [] { GGameClientMessages::AskGetReward_Level(kNone); }, "110229"},
+      {"a mail's attachments that are not there", [] {},
+       [] { GGameClientMessages::GetMailItem(kNone); }, "110229"},
+      {"the ladder's resets used up",
+       [] {
+         CounterOf(Counter::LadderResetsUsed).count = CounterOf(Counter::LadderResetsUsed).max;
+       },
+       GGameClientMessages::HeroPathReset, "110228"},
+      {"recruits that are not offered", [] {}, [] { GGameClientMessages::RecruitCorps(kNone); },
+       "110229"},
+      {"a hero who is not offered", [] {}, [] { GGameClientMessages::InviteHero(kNone, 0); },
+       "110229"},
+      {"a ladder box that is not reached", [] {},
+       [] { GGameClientMessages::HeroPathOpenBox(kNone); }, "110228"},
+      {"a ladder step out of turn", [] {}, [] { GGameClientMessages::HeroPathAttack(kNone); },
+       "110228"},
+      {"VIP time that is not sold", [] {}, [] { GGameClientMessages::OpenVip(kNone); }, "110229"},
+      {"a building that is not there", [] {}, [] { GGameClientMessages::BuildSpeedUp(kNone); },
+       "110229"},
+      {"a stage that is not there", [] {}, [] { GGameClientMessages::AskBattleground(kNone); },
+       "110229"},
+  };
+  for (const auto& refused : cases) {
+    refused.state();
+    Host().prompts.DismissPlain();
+    game.Prompts();
+    refused.request();
+    game.Settle();
+    EXPECT_THAT(game.Prompts(), ElementsAre(testing::StartsWith(refused.prompt))) << refused.what;
+  }
 }
 
 }  // namespace

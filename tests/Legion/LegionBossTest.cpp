@@ -2,6 +2,7 @@
 #include "UI/Legion/Boss/LegionBossDonate.h"
 #include "headless/state/LegionBoss.h"
 #include "headless/state/Units.h"
+#include "host/GGameClientMessages.h"
 #include "host/stores/DataLegion.h"
 #include "host/tables/LegionBoss.h"
 #include "tests/GameTest.h"
@@ -206,6 +207,25 @@ TEST_F(LegionBossTest, ClosingWithoutDonatingSendsNothingAndForgetsThePicks) {
   EXPECT_EQ(Store<Army>().troops[kScouts].owned, 9);
   EXPECT_EQ(Store<Army>().troops[kGunners].owned, 1);
   EXPECT_EQ(legion.LegionBossDonate, 1245);
+}
+
+TEST_F(LegionBossTest, ADonationRefusedWhileOneIsOnItsWayKeepsItsPicksForTheNext) {
+  OpenDonate();
+  TapTimes(kScoutRow, 2);
+  HoldAnswers();
+  GGameClientMessages::OnLegionBossDonate();
+  game.Tap(kGunnerRow);
+  GGameClientMessages::OnLegionBossDonate();
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
+  EXPECT_EQ(Store<Army>().troops[kScouts].owned, 7);
+  EXPECT_EQ(Store<Army>().troops[kGunners].owned, 2);
+
+  game.Tap("Panel/Donate");
+  game.Settle();
+  EXPECT_EQ(Store<Army>().troops[kGunners].owned, 1);
+  EXPECT_EQ(legion.LegionBossDonate, 1200 + 60 + 45);
 }
 
 }  // namespace

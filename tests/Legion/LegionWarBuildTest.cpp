@@ -238,6 +238,15 @@ TEST_F(LegionWarBuildTest, ADefenceLeadsToItsFormationAndAnAttackToItsReport) {
   // The only defender is beaten, so the building falls too.
   EXPECT_TRUE(Enemy().IsDie);
   EXPECT_EQ(war.SelfInfo.Value, 35 + 150) << "the fight's points and the barracks' score";
+
+  // The war map and the reports show what the fight was worth.
+  World::ReturnCity();
+  game.Settle();
+  game.Show(UI_LEGIONWAR);
+  EXPECT_EQ(game.Text("UI_LEGIONWAR:State/Fight/Panel/SelfScore"), "185");
+  game.Show(UI_LEGIONWARREPORT);
+  EXPECT_THAT(game.Column("UI_LEGIONWARREPORT:Panel/Reports/Grid", "Value"),
+              ElementsAre("35 points"));
 }
 
 TEST_F(LegionWarBuildTest, TwoQuickTapsOnADefenderSpendOneActionPoint) {

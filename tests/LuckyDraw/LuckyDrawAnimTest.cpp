@@ -89,6 +89,19 @@ TEST_F(LuckyDrawAnimTest, ThreeTapsWhileADrawIsOnItsWayPayForTheOneDrawShown) {
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 15000);
   EXPECT_EQ(MedalItemsHeld(), medals + 1);
   EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
+
+  // A ten-draw asked while a single draw is on its way pays nothing either.
+  game.Wait(3);
+  game.Tap("Panel/Ok");
+  SetItem(ITEM_ID::MONEY, 100000);
+  HoldAnswers();
+  game.Tap(kOne);
+  game.Tap(kTen);
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 100000 - 5000);
+  EXPECT_EQ(MedalItemsHeld(), medals + 2);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
 }
 
 TEST_F(LuckyDrawAnimTest, OnlyCoinDrawsGoOutOnceTheShortfallIsBought) {

@@ -44,27 +44,47 @@ class MedalInfoTest : public MedalTest {
 
 TEST_F(MedalInfoTest, ShowsTheMedalOfTheHero) {
   Give(kValour, 3, 40, 2);
-  SetItem(40101, 1);
   OpenDetail();
   EXPECT_EQ(game.Text("Panel/Title"), "Courage Medal");
   EXPECT_EQ(Level(), "Lv:3");
-  EXPECT_EQ(Exp(), "40/100");
-  EXPECT_DOUBLE_EQ(Bar(), 0.4);
   EXPECT_EQ(game.Text("Panel/Info/Attr"), "Attack +41");  // (20 + 8 x 2) x 115 %
   EXPECT_EQ(game.Text("Panel/Info/Growth"), "Growth per star: 1.5");
-  EXPECT_EQ(game.Text("Panel/Buttons/StarUp/Label"), "1/2");
   EXPECT_EQ(game.Text("Panel/Info/Card/Star1"), "2");
-  EXPECT_FALSE(game.IsChecked("Panel/Buttons/LevelUp/Max"));
   EXPECT_FALSE(game.IsShown(kConfirm));
 }
 
-TEST_F(MedalInfoTest, TheTopLevelAndTheTopGradeReadMax) {
+TEST_F(MedalInfoTest, TheBarAndTheStarButtonReadMaxEachAtItsOwnTop) {
+  struct Case {
+    int level;
+    int exp;
+    int grade;
+    const char* shownExp;
+    double bar;
+    bool topLevel;
+    const char* stars;  // held of the star item, against the grade's need
+  };
+  const Case cases[] = {
+      {3, 40, 2, "40/100", 0.4, false, "1/2"},
+      {10, 0, 2, "Max", 1, true, "1/2"},
+      {4, 0, 5, "0/100", 0, false, "Max"},
+      {10, 0, 5, "Max", 1, true, "Max"},
+  };
+  SetItem(40101, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join("level ", c.level, ", grade ", c.grade));
+    Hero()->Medals.clear();
+    Give(kValour, c.level, c.exp, c.grade);
+    OpenDetail();
+    EXPECT_EQ(Exp(), c.shownExp);
+    EXPECT_DOUBLE_EQ(Bar(), c.bar);
+    EXPECT_EQ(game.IsChecked("Panel/Buttons/LevelUp/Max"), c.topLevel);
+    EXPECT_EQ(game.Text("Panel/Buttons/StarUp/Label"), c.stars);
+  }
+}
+
+TEST_F(MedalInfoTest, AtTheTopLevelAndGradeNeitherButtonActs) {
   Give(kValour, 10, 0, 5);
   OpenDetail();
-  EXPECT_EQ(Exp(), "Max");
-  EXPECT_DOUBLE_EQ(Bar(), 1);
-  EXPECT_TRUE(game.IsChecked("Panel/Buttons/LevelUp/Max"));
-  EXPECT_EQ(game.Text("Panel/Buttons/StarUp/Label"), "Max");
   game.Tap(kLevelUp);
   game.Tap(kStarUp);
   EXPECT_FALSE(game.IsShown("Panel/List"));

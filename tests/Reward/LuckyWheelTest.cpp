@@ -102,19 +102,29 @@ TEST_F(LuckyWheelTest, TheLightSpeedsUpThenSlowsToHalfASecondAMove) {
 }
 
 TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
+  struct Case {
+    int countdown;  // seconds to the next turn, 0 for none
+    bool usedUp;    // the day's turns
+    testing::Matcher<Strings> sent;
+    testing::Matcher<Strings> told;
+  };
+  const Case cases[] = {
+      {60, false, IsEmpty(), IsEmpty()},
+      {0, true, IsEmpty(), ElementsAre(HasSubstr("110304"))},
+      {0, false, ElementsAre("AskTimeRewardBegin()"), IsEmpty()},
+  };
   OpenWheel();
-  game.Tap(kStart);
-  EXPECT_THAT(game.Requests(), ElementsAre("AskTimeRewardBegin()"));
-
-  rewards.RewardOverTimeCallBack.Start(60);
-  game.Tap(kStart);
-  EXPECT_THAT(game.Requests(), IsEmpty());
-  EXPECT_THAT(game.Prompts(), IsEmpty());
-
-  rewards.TimeRewardIsOver = true;
-  game.Tap(kStart);
-  EXPECT_THAT(game.Requests(), IsEmpty());
-  EXPECT_THAT(game.Prompts(), ElementsAre(HasSubstr("110304")));
+  // Only what the wheel asks is looked at here, not the turn that the server would give.
+  HoldAnswers();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join("next turn in ", c.countdown, " s", c.usedUp ? ", used up" : ""));
+    rewards.RewardOverTimeCallBack.Shutdown();
+    if (c.countdown > 0) rewards.RewardOverTimeCallBack.Start(c.countdown);
+    rewards.TimeRewardIsOver = c.usedUp;
+    game.Tap(kStart);
+    EXPECT_THAT(game.Requests(), c.sent);
+    EXPECT_THAT(game.Prompts(), c.told);
+  }
 }
 
 TEST_F(LuckyWheelTest, TheDaysLastTurnEndsAndIsReportedThoughTheWheelGreys) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "UI/Reward/TimeResult.h"
 #include "UI/Reward/TimeResultTen.h"
 #include "UI/UI_ACTIVITY/ActivityZhuanpan.h"
@@ -108,14 +110,19 @@ TEST_F(PrizeWheelTest, TwoEqualPrizesStopOnTheFirstAndATenTurnShowsAllTen) {
               ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
 }
 
-TEST_F(PrizeWheelTest, ASecondAnswerStartsOverWithOneEndAndAClosedWheelOnlyEnds) {
+TEST_F(PrizeWheelTest, AnAnswerDuringATurnTurnsNextAndAClosedWheelOnlyEnds) {
   OpenDraw();
   Get<ActivityZhuanpan>().OnBeginAnimation({{902, 2}});
-  EasingTarget();
+  EXPECT_DOUBLE_EQ(EasingTarget(), 1.5 * 22.5 - 1080);
   Get<ActivityZhuanpan>().OnBeginAnimation({{905, 5}});
-  EXPECT_DOUBLE_EQ(EasingTarget(), 4.5 * 22.5 - 1080);
-  game.Wait(3);
+  game.Wait(2.1);
   EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()"));
+  EXPECT_EQ(game.Text("UI_TIME_RESULT:Panel/Item/Number"), "x2");
+  EXPECT_DOUBLE_EQ(EasingTarget(), 4.5 * 22.5 - 1080);
+  game.Wait(2.1);
+  EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()"));
+  EXPECT_EQ(game.Text("UI_TIME_RESULT:Panel/Item/Number"), "x5");
+  EXPECT_FALSE(game.IsShown("UI_ACTIVITY_ZHUANPAN:Panel/Blocker"));
   GameUI::closeUI(UI_TIME_RESULT);
 
   // While a turn runs, the blocker takes the taps, the close button's too, so the turn is reported.
@@ -141,15 +148,19 @@ TEST_F(PrizeWheelTest, ASecondAnswerStartsOverWithOneEndAndAClosedWheelOnlyEnds)
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
   GameUI::closeUI(UI_TIME_RESULT);
 
-  // A turn that the host cuts short by closing the wheel is reported, and its prize shows.
+  // Turns that the host cuts short by closing the wheel are reported, and their prizes show.
   Open<ActivityZhuanpan>().InitializeItems(*m_Draw);
   game.Settle();
   Get<ActivityZhuanpan>().OnBeginAnimation({{902, 2}});
+  std::vector<PrizeRecord> ten;
+  for (int k = 1; k <= 10; ++k) ten.push_back({900 + k, k});
+  Get<ActivityZhuanpan>().OnBeginAnimation(ten);
   game.Wait(1);
   GameUI::closeUI(UI_ACTIVITY_ZHUANPAN);
   game.Settle();
-  EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()"));
+  EXPECT_THAT(game.Requests(), ElementsAre("EndActiveReward()", "EndActiveReward()"));
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
+  EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT_TEN));
 }
 
 TEST_F(PrizeWheelTest, TheLampsSwapWhileTheWheelStandsAndStopDuringATurn) {
@@ -187,13 +198,35 @@ TEST_F(PrizeWheelTest, TheHostTurnsTheWheelForItsCostAndPaysThePrize) {
   EXPECT_TRUE(game.IsOpen(UI_TIME_RESULT));
 }
 
-TEST_F(PrizeWheelTest, ThreeTapsWhileATurnIsOnItsWayPayForTheOneTurnShown) {
+TEST_F(PrizeWheelTest, QuickTapsOfEitherButtonWhileATurnIsOnItsWayPayForTheOneTurnShown) {
   Store<Wheels>().drawStops = {3};
   OpenDraw();
   TapWhileAnswersAreHeld("Panel/One", 3);
   EXPECT_EQ(player.Gold(), 980);
   EXPECT_EQ(DataItem::GetItemCount(903), 3);
   EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
+  game.Wait(3);
+  GameUI::closeUI(UI_TIME_RESULT);
+  game.Settle();
+  game.Requests();
+
+  // A ten-turn asked while one turn is on its way is refused, and so is one turn after a ten.
+  for (const auto& [first, then, price] :
+       {std::tuple{"Panel/One", "Panel/Ten", 20}, std::tuple{"Panel/Ten", "Panel/One", 200}}) {
+    const int gold = player.Gold();
+    HoldAnswers();
+    game.Tap(first);
+    game.Tap(then);
+    HoldAnswers(false);
+    game.Settle();
+    EXPECT_EQ(player.Gold(), gold - price) << first;
+    EXPECT_THAT(game.Prompts(), ElementsAre("110226")) << first;
+    game.Wait(3);
+    EXPECT_THAT(game.Requests(), Contains("EndActiveReward()")) << first;
+    GameUI::closeUI(UI_TIME_RESULT);
+    GameUI::closeUI(UI_TIME_RESULT_TEN);
+    game.Settle();
+  }
 }
 
 /// The wheel after a won battle.

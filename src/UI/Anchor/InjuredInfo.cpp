@@ -1,6 +1,7 @@
 #include "UI/Anchor/InjuredInfo.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "Config/Rows.h"
 #include "UI/Anchor/InboxRules.h"
@@ -27,22 +28,23 @@ std::string ResultText(bool won) {
 void InjuredInfo::OnStart() {
   BindClick("Panel/Bg/Close", &InjuredInfo::OnClickClose);
 
-  const auto grid = Find<Grid>("Panel/Scroll/Grid");
-  const Object rowTemplate = Find("Panel/Item");
-  grid.ClearChildren();
+  std::vector<AnchorRef> unread;
+  for (const AnchorRef& report : AnchorAttribute::Instance().Anchors_Def) {
+    if (report && !report->isLook) unread.push_back(report);
+  }
   std::int64_t feat = 0;
   std::int64_t money = 0;
-  for (const AnchorRef& report : AnchorAttribute::Instance().Anchors_Def) {
-    if (!report || report->isLook) continue;
-    const Object row = AddRow(grid, rowTemplate, InboxRowName(report->id));
-    Util::SetRankIconByFeat(row.FindChild<Sprite>("RankIcon"), report->rankNum);
-    row.FindChild<Label>("Name").SetLabelText(report->name);
-    row.FindChild<Label>("Result").SetLabelText(ResultText(report->win));
-    row.FindChild<Label>("Time").SetLabelText(TimeUtil::GetDateString(report->time));
-    feat += report->rank;
-    money += report->money;
-  }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>("Panel/Scroll/Grid"), Find("Panel/Item"), unread,
+      [](const AnchorRef& report) { return InboxRowName(report->id); },
+      [&](Object row, const AnchorRef& report) {
+        Util::SetRankIconByFeat(row.FindChild<Sprite>("RankIcon"), report->rankNum);
+        row.FindChild<Label>("Name").SetLabelText(report->name);
+        row.FindChild<Label>("Result").SetLabelText(ResultText(report->win));
+        row.FindChild<Label>("Time").SetLabelText(TimeUtil::GetDateString(report->time));
+        feat += report->rank;
+        money += report->money;
+      });
   Find<Label>("Panel/Sum/Feat").SetLabel(feat);
   Find<Label>("Panel/Sum/Money").SetLabel(money);
 }

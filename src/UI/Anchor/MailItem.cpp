@@ -1,6 +1,7 @@
 #include "UI/Anchor/MailItem.h"
 
 #include <utility>
+#include <vector>
 
 #include "Config/Rows.h"
 #include "Config/Screens.h"
@@ -25,19 +26,17 @@ void MailItem::Init(MailRef mail) {
   Find<Label>("Time").SetLabel(TimeUtil::GetDateString(info.expire_time));
   Find("Unread").SetActive(!info.isRead);
 
-  const auto strip = Find<Grid>("Items");
-  const Object icon = Find("Item");
-  strip.ClearChildren();
-  if (!info.isRecv) {
-    for (const MailItemInfo& attachment : info.items) {
-      const ItemRow* row = TableManager::TableItem().GetElement(attachment.item_table_id);
-      if (!row) continue;
-      const Object cell = AddRow(strip, icon);
-      cell.FindChild<Sprite>("Icon").SetSpriteName(row->Image);
-      cell.FindChild<Label>("Number").SetLabelText(attachment.item_num);
-    }
+  // Taken attachments, and those of unknown items, take no cell.
+  std::vector<std::pair<const ItemRow*, int>> attachments;
+  for (const MailItemInfo& attachment : info.items) {
+    const ItemRow* row = TableManager::TableItem().GetElement(attachment.item_table_id);
+    if (row && !info.isRecv) attachments.emplace_back(row, attachment.item_num);
   }
-  strip.Reposition();
+  FillGrid(Find<Grid>("Items"), Find("Item"), attachments, [](Object cell, const auto& attachment) {
+    const auto& [row, number] = attachment;
+    cell.FindChild<Sprite>("Icon").SetSpriteName(row->Image);
+    cell.FindChild<Label>("Number").SetLabelText(number);
+  });
 }
 
 // A row whose record is missing shows neither its templates nor its buttons.

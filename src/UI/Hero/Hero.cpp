@@ -122,18 +122,17 @@ void Hero::FillBag() {
 }
 
 void Hero::ShowTabs() {
-  const Object tabTemplate = Find("Panel/Tab");
-  m_TabGrid.ClearChildren();
   Checkbox first;
-  for (const HeroRef& hero : DataHero::Instance().Heros) {
-    const HeroRow* const row = hero->Data();
-    const auto tab =
-        AddRow(m_TabGrid, tabTemplate, Join("Hero_", hero->TableId)).GetComponent<Checkbox>();
-    tab.FindChild<Label>("Name").SetLabelText(row ? row->Name : "");
-    tab.OnChange(Callback(&Hero::OnCheckHero, hero->TableId));
-    if (!first) first = tab;
-  }
-  m_TabGrid.Reposition();
+  FillGrid(
+      m_TabGrid, Find("Panel/Tab"), DataHero::Instance().Heros,
+      [](const HeroRef& hero) { return Join("Hero_", hero->TableId); },
+      [&](Object row, const HeroRef& hero) {
+        const HeroRow* const data = hero->Data();
+        const auto tab = row.GetComponent<Checkbox>();
+        tab.FindChild<Label>("Name").SetLabelText(data ? data->Name : "");
+        tab.OnChange(Callback(&Hero::OnCheckHero, hero->TableId));
+        if (!first) first = tab;
+      });
   first.SetChecked(true);
 }
 

@@ -47,24 +47,21 @@ void HeroUpgrade::OnStart() {
 
 void HeroUpgrade::MakeTabs() {
   const Grid tabs = Find<Grid>("Panel/Tabs");
-  tabs.ClearChildren();
-  for (const HeroRef& hero : DataHero::Instance().Heros) {
-    const HeroRow* const row = hero->Data();
-    const auto tab = AddRow(tabs, Find("Panel/Templates/HeroTab"), Join("Hero_", hero->TableId))
-                         .GetComponent<Checkbox>();
-    tab.FindChild<Label>("Name").SetLabelText(row ? row->Name : "");
-    BindClick(tab, &HeroUpgrade::OnClickHero, hero);
-    m_BtnArray.push_back({tab, hero});
-  }
+  FillGrid(
+      tabs, Find("Panel/Templates/HeroTab"), DataHero::Instance().Heros,
+      [](const HeroRef& hero) { return Join("Hero_", hero->TableId); },
+      [this](Object row, const HeroRef& hero) {
+        const HeroRow* const data = hero->Data();
+        const auto tab = row.GetComponent<Checkbox>();
+        tab.FindChild<Label>("Name").SetLabelText(data ? data->Name : "");
+        BindClick(tab, &HeroUpgrade::OnClickHero, hero);
+        m_BtnArray.push_back({tab, hero});
+      });
   // The recruit panel shows while its tab is checked, and not at all without one.
-  const bool mayRecruit = DataHero::Instance().IsRecruit();
-  if (!mayRecruit) Find("Panel/Recruit").SetActive(false);
-  if (mayRecruit) {
-    m_RecruitTab =
-        AddRow(tabs, Find("Panel/Templates/RecruitTab"), kRecruitTab).GetComponent<Checkbox>();
-    m_RecruitTab.FindChild<Label>("Name").SetLabelText(
-        Util::GetStringManager("HeroUpgrade_Zhaomu"));
-  }
+  if (!DataHero::Instance().IsRecruit()) return Find("Panel/Recruit").SetActive(false);
+  m_RecruitTab =
+      AddRow(tabs, Find("Panel/Templates/RecruitTab"), kRecruitTab).GetComponent<Checkbox>();
+  m_RecruitTab.FindChild<Label>("Name").SetLabelText(Util::GetStringManager("HeroUpgrade_Zhaomu"));
   tabs.Reposition();
 }
 

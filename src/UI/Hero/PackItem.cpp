@@ -60,6 +60,8 @@ std::string PackItem::GetItemName(const ItemInfo* info) {
 }
 
 void PackItem::ShowEmpty() {
+  // Only a piece shown since the cell was last emptied can have left a glow.
+  if (m_ItemInfo) Util::ClearItemAnimation(m_Item);
   m_ItemInfo = nullptr;
   m_Item.SetActive(false);
   m_Hint.SetActive(false);
@@ -67,7 +69,6 @@ void PackItem::ShowEmpty() {
   if (m_Type == Place::Bag) Root().SetName(kEmptyCellName);
   m_Slot.SetActive(true);
   m_Free.SetActive(true);
-  Util::ClearItemAnimation(m_Item);
 }
 
 void PackItem::ShowPicture(const ItemRow& row) {
@@ -80,7 +81,11 @@ void PackItem::ShowPicture(const ItemRow& row) {
 
 void PackItem::Init(const ItemRef& info, const PlayerHeroInfo* hero) {
   const ItemRow* const row = info ? info->Data() : nullptr;
-  if (!row) return ShowEmpty();
+  if (!row) {
+    // A cell that is empty already stays as it is.
+    if (m_ItemInfo) ShowEmpty();
+    return;
+  }
   m_ItemInfo = info;
   if (m_Type == Place::Bag) Root().SetName(GetItemName(info.get()));
   ShowPicture(*row);

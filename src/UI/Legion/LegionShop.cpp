@@ -66,15 +66,14 @@ void LegionShop::Init() {
         .SetSpriteName(Reaches(refreshes, thresholds[star]) ? "Star1" : "Star2");
   }
 
-  const auto grid = Find<Grid>(kGrid);
-  const Object rowTemplate = Find("Panel/Shop/Item");
-  grid.ClearChildren();
-  for (const auto& [goodsId, isBought] : legion.LegionShop) {
-    const Object row = AddRow(grid, rowTemplate, Join("Goods", goodsId));
-    row.SetLocalScale({1, 1, 1});
-    FillGoods(row, goodsId, isBought);
-  }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>(kGrid), Find("Panel/Shop/Item"), legion.LegionShop,
+      [](const auto& goods) { return Join("Goods", goods.first); },
+      [this](Object row, const auto& goods) {
+        const auto& [goodsId, isBought] = goods;
+        row.SetLocalScale({1, 1, 1});
+        FillGoods(row, goodsId, isBought);
+      });
 }
 
 void LegionShop::FillGoods(Object row, int goodsId, bool isBought) {

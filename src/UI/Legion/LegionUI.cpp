@@ -4,6 +4,7 @@
 #include "Config/Tabs.h"
 #include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionShop.h"
+#include "UI/Legion/LegionShopRules.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
 #include "UI/Legion/Tech/LegionTech.h"
 #include "host/GGameClientMessages.h"
@@ -14,7 +15,6 @@ namespace drossmere {
 
 namespace {
 
-constexpr PromptType kLevelTooLow{110103};
 /// The player level from which the shop tab opens.
 constexpr int kShopLevel = 15;
 
@@ -23,13 +23,13 @@ constexpr int kShopLevel = 15;
 void LegionUI::OnStart() {
   BindClick("Panel/Bg/Close", &LegionUI::OnClickClose);
   const ValueAttribute& values = ValueAttribute::Instance();
-  const TabStrip tabs(Root(), kLevelTooLow);
+  const TabStrip tabs(Root());
   m_InfoBtn = tabs.Bind("Panel/Tabs/Info", Callback(&LegionUI::OnClickInfo));
   m_PeoplesBtn = tabs.Bind("Panel/Tabs/Peoples", Callback(&LegionUI::OnClickPeoples))
                      .Badge(values.LegionMember);
   tabs.Bind("Panel/Tabs/Shop", Callback(&LegionUI::OnClickShop))
       .Badge(values.LegionShop)
-      .From(kShopLevel);
+      .Gate([](bool checked) { return CheckShopAnimation(checked, kShopLevel); });
   tabs.Bind("Panel/Tabs/Tech", Callback(&LegionUI::OnClickTech));
 }
 

@@ -1,6 +1,7 @@
 #include "UI/Medal/MedalInfo.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
@@ -155,18 +156,20 @@ void MedalInfo::OnClickLevelUp() {
 }
 
 void MedalInfo::FillMaterials() {
-  const auto grid = Find<Grid>("Panel/List/Scroll/Grid");
-  grid.ClearChildren();
-  Find<ScrollPanel>("Panel/List/Scroll").ResetPosition();
-  const Object material = Find("Panel/List/Item");
+  std::vector<ItemRef> materials;
   for (const ItemRef& item : DataItem::Equips()) {
     const ItemRow* const row = item->Data();
-    if (!row || row->Type != ITEMTYPE::Medal) continue;
-    const auto card = AddRow<MedalItem>(grid, material, MaterialName(row->index, row->Quality));
-    card->InitMaterial(row->index, item->ItemId, item->Number);
-    card->SetClick(MedalItem::OnMaterial(Callback(&MedalInfo::OnClickMaterial)));
+    if (row && row->Type == ITEMTYPE::Medal) materials.push_back(item);
   }
-  grid.Reposition();
+  Find<ScrollPanel>("Panel/List/Scroll").ResetPosition();
+  FillGrid(
+      Find<Grid>("Panel/List/Scroll/Grid"), Find("Panel/List/Item"), materials,
+      [](const ItemRef& item) { return MaterialName(item->Data()->index, item->Data()->Quality); },
+      [this](Object cell, const ItemRef& item) {
+        const auto card = LuaManager::AddComponent<MedalItem>(cell);
+        card->InitMaterial(item->Data()->index, item->ItemId, item->Number);
+        card->SetClick(MedalItem::OnMaterial(Callback(&MedalInfo::OnClickMaterial)));
+      });
 }
 
 void MedalInfo::OnClickMaterial(int tableId, bool added, int /*chosen*/, int itemId) {

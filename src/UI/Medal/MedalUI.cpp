@@ -1,5 +1,8 @@
 #include "UI/Medal/MedalUI.h"
 
+#include <string>
+#include <vector>
+
 #include "Config/Rows.h"
 #include "Config/Screens.h"
 #include "UI/Medal/MedalInfo.h"
@@ -14,6 +17,13 @@ constexpr double kModelScale = 60;
 constexpr double kPowerSeconds = 0.5;
 constexpr int kStarIcons = 5;
 
+/// The grid sorts the cards by name: by quality, lowest first, then by kind.
+std::string CardName(int medalId) {
+  const MedalAttributeRow* const medal = TableManager::TableMedalAttribute().GetElement(medalId);
+  const int quality = medal ? medal->Quality : 0;
+  return Join("Medal", ZeroPadded(quality, 2), ZeroPadded(MedalKind(medalId), 2));
+}
+
 }  // namespace
 
 void MedalUI::OnStart() {
@@ -25,16 +35,13 @@ void MedalUI::OnStart() {
 }
 
 void MedalUI::OnShow() {
-  const auto tabs = Find<Grid>("Panel/Heroes/Grid");
-  tabs.ClearChildren();
-  const Object tab = Find("Panel/Heroes/Tab");
-  for (const HeroRef& hero : DataHero::Instance().Heros) {
-    const auto box = AddRow(tabs, tab).GetComponent<Checkbox>();
-    const HeroRow* const row = hero->Data();
-    box.FindChild<Label>("Label").SetLabelText(row ? row->Name : "");
-    box.OnChange(Callback(&MedalUI::OnSelectHero, hero->TableId));
-  }
-  tabs.Reposition();
+  FillGrid(Find<Grid>("Panel/Heroes/Grid"), Find("Panel/Heroes/Tab"), DataHero::Instance().Heros,
+           [this](Object tab, const HeroRef& hero) {
+             const auto box = tab.GetComponent<Checkbox>();
+             const HeroRow* const row = hero->Data();
+             box.FindChild<Label>("Label").SetLabelText(row ? row->Name : "");
+             box.OnChange(Callback(&MedalUI::OnSelectHero, hero->TableId));
+           });
   if (!DataHero::Instance().Heros.empty()) {
     Find<Checkbox>("Panel/Heroes/Grid/Tab").SetChecked(true);
   }
@@ -68,32 +75,29 @@ void MedalUI::ShowHeroPanel() {
 }
 
 void MedalUI::ShowCards() {
-  Find<Grid>("Panel/Medals/Scroll/Grid").ClearChildren();
-  m_Medals.clear();
+  // A medal that the hero has not unlocked shows at its first level and grade.
+  std::vector<Face> faces;
   for (const MedalAttributeRow& row : TableManager::TableMedalAttribute().Datas()) {
     if (TABLE::IsInvalidInt32(row.openLev)) continue;
-    if (const MedalRef medal = m_HeroInfo->GetMedal(row.index)) {
-      AddCard(medal->TableId, medal->Level, medal->StarLv, true);
-    } else {
-      AddCard(row.index, 1, 1, false);
-    }
+    const MedalRef medal = m_HeroInfo->GetMedal(row.index);
+    faces.push_back(medal ? Face{medal->TableId, medal->Level, medal->StarLv, true}
+                          : Face{row.index, 1, 1, false});
   }
-  Find<Grid>("Panel/Medals/Scroll/Grid").Reposition();
+  m_Medals.clear();
+  FillGrid(
+      Find<Grid>("Panel/Medals/Scroll/Grid"), Find("Panel/Medals/Medal"), faces,
+      [](const Face& face) { return CardName(face.medalId); },
+      [this](Object card, const Face& face) { AddCard(card, face); });
   Find<ScrollPanel>("Panel/Medals/Scroll").ResetPosition();
 }
 
-void MedalUI::AddCard(int medalId, int level, int grade, bool owned) {
-  const MedalAttributeRow* const medal = TableManager::TableMedalAttribute().GetElement(medalId);
-  const int quality = medal ? medal->Quality : 0;
-  // The grid sorts by name: by quality, lowest first, then by kind.
-  const std::string name = Join("Medal", ZeroPadded(quality, 2), ZeroPadded(MedalKind(medalId), 2));
-  const auto card =
-      AddRow<MedalItem>(Find<Grid>("Panel/Medals/Scroll/Grid"), Find("Panel/Medals/Medal"), name);
+void MedalUI::AddCard(Object cell, const Face& face) {
+  const auto card = LuaManager::AddComponent<MedalItem>(cell);
   card->Root().SetLocalScale({1, 1, 1});
   card->Root().SetLocalPosition({});
-  card->Init(m_HeroId, medalId, level, grade, owned);
+  card->Init(m_HeroId, face.medalId, face.level, face.grade, face.owned);
   card->SetClick(MedalItem::OnMedal(Callback(&MedalUI::OnClickCard)));
-  m_Medals.push_back({medalId, card});
+  m_Medals.push_back({face.medalId, card});
 }
 
 void MedalUI::OnClickCard(int medalId) { Open<MedalInfo>().Init(m_HeroId, medalId); }

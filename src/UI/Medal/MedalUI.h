@@ -25,13 +25,20 @@ class MedalUI final : public Component {
     int Id = 0;
     std::weak_ptr<MedalItem> Item;
   };
+  /// What a card shows of a medal.
+  struct Face {
+    int medalId = 0;
+    int level = 0;
+    int grade = 0;
+    bool owned = false;
+  };
 
   void OnStart() override;
   void OnShow() override;
   void OnSelectHero(bool checked, int heroTableId);
   void ShowHeroPanel();
   void ShowCards();
-  void AddCard(int medalId, int level, int grade, bool owned);
+  void AddCard(Object cell, const Face& face);
   void OnClickCard(int medalId);
 
   int m_HeroId = 0;

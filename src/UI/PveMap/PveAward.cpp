@@ -1,5 +1,7 @@
 #include "UI/PveMap/PveAward.h"
 
+#include <span>
+
 #include "Config/Rows.h"
 #include "host/GGameClientMessages.h"
 #include "host/TABLE.h"
@@ -23,17 +25,13 @@ void PveAward::OnHide() { UITouch::OnOpenTouch(); }
 void PveAward::Instantiate(int chapter) {
   m_Index = chapter;
   m_Star = DataPveMap::GetMaxStarCount(chapter);
-  const auto grid = Find<Grid>("Panel/Items/Grid");
-  grid.ClearChildren();
   const InstanceRewardRow* rewards = TableManager::TableInstanceReward().GetElement(chapter);
-  if (!rewards) return;
-
+  const auto tiers = rewards ? std::span(rewards->item) : std::span<const StarRewardTier>();
   int tier = 0;
-  for (const StarRewardTier& reward : rewards->item) {
-    ++tier;
-    FillTier(AddRow(grid, Find("Panel/AwardItem"), Join("AwardItem", tier)), tier, reward);
-  }
-  grid.Reposition();
+  FillGrid(
+      Find<Grid>("Panel/Items/Grid"), Find("Panel/AwardItem"), tiers,
+      [&](const StarRewardTier&) { return Join("AwardItem", ++tier); },
+      [&](Object row, const StarRewardTier& reward) { FillTier(row, tier, reward); });
 }
 
 void PveAward::FillTier(Object row, int tier, const StarRewardTier& reward) {

@@ -1,5 +1,7 @@
 #include "UI/RankingOld/RankingOld.h"
 
+#include <vector>
+
 #include "Config/Rows.h"
 #include "Config/Screens.h"
 #include "Config/Tabs.h"
@@ -60,14 +62,12 @@ void RankingOldPanel::Init() {
   if (!Root() || m_bData) return;
   const Grid grid = Find<Grid>(Join(m_Panel, "/Scroll/Grid"));
   const ScrollPanel scroll = Find<ScrollPanel>(Join(m_Panel, "/Scroll"));
-  grid.ClearChildren();
   scroll.ResetPosition();
   const DataRanking& rankings = DataRanking::Instance();
-  for (const RankingInfo& info : rankings.GetRankingData(m_Kind, kScope)) {
-    FillRow(AddRow(grid, Find(Join(m_Panel, "/Item"))), info);
-    m_bData = true;
-  }
-  grid.Reposition();
+  const std::vector<RankingInfo>& list = rankings.GetRankingData(m_Kind, kScope);
+  FillGrid(grid, Find(Join(m_Panel, "/Item")), list,
+           [this](Object row, const RankingInfo& info) { FillRow(row, info); });
+  m_bData = !list.empty();
   Util::ClosePanelSlide(kRowsThatFit, grid, scroll);
   Find<Label>(Join(m_Panel, "/SelfRank")).SetLabel(rankings.GetSelfRank(m_Kind, kScope));
 }

@@ -162,16 +162,16 @@ void Reward_Recommend_Box_Show::Init(int rewardId) {
   const RecommendRewardRow* const row = TableManager::TableRecommendReward().GetElement(rewardId);
   if (!row) return;
   const auto grid = Find<Grid>("Panel/Scroll/Grid");
-  grid.ClearChildren();
   int position = 0;
-  for (const auto [itemId, amount] : row->rewardItem) {
-    const Object entry = AddRow(grid, Find("Panel/Entry"), Join(position++));
-    if (const ItemRow* const item = TableManager::TableItem().GetElement(itemId)) {
-      entry.FindChild<Sprite>("Icon").SetSpriteName(item->Image3D);
-    }
-    entry.FindChild<Label>("Number").SetLabel(amount);
-  }
-  grid.Reposition();
+  FillGrid(
+      grid, Find("Panel/Entry"), row->rewardItem, [&](Int2) { return Join(position++); },
+      [](Object entry, Int2 reward) {
+        const auto [itemId, amount] = reward;
+        if (const ItemRow* const item = TableManager::TableItem().GetElement(itemId)) {
+          entry.FindChild<Sprite>("Icon").SetSpriteName(item->Image3D);
+        }
+        entry.FindChild<Label>("Number").SetLabel(amount);
+      });
   Util::ClosePanelSlide(kRowsThatFit, grid, Find<ScrollPanel>("Panel/Scroll"));
 }
 

@@ -19,12 +19,12 @@ bool HoldsCoinsToGive() { return DataItem::GetItemCount(ITEM_ID::MONEY) >= kCoin
 
 void FillHelpTab(Object tab, HelpTab kind, const HelpRequests& requests) {
   const auto grid = tab.FindChild<Grid>("Scroll/Grid");
-  const Object rowTemplate = tab.FindChild("Item");
-  grid.ClearChildren();
-  for (const HelpRequestRef& request : requests) {
-    AddRow<HelpItem>(grid, rowTemplate, Join("Item", request->id))->Init(kind, request);
-  }
-  grid.Reposition();
+  FillGrid(
+      grid, tab.FindChild("Item"), requests,
+      [](const HelpRequestRef& request) { return Join("Item", request->id); },
+      [kind](Object row, const HelpRequestRef& request) {
+        LuaManager::AddComponent<HelpItem>(row)->Init(kind, request);
+      });
   Util::ClosePanelSlide(kRowsThatFit, grid, tab.FindChild<ScrollPanel>("Scroll"));
 }
 

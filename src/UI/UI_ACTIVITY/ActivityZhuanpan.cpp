@@ -24,8 +24,6 @@ void ActivityZhuanpan::OnStart() {
   m_Blocker.SetActive(false);
   m_Wheel.Bind(Find("Panel/Wheel/Disc"), Find("Panel/Wheel/Lamps"));
   m_Prizes.clear();
-  m_Won.clear();
-  m_IsTen = false;
 }
 
 // A turn that the host cuts short, as a scene load does, still ends, is reported and shows its
@@ -78,28 +76,36 @@ void ActivityZhuanpan::OnClickPrize(int prizeId) {
   }
 }
 
+// An answer that comes while a turn runs waits for it to end.
 void ActivityZhuanpan::OnBeginAnimation(const std::vector<PrizeRecord>& prizes) {
   if (prizes.empty()) return logger::error("The wheel's answer holds no prize");
   const PrizeRecord& stop = prizes.back();
   const std::optional<int> slot = FindStopSlot(m_Prizes, stop.tableId, stop.num);
   if (!slot) return;
-  m_Won = prizes;
-  m_IsTen = prizes.size() > 1;
+  m_Turns.push_back({prizes, *slot});
+  if (m_Turns.size() == 1) BeginTurn();
+}
+
+void ActivityZhuanpan::BeginTurn() {
   // A wheel that has closed shows no turn, but the prize is still reported and shown.
   if (!Root()) return OnSpinEnd();
   m_Blocker.SetActive(true);
-  m_Wheel.Start(*slot, WhileOpen(&ActivityZhuanpan::OnSpinEnd));
+  m_Wheel.Start(m_Turns.front().slot, WhileOpen(&ActivityZhuanpan::OnSpinEnd));
 }
 
 void ActivityZhuanpan::OnSpinEnd() {
   m_Wheel.Stand();
   m_Blocker.SetActive(false);
+  if (m_Turns.empty()) return;
+  const std::vector<PrizeRecord> won = std::move(m_Turns.front().prizes);
+  m_Turns.pop_front();
   GGameClientMessages::EndActiveReward();
-  if (m_IsTen) {
-    Open<TimeResultTen>().SetItem(m_Won);
+  if (won.size() > 1) {
+    Open<TimeResultTen>().SetItem(won);
   } else {
-    Open<TimeResult>().SetItem(m_Won.back().tableId, m_Won.back().num);
+    Open<TimeResult>().SetItem(won.back().tableId, won.back().num);
   }
+  if (!m_Turns.empty()) BeginTurn();
 }
 
 }  // namespace drossmere

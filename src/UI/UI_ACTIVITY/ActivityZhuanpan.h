@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "UI/UI_ACTIVITY/PrizeWheel.h"
@@ -23,14 +24,22 @@ class ActivityZhuanpan final : public Component {
   void OnClickOne();
   void OnClickTen();
   void OnClickPrize(int prizeId);
+  /// Turns the wheel for the first answer that waits.
+  void BeginTurn();
   void OnSpinEnd();
   /// While a turn runs, the blocker over the screen takes every tap.
   bool IsBlocked() const;
 
+  /// A paid turn: its prizes, and the slot that it stops on.
+  struct Turn {
+    std::vector<PrizeRecord> prizes;
+    int slot = 0;
+  };
+
   PrizeWheel m_Wheel{16, 2};
   std::vector<ActivityInfo::Entry> m_Prizes;
-  std::vector<PrizeRecord> m_Won;
-  bool m_IsTen = false;
+  /// The turn under way, then those whose answers came meanwhile: each is shown and reported.
+  std::deque<Turn> m_Turns;
   Object m_Items;
   Object m_Blocker;
 };

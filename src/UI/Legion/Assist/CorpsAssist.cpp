@@ -1,5 +1,8 @@
 #include "UI/Legion/Assist/CorpsAssist.h"
 
+#include <utility>
+#include <vector>
+
 #include "Config/Rows.h"
 #include "host/GGameClientMessages.h"
 #include "host/Text.h"
@@ -29,17 +32,20 @@ void CorpsAssist::Init() {
   const DataLegion& legion = DataLegion::Instance();
   Find<Label>("Panel/Count").SetLabel(legion.CorpsAssistNum, legion.GetMaxCorpsAssist());
 
-  const auto grid = Find<Grid>("Panel/Scroll/Grid");
-  const Object rowTemplate = Find("Panel/Item");
-  grid.ClearChildren();
+  std::vector<std::pair<int, const CorpsRow*>> offered;
   for (const auto& [corpsId, corps] : BuildStore::CanMarkCorpsList()) {
-    if (!corps) continue;
-    const Object row = AddRow(grid, rowTemplate, Join("Copy", ZeroPadded(corps->index, 10), "_"));
-    row.FindChild<Sprite>("Icon").SetSpriteName(corps->Image);
-    row.FindChild<Label>("Name").SetLabelText(corps->Name);
-    BindClick(row, &CorpsAssist::OnClickCorps, corpsId);
+    if (corps) offered.emplace_back(corpsId, corps);
   }
-  grid.Reposition();
+  const auto grid = Find<Grid>("Panel/Scroll/Grid");
+  FillGrid(
+      grid, Find("Panel/Item"), offered,
+      [](const auto& entry) { return Join("Copy", ZeroPadded(entry.second->index, 10), "_"); },
+      [this](Object row, const auto& entry) {
+        const auto& [corpsId, corps] = entry;
+        row.FindChild<Sprite>("Icon").SetSpriteName(corps->Image);
+        row.FindChild<Label>("Name").SetLabelText(corps->Name);
+        BindClick(row, &CorpsAssist::OnClickCorps, corpsId);
+      });
   Util::ClosePanelSlide(kRowsThatFit, grid, Find<ScrollPanel>("Panel/Scroll"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "Config/Rows.h"
 #include "host/GGameClientMessages.h"
@@ -36,21 +37,24 @@ void LegionBossDonate::OnShow() {
 void LegionBossDonate::OnHide() { m_Entries.clear(); }
 
 void LegionBossDonate::Init() {
-  const Grid grid = Find<Grid>("Panel/Scroll/Grid");
-  const Object rowTemplate = Find("Panel/Item");
-  grid.ClearChildren();
-  m_Entries.clear();
+  std::vector<PlayerCorpsInfo> held;
   for (const PlayerCorpsInfo& corps : CorpsAttribute::InfoArray()) {
-    if (corps.Count <= 0) continue;
-    const Object row =
-        AddRow(grid, rowTemplate, Join("Copy", ZeroPadded(corps.Data->index, 10), "_"));
-    row.FindChild<Sprite>("Icon").SetSpriteName(corps.Data->Image);
-    const auto count = row.FindChild<Label>("Count");
-    count.SetLabel(0, corps.Count);
-    BindClick(row, &LegionBossDonate::OnClickItem, corps.Data->index);
-    m_Entries.push_back({corps, 0, count});
+    if (corps.Count > 0) held.push_back(corps);
   }
-  grid.Reposition();
+  m_Entries.clear();
+  const Grid grid = Find<Grid>("Panel/Scroll/Grid");
+  FillGrid(
+      grid, Find("Panel/Item"), held,
+      [](const PlayerCorpsInfo& corps) {
+        return Join("Copy", ZeroPadded(corps.Data->index, 10), "_");
+      },
+      [this](Object row, const PlayerCorpsInfo& corps) {
+        row.FindChild<Sprite>("Icon").SetSpriteName(corps.Data->Image);
+        const auto count = row.FindChild<Label>("Count");
+        count.SetLabel(0, corps.Count);
+        BindClick(row, &LegionBossDonate::OnClickItem, corps.Data->index);
+        m_Entries.push_back({corps, 0, count});
+      });
   Util::ClosePanelSlide(kRowsThatFit, grid, Find<ScrollPanel>("Panel/Scroll"));
   Find<Label>("Panel/Visit").SetLabel(m_VisitValue);
   ShowPlayerDonate();

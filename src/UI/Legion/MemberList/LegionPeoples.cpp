@@ -85,16 +85,16 @@ void LegionPeoples::OnHide() {
 void LegionPeoples::Init() {
   if (!Get<LegionUI>().IsPeoplesTab()) return;
   ShowCount();
-  m_Grid.ClearChildren();
   m_Scroll.ResetPosition();
   m_Kept.emplace();
-  for (const LegionMemberRef& member : DataLegion::Instance().GetTidyPeoples()) AddPeople(member);
-  Relayout();
+  FillGrid(m_Grid, Find("Panel/Peoples/Item"), DataLegion::Instance().GetTidyPeoples(),
+           [this](Object row, const LegionMemberRef& member) { AddPeople(row, member); });
+  Util::ClosePanelSlide(kRowsThatFit, m_Grid, m_Scroll);
   UpdateApplication();
 }
 
-void LegionPeoples::AddPeople(const LegionMemberRef& member) {
-  const auto item = AddRow<LegionPeopleItem>(m_Grid, Find("Panel/Peoples/Item"));
+void LegionPeoples::AddPeople(Object row, const LegionMemberRef& member) {
+  const auto item = LuaManager::AddComponent<LegionPeopleItem>(row);
   item->Init(member);
   m_Kept->push_back({member->Id, item, item->Root()});
 }
@@ -117,7 +117,7 @@ void LegionPeoples::UpdateData(const LegionMemberRef& member) {
   const auto found = std::find_if(m_Kept->begin(), m_Kept->end(),
                                   [member](const Kept& kept) { return kept.id == member->Id; });
   if (found != m_Kept->end()) return found->item->Init(member);
-  AddPeople(member);
+  AddPeople(AddRow(m_Grid, Find("Panel/Peoples/Item")), member);
   Relayout();
   UpdateApplication();
 }

@@ -41,7 +41,7 @@ class LegionPeoples final : public Component {
 
   void OnStart() override;
   void OnHide() override;
-  void AddPeople(const LegionMemberRef& member);
+  void AddPeople(Object row, const LegionMemberRef& member);
   void Relayout();
   void ShowCount();
   void SortBy(void (LegionPeopleItem::*key)() const);

@@ -1,5 +1,8 @@
 #include "UI/Legion/War/DeclareWar.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "Config/Globals.h"
 #include "Config/Looks.h"
 #include "Config/Rows.h"
@@ -26,18 +29,19 @@ void DeclareWar::OnStart() {
 void DeclareWar::Init(const std::vector<WarCandidateInfo>& candidates,
                       const std::vector<int>& states) {
   const Grid grid = Find<Grid>("Panel/Scroll/Grid");
-  grid.ClearChildren();
-  for (std::size_t n = 0; n < candidates.size(); ++n) {
-    AddItem(n, candidates[n], n < states.size() ? &states[n] : nullptr);
-  }
-  grid.Reposition();
+  // Rows keep the order of the list, and the n-th state goes with the n-th candidate.
+  std::size_t n = 0;
+  FillGrid(
+      grid, Find("Panel/Item"), candidates,
+      [&](const WarCandidateInfo&) { return ZeroPadded(static_cast<std::int64_t>(n), 5); },
+      [&](Object row, const WarCandidateInfo& candidate) {
+        InitItem(row, candidate, n < states.size() ? &states[n] : nullptr);
+        ++n;
+      });
   Util::ClosePanelSlide(kRowsThatFit, grid, Find<ScrollPanel>("Panel/Scroll"));
 }
 
-void DeclareWar::AddItem(std::size_t index, const WarCandidateInfo& candidate, const int* state) {
-  // Rows keep the order of the list.
-  const Object row = AddRow(Find("Panel/Scroll/Grid"), Find("Panel/Item"),
-                            ZeroPadded(static_cast<std::int64_t>(index), 5));
+void DeclareWar::InitItem(Object row, const WarCandidateInfo& candidate, const int* state) {
   row.FindChild<Label>("Name").SetLabelText(candidate.name);
   row.FindChild<Label>("Level").SetLabel(candidate.level);
   const Label members = row.FindChild<Label>("Members");

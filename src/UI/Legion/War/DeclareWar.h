@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ class DeclareWar final : public Component {
  private:
   void OnStart() override;
 
-  void AddItem(std::size_t index, const WarCandidateInfo& candidate, const int* state);
+  void InitItem(Object row, const WarCandidateInfo& candidate, const int* state);
   void OnClickDeclare(int legionId, std::string name);
   void OnConfirm(PromptButton button, int legionId);
 };

@@ -20,13 +20,10 @@ constexpr int kRowsThatFit = 3;
 void LegionWarAttr::OnStart() {
   BindClick("Panel/Bg/Close", &LegionWarAttr::OnClickClose);
   const auto grid = Find<Grid>("Panel/List/Grid");
-  const Object rowTemplate = Find("Panel/Item");
-  grid.ClearChildren();
   int number = 0;
-  for (const LegionCityRow& building : TableManager::TableLegionCity().Datas()) {
-    InitItem(AddRow(grid, rowTemplate), ++number, building.index);
-  }
-  grid.Reposition();
+  FillGrid(
+      grid, Find("Panel/Item"), TableManager::TableLegionCity().Datas(),
+      [&](Object row, const LegionCityRow& building) { InitItem(row, ++number, building.index); });
   Util::ClosePanelSlide(kRowsThatFit, grid, Find<ScrollPanel>("Panel/List"));
 }
 

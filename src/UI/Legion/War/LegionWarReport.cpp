@@ -40,20 +40,26 @@ void LegionWarReport::OnShow() {
 }
 
 void LegionWarReport::UpdateReport() {
-  m_Grid.ClearChildren();
-  for (const WarReportInfo& report : LegionWarAttribute::Instance().ReportDatas) AddReport(report);
+  FillGrid(
+      m_Grid, m_Template, LegionWarAttribute::Instance().ReportDatas,
+      [this](const WarReportInfo&) { return NextRowName(); }, &FillReport);
 }
 
 void LegionWarReport::AddReport(const WarReportInfo& report) {
-  const Object row =
-      AddRow(m_Grid, m_Template, Join("Report_", ZeroPadded(kTopRowName - m_RowCount, 10)));
+  FillReport(AddRow(m_Grid, m_Template, NextRowName()), report);
+  m_Grid.Reposition();
+}
+
+std::string LegionWarReport::NextRowName() {
+  return Join("Report_", ZeroPadded(kTopRowName - m_RowCount++, 10));
+}
+
+void LegionWarReport::FillReport(Object row, const WarReportInfo& report) {
   row.FindChild<Label>("Self").SetLabelText(report.self);
   row.FindChild<Label>("Target").SetLabelText(report.target);
   row.FindChild<Label>("Result").SetLabelText(Util::GetStringManager(
       report.win ? "LegionWarReport_AddReport_1" : "LegionWarReport_AddReport_2"));
   row.FindChild<Label>("Value").SetLabel(report.value);
-  ++m_RowCount;
-  m_Grid.Reposition();
 }
 
 void LegionWarReport::UpdateRank() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "host/Component.h"
 #include "host/stores/LegionWarAttribute.h"
@@ -23,6 +24,9 @@ class LegionWarReport final : public Component {
 
   void OnStart() override;
   void OnShow() override;
+  /// The name that sorts the next row above the rows before it.
+  std::string NextRowName();
+  static void FillReport(Object row, const WarReportInfo& report);
 
   Grid m_Grid;
   Object m_Template;

@@ -180,49 +180,79 @@ TEST_F(WidgetsTest, AQueuedFillReplacesOnlyItsOwnRowsInItsOwnGrid) {
   EXPECT_THAT(probe.TakeEvents(), ElementsAre("head done", "rank done", "rank done"));
 }
 
-// A row goes to its place as it arrives, from either end, and the positions read between frames
-// are those of a grid laid out whole.
+// A row goes to its place as it arrives, from either end and after the rows of its name, and the
+// positions read between frames are those of a grid laid out whole: in the first fill as a screen
+// reads them, in the second from outside.
 TEST_F(WidgetsTest, AQueuedFillInASortedGridIsInOrderAndLaidOutOnEveryFrame) {
+  struct Row {
+    std::string name;
+    std::string tag;  ///< Tells apart rows of one name.
+    Object object;
+  };
   const auto grid = probe.Find<Grid>("Scroll/Grid");
   grid.SetSorted(true);
-  AddRow(grid, probe.Find("Cell"), "m");
+  std::vector<Row> rows;
+  for (const char* name : {"q", "m", "g"}) {  // Not yet in order.
+    const Object row = AddRow(grid, probe.Find("Cell"), name);
+    row.FindChild<Label>("Number").SetLabelText(name);
+    rows.push_back({name, name, row});
+  }
   for (const std::vector<std::string>& names :
-       {std::vector<std::string>{"f", "e", "d", "c", "b", "a"}, {"p", "x", "n", "z", "o", "y"}}) {
-    Util::InstantiateQueueItem(
-        "fill", names.size(), probe.Find("Cell"), 2, grid,
-        [names](Object row, std::size_t index) { row.SetName(names[index]); });
-    std::vector<std::string> shown{"m"};
+       {std::vector<std::string>{"f", "m", "e", "c", "e", "a"}, {"p", "x", "g", "z", "a", "x"}}) {
+    const bool inGame = rows.size() == 3;
+    const std::size_t before = rows.size();
+    Util::InstantiateQueueItem(inGame ? "first" : "second", names.size(), probe.Find("Cell"), 2,
+                               grid, [&](Object row, std::size_t index) {
+                                 const std::string tag = Join(names[index], before + index);
+                                 row.SetName(names[index]);
+                                 row.FindChild<Label>("Number").SetLabelText(tag);
+                                 rows.push_back({names[index], tag, row});
+                               });
     for (std::size_t arrived = 2; arrived <= names.size(); arrived += 2) {
       game.Step();
-      shown.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(arrived));
-      shown.push_back("m");
-      std::sort(shown.begin(), shown.end());
-      ASSERT_THAT(game.Rows("Scroll/Grid"), testing::ElementsAreArray(shown));
-      for (std::size_t place = 0; place < shown.size(); ++place) {
-        EXPECT_EQ(game.LookOf(Join("Scroll/Grid/", shown[place])).position.x,
-                  10.0 * static_cast<double>(place))
-            << shown[place];
+      std::stable_sort(rows.begin(), rows.end(),
+                       [](const Row& left, const Row& right) { return left.name < right.name; });
+      std::vector<std::string> tags;
+      for (const Row& row : rows) tags.push_back(row.tag);
+      ASSERT_THAT(game.Column("Scroll/Grid", "Number"), testing::ElementsAreArray(tags));
+      for (std::size_t place = 0; place < rows.size(); ++place) {
+        const Row& row = rows[place];
+        const auto sameName = [&row](const Row& other) { return other.name == row.name; };
+        const auto nth = std::count_if(
+            rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(place) + 1, sameName);
+        const double x =
+            inGame ? row.object.GetLocalPosition().x
+                   : game.LookOf(Join("Scroll/Grid/", row.name, "[", nth, "]")).position.x;
+        EXPECT_EQ(x, 10.0 * static_cast<double>(place)) << row.tag;
       }
     }
   }
 }
 
-// A row's per-frame hook waits while its page is hidden, and runs on the frame it shows.
+// A row's per-frame hook waits while its page is hidden, and runs on the frame it shows, in the
+// order of binding among the hooks that kept running.
 TEST_F(WidgetsTest, AHiddenRowsUpdateRunsOnceItsPageShows) {
   struct Ticker final : Component {
-    int updates = 0;
-    void Update() override { ++updates; }
+    Ticker(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    void Update() override { log.push_back(name); }
+    std::vector<std::string>& log;
+    std::string name;
   };
-  const auto ticker = AddRow<Ticker>(probe.Find("PageA"), probe.Find("Cell"));
+  std::vector<std::string> log;
+  LuaManager::AddComponent(std::make_shared<Ticker>(log, "hidden"),
+                           AddRow(probe.Find("PageA"), probe.Find("Cell")));
+  LuaManager::AddComponent(std::make_shared<Ticker>(log, "shown"),
+                           AddRow(probe.Find<Grid>("OtherGrid"), probe.Find("Cell")));
   game.Tap("B");
   game.Step(3);
-  const int hidden = ticker->updates;
+  log.clear();
   game.Step(3);
-  EXPECT_EQ(ticker->updates, hidden);
+  EXPECT_THAT(log, ElementsAre("shown", "shown", "shown"));
 
+  log.clear();
   probe.Find("PageA").SetActive(true);
   game.Step();
-  EXPECT_EQ(ticker->updates, hidden + 1);
+  EXPECT_THAT(log, ElementsAre("hidden", "shown"));
 }
 
 TEST_F(WidgetsTest, TweensWaitEaseTurnAndReplaceTheirKind) {

@@ -111,6 +111,7 @@ TEST_F(LuckyWheelTest, ATapAsksForATurnOnlyWhenOneIsDue) {
   const Case cases[] = {
       {60, false, IsEmpty(), IsEmpty()},
       {0, true, IsEmpty(), ElementsAre(HasSubstr("110304"))},
+      {60, true, IsEmpty(), ElementsAre(HasSubstr("110304"))},
       {0, false, ElementsAre("AskTimeRewardBegin()"), IsEmpty()},
   };
   OpenWheel();

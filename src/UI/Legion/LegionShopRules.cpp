@@ -4,19 +4,10 @@
 #include <limits>
 
 #include "Config/Amounts.h"
-#include "Config/Tabs.h"
 #include "host/TABLE.h"
 #include "host/stores/DataLegion.h"
 
 namespace drossmere {
-
-namespace {
-
-constexpr PromptType kLevelTooLow{110103};
-
-}  // namespace
-
-bool CheckShopAnimation(bool /*checked*/, int level) { return ReachesLevel(level, kLevelTooLow); }
 
 int LuckGoal(const LegionConfigRow& settings) { return TABLE::ValueOr(settings.luckVal.field3, 0); }
 

@@ -5,13 +5,10 @@
 #include "host/tables/LegionConfig.h"
 #include "host/tables/LegionShops.h"
 
-// The legion shop's gate, luck and prices, which its tab, its luck tip and the tips window's
+// The legion shop's luck and prices, which its tab, its luck tip and the tips window's
 // purchase share.
 
 namespace drossmere {
-
-/// The shop tab's gate: below `level` the player is told the level, and the tab keeps its state.
-bool CheckShopAnimation(bool checked, int level);
 
 /// The refreshes that light the last luck star and fill the luck bar; 0 when unset.
 int LuckGoal(const LegionConfigRow& settings);

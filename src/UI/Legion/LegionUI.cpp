@@ -4,7 +4,6 @@
 #include "Config/Tabs.h"
 #include "UI/Legion/LegionInfo.h"
 #include "UI/Legion/LegionShop.h"
-#include "UI/Legion/LegionShopRules.h"
 #include "UI/Legion/MemberList/LegionPeoples.h"
 #include "UI/Legion/Tech/LegionTech.h"
 #include "host/GGameClientMessages.h"
@@ -17,6 +16,7 @@ namespace {
 
 /// The player level from which the shop tab opens.
 constexpr int kShopLevel = 15;
+constexpr PromptType kShopLevelTooLow{110103};
 
 }  // namespace
 
@@ -31,6 +31,10 @@ void LegionUI::OnStart() {
       .Badge(values.LegionShop)
       .Gate([](bool checked) { return CheckShopAnimation(checked, kShopLevel); });
   tabs.Bind("Panel/Tabs/Tech", Callback(&LegionUI::OnClickTech));
+}
+
+bool LegionUI::CheckShopAnimation(bool /*checked*/, int level) {
+  return ReachesLevel(level, kShopLevelTooLow);
 }
 
 void LegionUI::OnShow() { m_InfoBtn.SetChecked(true); }

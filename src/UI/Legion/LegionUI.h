@@ -10,6 +10,9 @@ class LegionUI final : public Component {
   /// Whether the members tab is the one selected.
   bool IsPeoplesTab() const { return m_PeoplesBtn.IsChecked(); }
 
+  /// The shop tab's gate: below `level` the player is told the level, and the tab keeps its state.
+  static bool CheckShopAnimation(bool checked, int level);
+
  private:
   void OnStart() override;
   void OnShow() override;

@@ -33,21 +33,20 @@ void FillGrid(Grid grid, Object rowTemplate, const Records& records, Fill fill) 
   grid.Reposition();
 }
 
-/// The same, with each row copied from `templateFor(record)`, for a grid that mixes kinds of row.
+/// The same, with each row named `name(record)`, which is what a sorted grid orders by.
+template <class Records, class Name, class Fill>
+void FillGrid(Grid grid, Object rowTemplate, const Records& records, Name name, Fill fill) {
+  grid.ClearChildren();
+  for (const auto& record : records) fill(AddRow(grid, rowTemplate, name(record)), record);
+  grid.Reposition();
+}
+
+/// The first form, with each row copied from `templateFor(record)`, for a grid of mixed rows.
 template <class TemplateFor, class Records, class Fill>
 requires std::invocable<TemplateFor&, std::ranges::range_reference_t<const Records>>
 void FillGrid(Grid grid, TemplateFor templateFor, const Records& records, Fill fill) {
   grid.ClearChildren();
   for (const auto& record : records) fill(AddRow(grid, templateFor(record)), record);
-  grid.Reposition();
-}
-
-/// The same as the first, with each row named `name(record)`, which is what a sorted grid orders
-/// by.
-template <class Records, class Name, class Fill>
-void FillGrid(Grid grid, Object rowTemplate, const Records& records, Name name, Fill fill) {
-  grid.ClearChildren();
-  for (const auto& record : records) fill(AddRow(grid, rowTemplate, name(record)), record);
   grid.Reposition();
 }
 

@@ -67,6 +67,16 @@ void StockMail(int rows) {
   Repeat(MailAttribute::Instance().Mails, rows, [](MailInfo& mail, int id) { mail.mail_id = id; });
 }
 
+/// Mail from two runs of ids, each newest first, taken in turns: the rows of the newer run land in
+/// the middle of the inbox, at the end of their run, ahead of the older one.
+void StockMailOutOfOrder(int rows) {
+  constexpr int kOlderRun = 1'000'000;
+  Repeat(MailAttribute::Instance().Mails, rows, [](MailInfo& mail, int id) {
+    const int row = id - kFirstId;
+    mail.mail_id = kFirstId + (row % 2 == 0 ? 2 * kOlderRun : kOlderRun) - row;
+  });
+}
+
 void StockRankings(int rows) {
   for (RankingList& list : Store<RankingSamples>().lists) {
     RepeatValues(list.rows, rows, [](RankingInfo& info, int id) {
@@ -162,6 +172,7 @@ void StockActivities(int rows) {
 
 constexpr std::array kLists{
     LongList{"inbox", StockMail, [](Game& game) { Show(game, UI_ANCHOR); }},
+    LongList{"inbox out of order", StockMailOutOfOrder, [](Game& game) { Show(game, UI_ANCHOR); }},
     LongList{"rankings", StockRankings, [](Game& game) { Show(game, UI_RANKING); }},
     LongList{"tasks", StockTasks, [](Game& game) { Show(game, UI_TASK); }},
     LongList{"members", StockMembers, ShowMembers},

@@ -214,6 +214,20 @@ void Tree::PlaceByName(Object child) {
   LinkBefore(slot, parent, next);
 }
 
+void Tree::MoveBefore(Object child, Object next) {
+  Node* const node = Find(child);
+  if (!node || child == next) return;
+  const Node* const after = Find(next);
+  if (after && after->parent != node->parent) return;
+  const Object parent = node->parent;
+  if (!Find(parent) || (after ? after->previous : Find(parent)->lastChild) == child.GetId().slot) {
+    return;
+  }
+  const std::uint32_t slot = child.GetId().slot;
+  Unlink(slot);
+  LinkBefore(slot, parent, after ? next.GetId().slot : kNoSlot);
+}
+
 void Tree::LinkBefore(std::uint32_t slot, Object parent, std::uint32_t next) {
   if (next == kNoSlot) return Link(slot, parent);
   Node& above = *Find(parent);

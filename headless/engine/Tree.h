@@ -95,6 +95,8 @@ class Tree {
   /// it, after those of its name. It looks from both ends, so that a child that belongs near one
   /// costs little.
   void PlaceByName(Object child);
+  /// Moves a child to just before `next`, one of its siblings, or last when `next` is empty.
+  void MoveBefore(Object child, Object next);
 
   /// The object at a slash path, or an empty handle. ".." is the parent, and "Item[2]" the second
   /// child of that name.

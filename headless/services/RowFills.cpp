@@ -46,17 +46,84 @@ void RowFills::BeforeCopy(Object original) {
   LayOutIf(holdsOwed);
 }
 
+RowFills::NameIndex* RowFills::IndexOf(Grid grid) {
+  const auto found = std::find_if(m_Indexes.begin(), m_Indexes.end(),
+                                  [grid](const NameIndex& index) { return index.grid == grid; });
+  return found == m_Indexes.end() ? nullptr : &*found;
+}
+
+bool RowFills::Index(Grid grid, Object besides) {
+  NameIndex* index = IndexOf(grid);
+  if (!index) index = &m_Indexes.emplace_back(NameIndex{grid, {}, false, false});
+  auto& rows = index->rows;
+  rows.clear();
+  const Tree& tree = Host().tree;
+  for (const Object row : tree.Children(grid)) {
+    if (row == besides) continue;
+    const std::string& name = tree.Find(row)->look.name;
+    if (!rows.empty() && name < std::prev(rows.end())->first) {
+      rows.clear();
+      return index->valid = false;
+    }
+    rows.emplace_hint(rows.end(), name, row);
+  }
+  return index->valid = true;
+}
+
+void RowFills::Place(Grid grid, Object row) {
+  Tree& tree = Host().tree;
+  NameIndex* const index = IndexOf(grid);
+  const Node* const node = tree.Find(row);
+  if (!node) return;
+  // An index found out of step is made again once, if the rows are still in order.
+  if (index && !index->valid && index->retry) {
+    index->retry = false;
+    Index(grid, row);
+  }
+  if (index && index->valid) {
+    auto& rows = index->rows;
+    const auto next = rows.upper_bound(node->look.name);
+    const auto holds = [&](auto at) {
+      const Node* const held = tree.Find(at->second);
+      return held && held->parent == grid && held->look.name == at->first;
+    };
+    // The index agrees with the grid where the row goes: one entry for each row but the new one,
+    // which came last, and the rows on either side of its place are the neighbours it names.
+    const Object after = next == rows.end() ? Object() : next->second;
+    bool fits = tree.Children(grid).size() == rows.size() + 1 && tree.LastChild(grid) == row &&
+                (next == rows.end() || holds(next));
+    if (fits && next != rows.begin()) {
+      const auto before = std::prev(next);
+      fits = holds(before) && tree.NextSibling(before->second) == (after ? after : row);
+    } else if (fits && after) {
+      fits = *tree.Children(grid).begin() == after;
+    }
+    if (fits) {
+      tree.MoveBefore(row, after);
+      rows.emplace_hint(next, node->look.name, row);
+      return;
+    }
+    index->valid = false;
+    index->retry = true;
+    rows.clear();
+  }
+  tree.PlaceByName(row);
+}
+
 void RowFills::Advance(Batch& batch) {
   Tree& tree = Host().tree;
   const Grid grid = batch.grid;
   // The rows already there are in order, since the first frame sorted them, as a layout would.
-  if (batch.rows.empty() && Sorted(grid)) tree.SortChildrenByName(grid);
+  if (batch.rows.empty() && Sorted(grid)) {
+    tree.SortChildrenByName(grid);
+    Index(grid);
+  }
   m_Filling = grid;
   for (int left = batch.rowsPerFrame; left > 0 && batch.rows.size() < batch.count; --left) {
     batch.rows.push_back(AddRow(grid, batch.rowTemplate));
     batch.fillRow(batch.rows.back(), batch.rows.size() - 1);
     if (!batch.grid) break;
-    if (Sorted(grid)) tree.PlaceByName(batch.rows.back());
+    if (Sorted(grid)) Place(grid, batch.rows.back());
   }
   m_Filling = {};
   if (!batch.grid) return;
@@ -87,6 +154,12 @@ void RowFills::Step() {
   }
   std::erase_if(m_Batches, [](const auto& batch) { return !batch->grid; });
   std::erase_if(m_Owed, [](Grid grid) { return !grid; });
+  // An index lasts while a batch fills its grid.
+  std::erase_if(m_Indexes, [this](const NameIndex& index) {
+    return !index.grid || std::none_of(m_Batches.begin(), m_Batches.end(), [&](const auto& batch) {
+      return batch->grid == index.grid && !batch->done;
+    });
+  });
 }
 bool RowFills::IsBusy() const {
   return std::any_of(m_Batches.begin(), m_Batches.end(),

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,10 +64,28 @@ class RowFills {
   void LayOutIf(bool needed);
   void Advance(Batch& batch);
 
+  /// The rows of a sorted grid that is being filled, by name and in their order, so that a new
+  /// row finds its place without a walk along the rows. It is taken as it stands only while the
+  /// grid's rows around the new one agree with it; else it is made again, once, if the rows are
+  /// still in order, and otherwise dropped until the next batch sorts the grid, rows being placed
+  /// by a walk in the meantime.
+  struct NameIndex {
+    Grid grid;
+    std::multimap<std::string, Object> rows;
+    bool valid = false;
+    bool retry = false;  ///< Found out of step, and not yet made again.
+  };
+  NameIndex* IndexOf(Grid grid);
+  /// Indexes the rows of `grid` but `besides`, and says whether they were in order.
+  bool Index(Grid grid, Object besides = {});
+  /// Moves `row`, the last of a sorted grid, to where sorting would put it.
+  void Place(Grid grid, Object row);
+
   std::vector<std::shared_ptr<Batch>> m_Batches;
   /// Grids whose rows have arrived since they were last laid out.
   std::vector<Grid> m_Owed;
   Grid m_Filling;  ///< The grid whose rows are being added now.
+  std::vector<NameIndex> m_Indexes;
 };
 
 }  // namespace drossmere::headless

@@ -229,6 +229,83 @@ TEST_F(WidgetsTest, AQueuedFillInASortedGridIsInOrderAndLaidOutOnEveryFrame) {
   }
 }
 
+// Rows that land mid-grid go after the rows of their name however the grid changes between frames:
+// rows destroyed, a row added from outside, one of each, a second batch, the batch queued again,
+// the grid hidden.
+TEST_F(WidgetsTest, AQueuedFillKeepsItsPlacesWhenTheGridChangesBetweenFrames) {
+  struct Row {
+    std::string name;
+    std::string tag;
+    Object object;
+  };
+  enum class Change { kNone, kDestroy, kForeign, kSwap, kSecondBatch, kRefill, kHidden };
+  for (const Change change : {Change::kNone, Change::kDestroy, Change::kForeign, Change::kSwap,
+                              Change::kSecondBatch, Change::kRefill, Change::kHidden}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    const auto grid = probe.Find<Grid>("Scroll/Grid");
+    grid.ClearChildren();
+    grid.SetSorted(true);
+    probe.Find("Scroll").SetActive(change != Change::kHidden);
+    std::vector<Row> rows;
+    int made = 0;
+    const auto add = [&](Object row, const std::string& name) {
+      const std::string tag = Join(name, "#", made++);
+      row.SetName(name);
+      row.FindChild<Label>("Number").SetLabelText(tag);
+      rows.push_back({name, tag, row});
+    };
+    for (const char* name : {"d", "b", "c1"}) add(AddRow(grid, probe.Find("Cell")), name);
+    // "a…" and "c…" in turns, with names met twice, so that half land in the middle.
+    const auto queue = [&](std::string_view batch, std::vector<std::string> names) {
+      Util::InstantiateQueueItem(
+          batch, names.size(), probe.Find("Cell"), 2, grid,
+          [&add, names](Object row, std::size_t index) { add(row, names[index]); });
+    };
+    const std::vector<std::string> names{"a1", "c0", "a2", "c1", "a2", "c2", "a3", "c2", "a4"};
+    queue("fill", names);
+    for (int frame = 0; frame < 7; ++frame) {
+      game.Step();
+      if (frame == 1) {
+        switch (change) {
+          case Change::kDestroy:  // The row that the next one goes after, and the first.
+            grid.FindChild("a2").DestroyImmediate();
+            grid.FindChild("a1").DestroyImmediate();
+            break;
+          case Change::kForeign:
+            add(AddRow(grid, probe.Find("Cell")), "a2");
+            grid.Reposition();  // As a screen that adds a row lays its grid out.
+            break;
+          case Change::kSwap:  // As many rows, but not those the next one goes between.
+            grid.FindChild("b").DestroyImmediate();
+            add(AddRow(grid, probe.Find("Cell")), "e");
+            grid.Reposition();
+            break;
+          case Change::kSecondBatch:
+            queue("more", {"a2", "c1", "b", "a0", "c3"});
+            break;
+          case Change::kRefill:
+            queue("fill", names);
+            break;
+          default:
+            break;
+        }
+      }
+      std::erase_if(rows, [](const Row& row) { return !row.object; });
+      std::stable_sort(rows.begin(), rows.end(),
+                       [](const Row& left, const Row& right) { return left.name < right.name; });
+      std::vector<std::string> tags;
+      for (const Row& row : rows) tags.push_back(row.tag);
+      std::vector<std::string>
+          shown;  // Read from the tree, which a hidden grid keeps in order too.
+      for (const Object row : Host().tree.Children(grid)) {
+        shown.push_back(Host().tree.Widget<LabelState>(row.FindChild("Number"))->text);
+      }
+      ASSERT_THAT(shown, testing::ElementsAreArray(tags)) << "frame " << frame;
+    }
+    game.Settle();
+  }
+}
+
 // A row's per-frame hook waits while its page is hidden, and runs on the frame it shows, in the
 // order of binding among the hooks that kept running.
 TEST_F(WidgetsTest, AHiddenRowsUpdateRunsOnceItsPageShows) {

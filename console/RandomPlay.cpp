@@ -51,12 +51,13 @@ bool IsRefusedTap(std::string_view warning) {
 bool IsTap(std::string_view command) { return command == "tap" || command == "hold"; }
 
 /// What may pay out again and again: what the player buys with real money, in the app store or as
-/// a shortfall, and the refund of a unit taken off a factory's queue.
-bool IsPurchase(std::string_view cause) {
-  constexpr std::array<std::string_view, 5> kPurchases{
-      "OnRecharge(", "OnRechargeGift(", "BuyShortfall(", "BuyBuildQueue(", "DeleteCorps("};
-  return std::any_of(kPurchases.begin(), kPurchases.end(),
-                     [cause](std::string_view purchase) { return cause.starts_with(purchase); });
+/// a shortfall, the units put on a factory's queue or taken off it, and the host's countdowns.
+bool MayPayAgain(std::string_view cause) {
+  constexpr std::array<std::string_view, 7> kAgain{
+      "OnRecharge(",  "OnRechargeGift(", "BuyShortfall(", "BuyBuildQueue(",
+      "DeleteCorps(", "MakeCorps(",      kCountdown};
+  return std::any_of(kAgain.begin(), kAgain.end(),
+                     [cause](std::string_view again) { return cause.starts_with(again); });
 }
 
 /// A template's unfilled place, such as "{0}".
@@ -74,9 +75,9 @@ bool HasReservedValue(std::string_view text) {
   return text.find("2147483648") != text.npos || text.find("2,147,483,648") != text.npos;
 }
 
-/// `waiting`: a template may still wait for its answer, which it shows as its layout has it.
+/// A template shows no unfilled place, not even while its answer is on its way or lost.
 std::optional<std::string> CheckShown(std::string_view text, std::string_view where,
-                                      const std::vector<std::string>& typed, bool waiting) {
+                                      const std::vector<std::string>& typed) {
   for (const std::string_view line : Split(text, '\n')) {
     // What the player typed is shown as typed, braces, figures and all.
     std::string shown(line);
@@ -84,11 +85,24 @@ std::optional<std::string> CheckShown(std::string_view text, std::string_view wh
       for (auto at = shown.find(own); at != shown.npos; at = shown.find(own))
         shown.erase(at, own.size());
     }
-    if (!waiting && HasUnfilledPlace(shown))
-      return Join("unfilled: ", where, " shows \"", shown, "\"");
+    if (HasUnfilledPlace(shown)) return Join("unfilled: ", where, " shows \"", shown, "\"");
     if (HasReservedValue(shown)) return Join("reserved: ", where, " shows \"", shown, "\"");
   }
   return std::nullopt;
+}
+
+/// The name of a call, as "AskRankingData" of "AskRankingData(2, 3)".
+std::string_view NameOf(std::string_view call) { return call.substr(0, call.find('(')); }
+
+/// What the open windows show, line by line, in an order that does not depend on theirs.
+std::vector<std::string> ShownLines() {
+  std::vector<std::string> lines;
+  for (const Object root : Host().windows.VisibleRoots()) {
+    const std::string shown = ShownTexts(root);
+    for (const std::string_view line : Split(shown, '\n')) lines.emplace_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 }  // namespace
@@ -96,7 +110,7 @@ std::optional<std::string> CheckShown(std::string_view text, std::string_view wh
 std::optional<std::string> CheckLine(std::string_view line, std::string_view printed,
                                      const std::vector<Journal::Entry>& journalled,
                                      const std::vector<std::string>& passwords,
-                                     const std::vector<std::string>& typed, bool waiting) {
+                                     const std::vector<std::string>& typed) {
   const std::vector<std::string> words = Words(line);
   const std::string_view command = words.empty() ? "" : std::string_view(words[0]);
   std::vector<std::string_view> requests;
@@ -108,7 +122,7 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
       return Join("warning: ", text);
     if (kind == Kind::Request) requests.push_back(text);
     if (kind == Kind::Scene) ++scenes;
-    if (auto shownWrong = CheckShown(shown, "a prompt", typed, waiting)) return shownWrong;
+    if (auto shownWrong = CheckShown(shown, "a prompt", typed)) return shownWrong;
   }
   if (IsInput(command) && scenes > 1) return Join("two scene loads from one input");
   if (IsInput(command)) {
@@ -129,7 +143,7 @@ std::optional<std::string> CheckLine(std::string_view line, std::string_view pri
   std::sort(held.begin(), held.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const Object root : Host().windows.VisibleRoots()) {
-    if (auto shownWrong = CheckShown(ShownTexts(root), Host().tree.PathOf(root), held, waiting))
+    if (auto shownWrong = CheckShown(ShownTexts(root), Host().tree.PathOf(root), held))
       return shownWrong;
   }
 
@@ -228,7 +242,6 @@ std::optional<std::string> RandomPlay::Play(const std::string& line) {
     m_Passwords.clear();
     m_Typed.clear();
     m_Taken.clear();
-    m_Lost = false;
     // A game that has quit takes no more lines: a new console starts it again.
     if (Store<Device>().exited && words.size() == 2) {
       m_Console.reset();
@@ -260,11 +273,9 @@ std::optional<std::string> RandomPlay::Play(const std::string& line) {
   }
   bool scene = false;
   for (const Journal::Entry& entry : m_Console->Journalled()) {
-    if (entry.kind == Kind::Scene) m_Lost = false, scene = true;
+    if (entry.kind == Kind::Scene) scene = true;
   }
-  if (words[0] == "answers" && words.size() > 1 && words[1] == "lose") m_Lost = true;
-  const bool waiting = m_Lost || !Host().outbox.HeldAnswers().empty();
-  if (auto wrong = CheckLine(line, printed, m_Console->Journalled(), m_Passwords, m_Typed, waiting))
+  if (auto wrong = CheckLine(line, printed, m_Console->Journalled(), m_Passwords, m_Typed))
     return wrong;
   if (words[0] == "player") return std::nullopt;
   return CheckLedger(words[0], before, scene || line == "host newday");
@@ -280,7 +291,7 @@ std::optional<std::string> RandomPlay::CheckLedger(std::string_view command, con
     }
     const bool gives = std::all_of(change.begin(), change.end(),
                                    [](const auto& entry) { return entry.second > 0; });
-    if (gives && !IsPurchase(cause) && !m_Taken.insert(cause).second) {
+    if (gives && !MayPayAgain(cause) && !m_Taken.insert(cause).second) {
       return Join("taken twice: ", cause, " gave ", Listed(change), " again");
     }
     Add(explained, change);
@@ -326,6 +337,11 @@ std::string RandomPlay::NextLine() {
     if (roll < 45) return "yes";
     if (roll < 80) return "no";
   }
+  // A hostile player taps again what it has just tapped, two and three times, the more so while
+  // the answer is on its way. The comparison's games answer at once, and so tap once.
+  const bool late = !Host().outbox.HeldAnswers().empty();
+  if (!m_Plain && !m_Script.empty() && IsTap(Words(m_Script.back())[0]) && Chance(late ? 40 : 10))
+    return m_Script.back();
   if (roll < 62) return InputLine();
   if (roll < 72) {
     constexpr std::array<std::string_view, 8> kWaits{"0.05", "0.3", "1",  "2.5",
@@ -548,6 +564,109 @@ RandomPlay::Comparison RandomPlay::CompareLateAnswers(std::shared_ptr<const Asse
     return comparison;
   }
   return comparison;
+}
+
+RandomPlay::Reordering RandomPlay::CompareReorderedAnswers(std::shared_ptr<const Assets> assets,
+                                                           std::uint64_t seed,
+                                                           std::string_view player, int games) {
+  Reordering reordering;
+  std::mt19937_64 seeds(seed);
+  for (int game = 0; game < games; ++game) {
+    std::vector<std::string> lines;
+    std::vector<std::size_t> sending;  ///< The lines of the inputs that sent a request.
+    std::vector<std::string> asked;    ///< What the first of them sent.
+    {
+      RandomPlay first(assets, seeds(), player);
+      first.m_Plain = true;
+      const auto configs = Host().windows.Configs();
+      lines.push_back(Join(
+          "show ", configs[(seed + static_cast<std::uint64_t>(game)) % configs.size()].key.name));
+      for (int step = 0; step < kLongestGame && sending.size() < 2; ++step) {
+        const bool question = Host().prompts.Question() != nullptr;
+        if (step > 0) lines.push_back(first.NextLine());
+        if (first.Play(lines.back())) break;
+        const std::string command = Words(lines.back())[0];
+        // The second input follows the first on the same screen, with only taps between.
+        if (!sending.empty() && (!IsInput(command) || lines.size() > sending[0] + kQuickTaps)) {
+          sending.clear();
+          asked.clear();
+        }
+        if (!IsInput(command) || question) continue;
+        // The second asks for another of the same kind, as another scope of a list is.
+        const std::vector<std::string> sent = RequestsOf(first.m_Console->Journalled());
+        const bool another = std::any_of(sent.begin(), sent.end(), [&](const std::string& call) {
+          return std::any_of(asked.begin(), asked.end(), [&](const std::string& earlier) {
+            return earlier != call && NameOf(earlier) == NameOf(call);
+          });
+        });
+        if (sent.empty()) continue;
+        if (another) {
+          sending.push_back(lines.size() - 1);
+        } else {
+          sending = {lines.size() - 1};
+          asked = sent;
+        }
+      }
+    }
+    if (sending.size() < 2) {
+      ++reordering.unended;
+      continue;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sending[0]), "answers hold");
+
+    struct End {
+      std::vector<std::string> sent;
+      Holdings held;
+      std::vector<std::string> shown;
+      std::vector<std::string> releases;
+      bool another = false;  ///< Two of the answers held are of one kind.
+    };
+    const auto play = [&](bool newestFirst) {
+      End end;
+      RandomPlay again(assets, 0, player);
+      for (const std::string& line : lines) again.Play(line);
+      const std::vector<std::string> heldCalls = Host().outbox.HeldAnswers();
+      // Played late, the inputs may have asked for something else, which compares nothing.
+      end.another = std::any_of(heldCalls.begin(), heldCalls.end(), [&](const std::string& call) {
+        return std::any_of(heldCalls.begin(), heldCalls.end(), [&](const std::string& other) {
+          return other != call && NameOf(other) == NameOf(call);
+        });
+      });
+      for (std::size_t left = heldCalls.size(); left > 0; --left) {
+        end.releases.push_back(Join("answers release ", newestFirst ? left : 1));
+        again.Play(end.releases.back());
+        for (std::string& request : RequestsOf(again.m_Console->Journalled()))
+          end.sent.push_back(std::move(request));
+      }
+      std::sort(end.sent.begin(), end.sent.end());
+      end.held = PresentHoldings();
+      end.shown = ShownLines();
+      return end;
+    };
+    const End oldestFirst = play(false);
+    if (!oldestFirst.another) {
+      ++reordering.unended;
+      continue;
+    }
+    const End newestFirst = play(true);
+    ++reordering.compared;
+    if (newestFirst.sent == oldestFirst.sent && newestFirst.held == oldestFirst.held &&
+        newestFirst.shown == oldestFirst.shown)
+      continue;
+    std::vector<std::string> onlyNewest;
+    std::set_difference(newestFirst.shown.begin(), newestFirst.shown.end(),
+                        oldestFirst.shown.begin(), oldestFirst.shown.end(),
+                        std::back_inserter(onlyNewest));
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    for (const std::string& line : newestFirst.releases) script += line + "\n";
+    reordering.difference = Join(
+        "answers let through newest first sent ", Listed(newestFirst.sent), ", left ",
+        Listed(Change(oldestFirst.held, newestFirst.held)), " more and showed ", Listed(onlyNewest),
+        " where oldest first they sent ", Listed(oldestFirst.sent), "; the script:\n", script);
+    return reordering;
+  }
+  return reordering;
 }
 
 RandomRun PlayAtRandom(std::shared_ptr<const Assets> assets, const RandomRun::Options& options,

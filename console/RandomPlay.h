@@ -82,6 +82,21 @@ class RandomPlay {
   static Comparison CompareLateAnswers(std::shared_ptr<const Assets> assets, std::uint64_t seed,
                                        std::string_view player, int games);
 
+  /// Plays short games that open a screen, each in turn, and end at the second input that sends a
+  /// request. Each is played again twice with the answers of both inputs held back, and let
+  /// through oldest first, then newest first. The same requests must go out, and the player must
+  /// hold and see the same in the end: an answer that comes late for what the player has left is
+  /// kept and not shown.
+  /// How many lines the second input of a reordering comes after the first, at most.
+  static constexpr std::size_t kQuickTaps = 3;
+  struct Reordering {
+    int compared = 0;
+    int unended = 0;  ///< Games that sent no second request in their longest length.
+    std::optional<std::string> difference;
+  };
+  static Reordering CompareReorderedAnswers(std::shared_ptr<const Assets> assets,
+                                            std::uint64_t seed, std::string_view player, int games);
+
  private:
   friend RandomRun PlayAtRandom(std::shared_ptr<const Assets>, const RandomRun::Options&,
                                 const std::function<void(const RandomRun&)>&);
@@ -122,8 +137,6 @@ class RandomPlay {
   /// What was typed, which the game shows as it stands.
   std::vector<std::string> m_Typed;
   std::int64_t m_Refused = 0;
-  /// An answer has been lost since the last scene load, so a screen may wait for it for good.
-  bool m_Lost = false;
   /// The answers that only gave, since the last day, scene or start afresh.
   std::set<std::string> m_Taken;
   std::ostream* m_Trace = nullptr;
@@ -138,12 +151,12 @@ RandomRun PlayAtRandom(std::shared_ptr<const Assets> assets, const RandomRun::Op
 
 /// What is wrong after a line, if anything: `printed` is its echo and what the console printed,
 /// `journalled` what it sent and logged. `passwords` and `typed` are what the player typed into
-/// password fields and into any field; `waiting` says that a screen may still wait for an answer,
-/// and shows its layout's templates meanwhile.
+/// password fields and into any field. No screen shows a template's unfilled place, whether or not
+/// its answer has come.
 std::optional<std::string> CheckLine(std::string_view line, std::string_view printed,
                                      const std::vector<Journal::Entry>& journalled,
                                      const std::vector<std::string>& passwords,
-                                     const std::vector<std::string>& typed, bool waiting);
+                                     const std::vector<std::string>& typed);
 
 /// The bytes that the program holds on the heap now, or 0 where that cannot be told.
 std::int64_t LiveHeapBytes();

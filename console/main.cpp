@@ -82,6 +82,14 @@ int PlayAtRandom(const Options& options) {
       std::printf("%s", late.difference->c_str());
       return 1;
     }
+    const RandomPlay::Reordering reordered =
+        RandomPlay::CompareReorderedAnswers(assets, play.seed, player, options.lateGames);
+    std::printf("compared %d games with two answers let through in either order\n",
+                reordered.compared);
+    if (reordered.difference) {
+      std::printf("%s", reordered.difference->c_str());
+      return 1;
+    }
   }
   return 0;
 }

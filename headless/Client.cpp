@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "headless/state/Ledger.h"
 #include "headless/state/Loader.h"
 
 drossmere::Instances& drossmere::HostInstances() { return headless::Host().stores; }
@@ -30,6 +31,8 @@ void Client::Step() {
   checkboxes.NotifyNewlyShown();
   windows.RunShows();
   clock.RunTimers();
+  // What the host's own countdowns change has them as its cause.
+  if (clock.IsWatchDue()) Record(std::string(kCountdown), false, [this] { clock.RunWatches(); });
   tweens.Step();
   bindings.Step();
   rowFills.Step();

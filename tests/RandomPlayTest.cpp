@@ -53,14 +53,21 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest,
                            return Join(std::get<1>(info.param), std::get<0>(info.param));
                          });
 
-// Short games whose seeds reach a month card bought twice in a day and a hero strengthened with
-// answers late, which the seeds above do not.
+// Short games whose seeds reach what the seeds above do not in their short length: a month card
+// bought twice in a day, a hero strengthened, coins donated, a legion war's attack and the prize
+// wheel, each tapped again while its answer is late.
 TEST(RandomPlay, ShortGamesFindNothingWrongWithTheStores) {
-  constexpr std::int64_t kShortSteps = 400;
-  for (const auto& [seed, player] : {std::pair{51, "new"}, {27, "veteran"}}) {
-    const RandomRun run = PlayAtRandom(
-        SampleAssets(),
-        {.seed = static_cast<std::uint64_t>(seed), .steps = kShortSteps, .player = player});
+  struct Game {
+    int seed;
+    const char* player;
+    std::int64_t steps;
+  };
+  for (const auto& [seed, player, steps] :
+       {Game{49, "new", 220}, Game{19, "veteran", 120}, Game{30, "veteran", 100},
+        Game{29, "veteran", 450}, Game{55, "veteran", 620}}) {
+    const RandomRun run =
+        PlayAtRandom(SampleAssets(),
+                     {.seed = static_cast<std::uint64_t>(seed), .steps = steps, .player = player});
     EXPECT_FALSE(run.finding) << "seed " << seed << ", step " << run.steps + 1 << ": "
                               << run.finding.value_or("");
   }
@@ -91,6 +98,17 @@ TEST(RandomPlay, SendsTheSameRequestsWhenAQuestionOrAnAnswerComesLate) {
   EXPECT_GT(answers, 50);
 }
 
+TEST(RandomPlay, ShowsTheSameWhenTwoAnswersComeInEitherOrder) {
+  int compared = 0;
+  for (const char* player : {"veteran", "new"}) {
+    const auto reordered =
+        RandomPlay::CompareReorderedAnswers(SampleAssets(), 5, player, PlayLength().lateGames);
+    EXPECT_FALSE(reordered.difference) << *reordered.difference;
+    compared += reordered.compared;
+  }
+  EXPECT_GT(compared, 4);
+}
+
 TEST(RandomPlay, ChecksEachLine) {
   using Kind = Journal::Kind;
   const Game game(SampleAssets(), "veteran");
@@ -117,16 +135,16 @@ TEST(RandomPlay, ChecksEachLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.text);
-    EXPECT_EQ(CheckLine(c.line, "", {c.entry}, {"Pwk2x9qz4m"}, {}, false).has_value(), c.wrong);
+    EXPECT_EQ(CheckLine(c.line, "", {c.entry}, {"Pwk2x9qz4m"}, {}).has_value(), c.wrong);
   }
 
   const Journal::Entry scene{Kind::Scene, "LoadLevel(CITY)", ""};
   const Journal::Entry bought{Kind::Request, "BuyGoods(3, 1)", ""};
-  EXPECT_TRUE(CheckLine("tap 2", "", {scene, scene}, {}, {}, false));
-  EXPECT_FALSE(CheckLine("host battle PVE", "", {scene, scene}, {}, {}, false));
-  EXPECT_TRUE(CheckLine("yes", "", {bought, bought}, {}, {}, false));
-  EXPECT_TRUE(CheckLine("tap 4", "> tap 4\nPassword: Pwk2x9qz4m\n", {}, {"Pwk2x9qz4m"}, {}, false));
-  EXPECT_FALSE(CheckLine("tap 4", "> type 4 ****\n", {}, {"Pwk2x9qz4m"}, {}, false));
+  EXPECT_TRUE(CheckLine("tap 2", "", {scene, scene}, {}, {}));
+  EXPECT_FALSE(CheckLine("host battle PVE", "", {scene, scene}, {}, {}));
+  EXPECT_TRUE(CheckLine("yes", "", {bought, bought}, {}, {}));
+  EXPECT_TRUE(CheckLine("tap 4", "> tap 4\nPassword: Pwk2x9qz4m\n", {}, {"Pwk2x9qz4m"}, {}));
+  EXPECT_FALSE(CheckLine("tap 4", "> type 4 ****\n", {}, {"Pwk2x9qz4m"}, {}));
 }
 
 }  // namespace

@@ -75,7 +75,14 @@ void Clock::RunDeferred() { RunDue(m_Deferred, m_Frame); }
 void Clock::RunTimers() {
   RunDue(m_RealTimers, Now());
   RunDue(m_GameTimers, m_GameTime);
+}
 
+bool Clock::IsWatchDue() const {
+  return std::any_of(m_Watches.begin(), m_Watches.end(),
+                     [](const Watch& watch) { return watch.countdown.IsOver(); });
+}
+
+void Clock::RunWatches() {
   // A watch that an action adds waits for the next frame.
   std::ptrdiff_t next = 0;
   for (auto left = m_Watches.size(); left > 0; --left) {

@@ -41,6 +41,9 @@ class Clock {
 
   void RunDeferred();
   void RunTimers();
+  /// Whether a countdown that `WhenOver` watches is over, so that `RunWatches` would act.
+  bool IsWatchDue() const;
+  void RunWatches();
   bool HasDeferred() const { return !m_Deferred.empty(); }
   /// The first frame after this one at which a deferred call, a timer or a watch falls due, if
   /// any does.

@@ -1,6 +1,7 @@
 #include "headless/state/Raids.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "Config/Globals.h"
@@ -22,6 +23,11 @@ namespace drossmere {
 
 namespace headless {
 namespace {
+
+/// The opponent whose card the player asked for last.
+struct AskedCard {
+  std::int64_t id = -1;
+};
 
 using Detail = NewPvp::Detail;
 
@@ -283,7 +289,11 @@ void World::LoadLevelAsync_lua(const PvpTargetInfo& opponent) {
 }
 
 void GGameClientMessages::GetPvpPlayerDetailReq(int index) {
-  Send(Call(__func__, index), [=] { ShowOpponent(Detail::Open, FindOpponent(index)); });
+  // The card shows the opponent asked for last: a late answer for one left is not shown.
+  Store<AskedCard>().id = index;
+  Send(Call(__func__, index), [=] {
+    if (Store<AskedCard>().id == index) ShowOpponent(Detail::Open, FindOpponent(index));
+  });
 }
 
 void GGameClientMessages::ChangePvpMatchPlayerReq(int index) {

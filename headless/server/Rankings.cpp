@@ -1,6 +1,8 @@
 #include "headless/state/Rankings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "Config/Screens.h"
 #include "UI/Ranking/RankHeroInfo.h"
@@ -14,6 +16,15 @@
 namespace drossmere {
 
 namespace headless {
+
+namespace {
+
+/// The hero whose card the player asked for last, and its owner.
+struct AskedHero {
+  std::pair<std::int64_t, std::int64_t> id{-1, -1};
+};
+
+}  // namespace
 
 void AddRankings(Catalogue& catalogue) {
   catalogue.Event("oldrankings", "open the earlier rankings window, which no screen offers",
@@ -55,7 +66,10 @@ void GGameClientMessages::AskHeroInfo(std::int64_t heroId, std::int64_t ownerId,
                                       std::optional<std::string_view> ownerName) {
   std::string call =
       ownerName ? Call(__func__, heroId, ownerId, *ownerName) : Call(__func__, heroId, ownerId);
-  Send(std::move(call), [heroId] {
+  // The card shows the hero asked for last: a late answer for one left is not shown.
+  Store<AskedHero>().id = {heroId, ownerId};
+  Send(std::move(call), [heroId, ownerId] {
+    if (Store<AskedHero>().id != std::pair(heroId, ownerId)) return;
     const auto& heroes = Store<RankingSamples>().heroes;
     const auto hero = std::ranges::find(heroes, heroId, &RankedHero::id);
     if (hero == heroes.end()) return;

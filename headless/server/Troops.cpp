@@ -148,8 +148,10 @@ bool BuildingInfo::MakeCorps(int baseId, int needPlayerLevel) {
   if (!Util::CheckItem(cost)) return false;
 
   // The queue's edits go to the server with the record, so the charge is the server's.
-  Record(Call("MakeCorps", baseId), false, [cost] { Pay(cost); });
-  ++Store<Army>().troops[baseId].making;
+  Record(Call("MakeCorps", baseId), false, [cost, baseId] {
+    Pay(cost);
+    ++Store<Army>().troops[baseId].making;
+  });
   std::deque<Recruit>& recruits = QueueOf(*this).recruits;
   recruits.push_back(
       {baseId, cost, AfterTimeBonus(*this, corps->Population * Rules().secondsPerPopulation)});
@@ -165,11 +167,10 @@ void BuildingInfo::DeleteCorps(int baseId) {
   if (last == recruits.rend()) return;
 
   const bool wasFirst = std::next(last) == recruits.rend();
-  if (!TABLE::IsInvalid(last->paid)) {
-    const Int2 paid = last->paid;
-    Record(Call("DeleteCorps", baseId), false, [paid] { AddItem(paid.field1, paid.field2); });
-  }
-  --Store<Army>().troops[baseId].making;
+  Record(Call("DeleteCorps", baseId), false, [paid = last->paid, baseId] {
+    if (!TABLE::IsInvalid(paid)) AddItem(paid.field1, paid.field2);
+    --Store<Army>().troops[baseId].making;
+  });
   recruits.erase(std::next(last).base());
   Reschedule(BuildStore::GetBuildInfoById(BuildId), wasFirst);
 }

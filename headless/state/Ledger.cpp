@@ -4,6 +4,8 @@
 
 #include "headless/Client.h"
 #include "headless/state/Items.h"
+#include "headless/state/Player.h"
+#include "headless/state/Units.h"
 #include "host/stores/MoneyBoxAttribute.h"
 
 namespace drossmere::headless {
@@ -14,6 +16,15 @@ Holdings PresentHoldings() {
     holdings[Join("item ", item->TableId)] += item->Number;
   }
   holdings["month card days"] = MoneyBoxAttribute::Instance().SurplusDays;
+  // Counters such as stamina and the legion war's action points, with their caps.
+  for (const auto& [counter, state] : Store<Standing>().counters) {
+    holdings[Join("counter ", static_cast<int>(counter))] = state.count;
+    holdings[Join("counter ", static_cast<int>(counter), " cap")] = state.max;
+  }
+  for (const auto& [baseId, troop] : Store<Army>().troops) {
+    holdings[Join("troops ", baseId)] = troop.owned;
+    holdings[Join("troops ", baseId, " in the making")] = troop.making;
+  }
   return holdings;
 }
 

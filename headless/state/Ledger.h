@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Object.h"
@@ -12,8 +13,9 @@
 
 namespace drossmere::headless {
 
-/// What the server pays out and charges: each item by table id, currencies too, and the days left
-/// on the month card.
+/// What the server pays out and charges: each item by table id, currencies too, the days left on
+/// the month card, the counters (stamina and action points among them) with their caps, and the
+/// troops owned and in the making.
 using Holdings = std::map<std::string, std::int64_t>;
 
 Holdings PresentHoldings();
@@ -39,5 +41,9 @@ struct Ledger {
 /// Runs `work` and records what it changed, if anything, while the ledger is watched. Whether it
 /// changed the holdings so.
 bool Record(std::string cause, bool repeat, const Action& work);
+
+/// The cause of what the host's own countdowns change, such as a point of stamina that comes back
+/// or troops that a factory finishes. It may come again and again.
+inline constexpr std::string_view kCountdown = "a countdown of the host";
 
 }  // namespace drossmere::headless

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <ranges>
 #include <string_view>
 
 #include "host/LuaManager.h"
@@ -36,6 +38,15 @@ template <class Records, class Name, class Fill>
 void FillGrid(Grid grid, Object rowTemplate, const Records& records, Name name, Fill fill) {
   grid.ClearChildren();
   for (const auto& record : records) fill(AddRow(grid, rowTemplate, name(record)), record);
+  grid.Reposition();
+}
+
+/// The first form, with each row copied from `templateFor(record)`, for a grid of mixed rows.
+template <class TemplateFor, class Records, class Fill>
+requires std::invocable<TemplateFor&, std::ranges::range_reference_t<const Records>>
+void FillGrid(Grid grid, TemplateFor templateFor, const Records& records, Fill fill) {
+  grid.ClearChildren();
+  for (const auto& record : records) fill(AddRow(grid, templateFor(record)), record);
   grid.Reposition();
 }
 

@@ -152,6 +152,18 @@ TEST_F(NewPvpTest, ATapNeedsAStillMapAndTheAttackLevel) {
   EXPECT_TRUE(game.IsOpen(UI_PVP_PLAYER_INFO));
 }
 
+TEST_F(NewPvpTest, TheCardShowsTheOpponentAskedForLastWhateverAnswerComesLast) {
+  game.Show(UI_NEWPVP);
+  HoldAnswers();
+  TapHead(kAnn);
+  TapHead("PvpItem8");
+  game.ReleaseAnswer(1);
+  game.ReleaseAnswer(0);
+  EXPECT_THAT(game.Requests(), ElementsAre("GetPvpPlayerDetailReq(7)", "GetPvpPlayerDetailReq(8)"));
+  EXPECT_TRUE(game.IsOpen(UI_NEWPVP_PLAYER_INFO));
+  EXPECT_THAT(game.Text("Panel/Grid/1Name/Name"), HasSubstr("Bob"));
+}
+
 TEST_F(NewPvpTest, AnOpponentZoomsOutOnLeavingAndAnotherInOnJoining) {
   pvp.Players.front().index = 1;
   const char* const head = "PvpItem1";

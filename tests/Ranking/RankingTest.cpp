@@ -192,6 +192,18 @@ TEST_F(RankingTest, AHerosCardShowsItsPowerPartsAndNothingOfTheHeroBefore) {
                           "AskHeroInfo(7002, 8)", "AskHeroInfo(7003, 8)", "AskHeroInfo(7002, 8)"));
 }
 
+TEST_F(RankingTest, AHerosCardShowsTheHeroAskedForLastWhateverAnswerComesLast) {
+  GameUI::openUI(UI_RANKING);
+  game.Settle();
+  HoldAnswers();
+  GGameClientMessages::AskHeroInfo(7001, 7, "Ada");
+  GGameClientMessages::AskHeroInfo(7003, 8);
+  game.ReleaseAnswer(1);
+  game.ReleaseAnswer(0);
+  game.Settle();
+  EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Name"), "Captain Vess");
+}
+
 TEST_F(RankingTest, AnAnswerAfterClosingTouchesNothing) {
   HoldAnswers();
   Open();

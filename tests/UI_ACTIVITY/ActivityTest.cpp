@@ -1,3 +1,4 @@
+#include "Config/Looks.h"
 #include "UI/BuildShop/BuildShop.h"
 #include "UI/CityMainUI/CityMain.h"
 #include "UI/UI_ACTIVITY/Activity.h"
@@ -240,6 +241,10 @@ TEST_F(ChangeTest, HeroRewardsComeFirstAndTheArrowFollowsTheCells) {
   OpenRebate();
   EXPECT_THAT(game.Column("Panel/Tier/Rewards/Panel/Grid", "Num"),
               ElementsAre("x1", "x1", "x2", "x3"));
+  EXPECT_EQ(game.LookOf("Panel/Tier/Rewards/Panel/Grid/Cell[1]/Bg").color, QualityColor(4));
+  EXPECT_EQ(game.LookOf("Panel/Tier/Rewards/Panel/Grid/Cell[2]/Bg").color,
+            game.LookOf("Panel/Cell/Bg").color)
+      << "only the hero's rewards take their quality's colour";
   EXPECT_FALSE(game.IsShown("Panel/Tier/Rewards/Arrow"));
   row.rewards.push_back({106, 1});
   OpenRebate();

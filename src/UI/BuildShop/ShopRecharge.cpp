@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Config/Globals.h"
 #include "Config/Rows.h"
 #include "UI/BuildShop/ShopGoods.h"
 #include "host/Common.h"
+#include "host/LuaManager.h"
 #include "host/Tween.h"
 #include "host/Util.h"
 #include "host/stores/DataCountInfo.h"
@@ -44,24 +46,36 @@ void ShopRecharge::OnStart() {
   BindClick("Panel/WindowBg/Close", &ShopRecharge::OnClickClose);
   BindClick("Panel/PlanPanel/Collider", &ShopRecharge::OnClickBanner);
 
-  const auto panel = Find<ScrollPanel>("Panel/List");
-  const auto grid = panel.FindChild<Grid>("Grid");
-  const Object cardTemplate = Find("Panel/ShopItem");
-  grid.ClearChildren();
-  panel.ResetPosition();
-  const auto add = [&](double price) {
-    const auto card = AddRow<ShopGoods>(grid, cardTemplate, CardName(price));
-    panel.DragWith(card->Root());
-    return card;
+  // Products and packs share the list; a card shows one of them.
+  struct Offer {
+    double price;
+    const StoreProductInfo* product = nullptr;
+    const RechargeGiftInfo* gift = nullptr;
   };
+  std::vector<Offer> offers;
   for (const StoreProductInfo& product : Platform::Recharge::Datas()) {
-    if (IsSoldHere(product)) add(10000 + product.Price)->InitRecharge(product);
+    if (IsSoldHere(product)) offers.push_back({10000 + product.Price, &product});
   }
   for (const RechargeGiftInfo& gift : RechargeAttribute::Gifts()) {
-    add(gift.price)->InitRechargeGift(gift);
+    offers.push_back({gift.price, nullptr, &gift});
   }
+
+  const auto panel = Find<ScrollPanel>("Panel/List");
+  const auto grid = panel.FindChild<Grid>("Grid");
+  panel.ResetPosition();
+  FillGrid(
+      grid, Find("Panel/ShopItem"), offers,
+      [](const Offer& offer) { return CardName(offer.price); },
+      [panel](Object row, const Offer& offer) {
+        const auto card = LuaManager::AddComponent<ShopGoods>(row);
+        panel.DragWith(row);
+        if (offer.product) {
+          card->InitRecharge(*offer.product);
+        } else {
+          card->InitRechargeGift(*offer.gift);
+        }
+      });
   Util::ClosePanelSlide(kRowsThatFit, grid, panel);
-  grid.Reposition();
 }
 
 void ShopRecharge::OnShow() {

@@ -160,24 +160,27 @@ void FightMainCommon::SetPage(int page) {
   if (page < 0 || page >= m_MaxPage) return;
   m_Page = page;
   m_CorpsObject.clear();
-  m_DeployGrid.ClearChildren();
 
   const auto first = m_Corps.begin() + std::ptrdiff_t{page} * PageMaxNumber;
   const auto last = std::ranges::next(first, PageMaxNumber, m_Corps.end());
-  for (const DeployUnitInfo& unit : std::span(first, last)) {
-    if (unit.IsHero) {
-      AddHeroCell(unit);
-    } else {
-      AddCorpsCell(unit);
-    }
-  }
-  m_DeployGrid.Reposition();
+  FillGrid(
+      m_DeployGrid,
+      [this](const DeployUnitInfo& unit) {
+        return Find(unit.IsHero ? "Bottom/Corvel/bef/Hero" : "Bottom/Corvel/bef/soider");
+      },
+      std::span(first, last),
+      [this](Object cell, const DeployUnitInfo& unit) {
+        if (unit.IsHero) {
+          FillHeroCell(cell, unit);
+        } else {
+          FillCorpsCell(cell, unit);
+        }
+      });
   UpdateNumber();
 }
 
-void FightMainCommon::AddHeroCell(const DeployUnitInfo& hero) {
-  const Object cell =
-      AddRow(m_DeployGrid, Find("Bottom/Corvel/bef/Hero"), hero.IsInvite ? "0" : "1");
+void FightMainCommon::FillHeroCell(Object cell, const DeployUnitInfo& hero) {
+  cell.SetName(hero.IsInvite ? "0" : "1");
   cell.FindChild<Sprite>("Image").SetSpriteName(hero.Head);
   if (hero.IsInvite) {
     CreatureDrag::InitializeInviteUI(cell, hero.TableId);
@@ -187,9 +190,8 @@ void FightMainCommon::AddHeroCell(const DeployUnitInfo& hero) {
   }
 }
 
-void FightMainCommon::AddCorpsCell(const DeployUnitInfo& corps) {
-  const Object cell = AddRow(m_DeployGrid, Find("Bottom/Corvel/bef/soider"),
-                             Join("2", ZeroPadded(corps.TableId, 10)));
+void FightMainCommon::FillCorpsCell(Object cell, const DeployUnitInfo& corps) {
+  cell.SetName(Join("2", ZeroPadded(corps.TableId, 10)));
   cell.FindChild<Sprite>("Image").SetSpriteName(corps.Head);
   cell.FindChild("Background").SetColor(CorpsCardColor(corps.TableId));
   CreatureDrag::InitializeSoliderUI(cell, corps.TableId);

@@ -43,8 +43,8 @@ class FightMainCommon final : public Component {
 
   void ListUnits();
   void SetPage(int page);
-  void AddHeroCell(const DeployUnitInfo& hero);
-  void AddCorpsCell(const DeployUnitInfo& corps);
+  void FillHeroCell(Object cell, const DeployUnitInfo& hero);
+  void FillCorpsCell(Object cell, const DeployUnitInfo& corps);
   void AddAirSupportCells();
   void SetTimeScale();
 

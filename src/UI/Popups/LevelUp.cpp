@@ -1,9 +1,11 @@
 #include "UI/Popups/LevelUp.h"
 
 #include <string_view>
+#include <vector>
 
 #include "Config/Rows.h"
 #include "UI/Popups/HintItem.h"
+#include "host/LuaManager.h"
 #include "host/TABLE.h"
 #include "host/Util.h"
 #include "host/tables/Growth.h"
@@ -44,13 +46,18 @@ void LevelUp::Initialize(int level) {
 
   const auto panel = Find<ScrollPanel>("Panel/Hints");
   const auto grid = panel.FindChild<Grid>("Grid");
-  grid.ClearChildren();
+  std::vector<const LevelHintRow*> hints;
   for (const int id : TableManager::GetLevelHint(level)) {
     if (const LevelHintRow* hint = TableManager::TableLevelHint().GetElement(id)) {
-      AddRow<HintItem>(grid, panel.FindChild(TemplateOf(hint->Type)))->Initialize(*hint);
+      hints.push_back(hint);
     }
   }
-  grid.Reposition();
+  FillGrid(
+      grid, [panel](const LevelHintRow* hint) { return panel.FindChild(TemplateOf(hint->Type)); },
+      hints,
+      [](Object row, const LevelHintRow* hint) {
+        LuaManager::AddComponent<HintItem>(row)->Initialize(*hint);
+      });
   panel.ResetPosition();
   Util::ClosePanelSlide(kHintsThatFit, grid, panel);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
@@ -95,36 +96,32 @@ void Change::Init(std::int64_t recharged, int tier) {
 }
 
 void Change::ShowRewards(const RechargeActiveRow& row) {
-  const auto grid = Find<Grid>("Panel/Tier/Rewards/Panel/Grid");
-  const Object cellTemplate = Find("Panel/Cell");
-  grid.ClearChildren();
-  int cells = 0;
-  const auto add = [&](int itemId, int amount) -> Object {
-    const ItemRow* item = TableManager::TableItem().GetElement(itemId);
-    const Object cell = AddRow(grid, cellTemplate);
-    ++cells;
-    BindClick(cell, &Change::OnClickItem, itemId);
-    cell.FindChild<Label>("Num").SetLabelText(Join("x", amount));
-    if (!item) return cell;
-    cell.FindChild<Sprite>("Icon").SetSpriteName(item->Image3D);
-    cell.FindChild("Mark").SetActive(TABLE::IsEquipDebris(item->Type));
-    return cell;
+  // The rewards for the owner of a hero come first, tinted by their quality.
+  struct Reward {
+    int itemId;
+    int amount;
+    bool isForHero;
   };
-
-  const HeroRef hero = DataHero::Instance().GetHeroInfo();
-  if (hero) {
+  std::vector<Reward> rewards;
+  if (const HeroRef hero = DataHero::Instance().GetHeroInfo()) {
     for (const Int3& reward : row.rewardsbyhero) {
-      if (reward.field1 != hero->TableId) continue;
-      const Object cell = add(reward.field2, reward.field3);
-      const ItemRow* item = TableManager::TableItem().GetElement(reward.field2);
-      if (item) cell.FindChild("Bg").SetColor(QualityColor(item->Quality));
+      if (reward.field1 == hero->TableId) rewards.push_back({reward.field2, reward.field3, true});
     }
   }
-  for (const Int2& reward : row.rewards) add(reward.field1, reward.field2);
+  for (const Int2& reward : row.rewards) rewards.push_back({reward.field1, reward.field2, false});
 
-  grid.Reposition();
+  const auto grid = Find<Grid>("Panel/Tier/Rewards/Panel/Grid");
+  FillGrid(grid, Find("Panel/Cell"), rewards, [this](Object cell, const Reward& reward) {
+    BindClick(cell, &Change::OnClickItem, reward.itemId);
+    cell.FindChild<Label>("Num").SetLabelText(Join("x", reward.amount));
+    const ItemRow* item = TableManager::TableItem().GetElement(reward.itemId);
+    if (!item) return;
+    cell.FindChild<Sprite>("Icon").SetSpriteName(item->Image3D);
+    cell.FindChild("Mark").SetActive(TABLE::IsEquipDebris(item->Type));
+    if (reward.isForHero) cell.FindChild("Bg").SetColor(QualityColor(item->Quality));
+  });
   Util::ClosePanelSlide(kCellsThatFit, grid, Find<ScrollPanel>("Panel/Tier/Rewards/Panel"));
-  Find("Panel/Tier/Rewards/Arrow").SetActive(cells > kCellsThatFit);
+  Find("Panel/Tier/Rewards/Arrow").SetActive(std::ssize(rewards) > kCellsThatFit);
 }
 
 void Change::OnPress(bool pressed) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Config/Globals.h"
 #include "UI/FIGHTING_MAINUI/FastFightingResult.h"
 #include "UI/FIGHTING_MAINUI/FightMainCommon.h"
 #include "UI/FIGHTING_MAINUI/FormationSave.h"
@@ -90,7 +91,7 @@ void EnterBattle(BattleSetup setup) {
 }
 
 void AnswerSweep(int rounds) {
-  if (!IsBattleAt(FIGHTING_STATE::LAYOUT)) return;
+  if (!IsBattleAt(FIGHTING_STATE::LAYOUT)) return ShowPrompt(kCannotNow);
   Store<Battlefield>().state = FIGHTING_STATE::FIGHTING_OVER;
   SweepResultInfo answer{.result = Store<SampleEnemy>().sweep};
   if (std::ssize(answer.result) < rounds) {

@@ -83,10 +83,11 @@ std::vector<ItemRef> HeldEntries(const std::vector<ItemRef>& listed) {
   return held;
 }
 
-/// A unit of debris comes off its stack; a piece goes, from a hero too.
+/// A unit of debris comes off its stack; a piece goes, from a hero too. An empty list splits
+/// nothing at no cost and shows the window again.
 void SplitEntries(const std::vector<ItemRef>& listed) {
   const std::vector<ItemRef> entries = HeldEntries(listed);
-  if (entries.empty()) return ShowPrompt(kUnknown);
+  if (entries.empty() && !listed.empty()) return ShowPrompt(kUnknown);
   const int count = Util::GetSplitCount(entries);
   if (!PayOrRefuse({ITEM_ID::MONEY, count * Rules().coinsPerMaterial})) return;
   for (const ItemRef& entry : entries) TakeFrom(entry, 1);
@@ -122,7 +123,8 @@ void GGameClientMessages::EquipSplit(std::span<const ItemRef> entries) {
   for (const ItemRef& entry : entries) ids += Join(ids.empty() ? "" : ", ", entry->ItemId);
   SendSpending(
       Join(__func__, "([", ids, "])"),
-      [list = std::vector<ItemRef>(entries.begin(), entries.end())] { SplitEntries(list); });
+      [list = std::vector<ItemRef>(entries.begin(), entries.end())] { SplitEntries(list); },
+      __func__);
 }
 
 }  // namespace drossmere

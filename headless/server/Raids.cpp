@@ -105,7 +105,8 @@ void ShowOpponent(Detail detail, const PvpOpponentInfo* opponent) {
 
 void ChangeOpponent(int index) {
   PvpOpponentInfo* const opponent = FindOpponent(index);
-  if (!opponent || !PayForMatch()) return;
+  if (!opponent) return ShowPrompt(PromptType::PVP_NOT_MATCH);
+  if (!PayForMatch()) return;
   Replace(*opponent);
   ShowOpponent(Detail::Leave, opponent);
 }
@@ -217,6 +218,7 @@ void StartFire() {
 
 void PutOutFire() {
   const TimeCallBack& fire = PvpAttribute::Instance().FireTimer;
+  if (fire.IsOver()) return ShowPrompt(kCannotNow);
   if (!PayOrRefuse(SpeedUpCost(fire.SurplusTime()))) return;
   fire.Shutdown();
   Remark("The fire is out");

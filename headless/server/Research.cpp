@@ -98,7 +98,9 @@ void ResearchTech(int buildId, int techId) {
 
 void BuyPlane(int baseId) {
   const AirSupportRow* const row = AirSupportAttribute::GetDataByTableId(baseId);
-  if (!row || AirSupportAttribute::GetInfoByTableId(baseId) || !PayAll({&row->Price, 1})) return;
+  if (!row) return ShowPrompt(kUnknown);
+  if (AirSupportAttribute::GetInfoByTableId(baseId)) return ShowPrompt(kCannotNow);
+  if (!PayAll({&row->Price, 1})) return;
   Store<Hangar>().planes.push_back(std::make_shared<AirSupportInfo>(AirSupportInfo{baseId}));
   Get<AirBase>().UpdateInfo();
 }
@@ -106,7 +108,8 @@ void BuyPlane(int baseId) {
 void UpgradePlane(int baseId) {
   const AirSupportRef plane = AirSupportAttribute::GetInfoByTableId(baseId);
   const AirSupportRow* const row = AirSupportAttribute::GetDataByTableId(baseId);
-  if (!plane || !row || TABLE::IsInvalid(row->UpgradeNeed)) return;
+  if (!plane || !row) return ShowPrompt(kUnknown);
+  if (TABLE::IsInvalid(row->UpgradeNeed)) return ShowPrompt(kCannotNow);
   if (!PayAll({&row->UpgradeNeed, 1})) return;
   ++plane->Level;
   Get<AirBase>().UpdateInfo();

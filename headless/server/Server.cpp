@@ -32,7 +32,8 @@ Action Announcing(Action answer) {
 }  // namespace
 
 void Send(std::string call, Action answer) {
-  Host().outbox.Request(std::move(call), Announcing(std::move(answer)));
+  std::string kind = call;
+  Host().outbox.Request(std::move(call), Announcing(std::move(answer)), std::move(kind));
 }
 
 namespace {
@@ -65,7 +66,10 @@ void SendBattleRequest(std::string call, Action answer) {
 
 void SendSpending(std::string call, Action answer, std::string kind) {
   if (kind.empty()) kind = call;
-  if (IsSpendingUnderWay(kind)) answer = [] { ShowPrompt(kStillUnderWay); };
+  // The refusal of a repeat is of no kind: once the first is answered, the next goes through.
+  if (IsSpendingUnderWay(kind)) {
+    return Host().outbox.Request(std::move(call), Announcing([] { ShowPrompt(kStillUnderWay); }));
+  }
   Host().outbox.Request(std::move(call), Announcing(std::move(answer)), std::move(kind));
 }
 

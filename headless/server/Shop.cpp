@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Config/Amounts.h"
 #include "Config/Globals.h"
@@ -98,19 +100,21 @@ void SellGoods(int goodsId) {
 
 /// There is no app store, so every purchase goes through.
 void SellProduct(const std::string& productId) {
-  for (const StoreProductInfo& product : Store<Shop>().products) {
-    if (product.index != productId) continue;
-    // The first recharge brings twice the gold, as its offer promises.
-    const int times = CounterOf(Counter::RechargesMade).count++ == 0 ? 2 : 1;
-    const auto [item, amount] = product.buyTableId;
-    if (!TABLE::IsInvalid(product.buyTableId)) {
-      const int bought = item == ITEM_ID::GOLD ? amount * times : amount;
-      AddItem(item, bought);
-      if (item == ITEM_ID::GOLD) CountInRebate(bought);
-    }
-    if (product.index.find(Common::MONTH_CARD_NAME) != std::string::npos) StartMonthCard();
-    RefreshHub();
+  const std::vector<StoreProductInfo>& products = Store<Shop>().products;
+  const auto product =
+      std::find_if(products.begin(), products.end(),
+                   [&](const StoreProductInfo& other) { return other.index == productId; });
+  if (product == products.end()) return ShowPrompt(kUnknown);
+  // The first recharge brings twice the gold, as its offer promises.
+  const int times = CounterOf(Counter::RechargesMade).count++ == 0 ? 2 : 1;
+  const auto [item, amount] = product->buyTableId;
+  if (!TABLE::IsInvalid(product->buyTableId)) {
+    const int bought = item == ITEM_ID::GOLD ? amount * times : amount;
+    AddItem(item, bought);
+    if (item == ITEM_ID::GOLD) CountInRebate(bought);
   }
+  if (product->index.find(Common::MONTH_CARD_NAME) != std::string::npos) StartMonthCard();
+  RefreshHub();
 }
 
 /// The pack's contents go straight into the bag, and it is sold no more once none are left.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Config/Globals.h"
 #include "UI/UI_TASK/Task.h"
 #include "headless/server/Server.h"
 #include "headless/state/Items.h"
@@ -31,7 +32,8 @@ void PayTask(std::int64_t taskId) {
   const auto task = std::find_if(tasks.begin(), tasks.end(), [taskId](const TaskInfoRef& other) {
     return other->TaskId == taskId;
   });
-  if (task == tasks.end() || !(*task)->IsComplete) return;
+  if (task == tasks.end()) return ShowPrompt(kUnknown);
+  if (!(*task)->IsComplete) return ShowPrompt(kCannotNow);
   if (const TaskRow* row = (*task)->Data()) Award(*row);
   tasks.erase(task);
   RefreshTasks();
@@ -40,12 +42,15 @@ void PayTask(std::int64_t taskId) {
 
 /// The app cannot be rated here, so the rating counts as given.
 void FinishShare(int targetId) {
+  bool found = false;
   for (const TaskInfoRef& task : Store<TaskList>().tasks) {
     const TaskRow* const row = task->Data();
     if (!row || row->Type != TASK_TYPE::GAME_SHARE || row->TargetID != targetId) continue;
     task->ProgressNumber = task->ProgressMaxNumber;
     task->IsComplete = true;
+    found = true;
   }
+  if (!found) return ShowPrompt(kUnknown);
   RefreshTasks();
   Get<Task>().UpdateInfo();
 }

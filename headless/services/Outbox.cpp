@@ -14,7 +14,6 @@ namespace headless {
 void Outbox::Request(std::string call, Action answer, std::string kind) {
   Host().journal.Add(Journal::Kind::Request, call);
   if (!answer || !connected) return;
-  if (kind.empty()) kind = call;
   m_Items.push_back(
       {std::move(answer), true, m_Generation, std::move(call), std::move(kind), false, false});
 }
@@ -30,7 +29,8 @@ void Outbox::DropAnswers() {
 
 bool Outbox::IsUnderWay(std::string_view kind) const {
   return std::any_of(m_Items.begin(), m_Items.end(), [&](const Item& item) {
-    return item.isAnswer && item.generation == m_Generation && item.kind == kind;
+    return item.isAnswer && item.generation == m_Generation && !item.kind.empty() &&
+           item.kind == kind;
   });
 }
 

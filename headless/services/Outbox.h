@@ -13,7 +13,8 @@ namespace drossmere::headless {
 class Outbox {
  public:
   /// Journals a request and queues its answer, if it has one and the connection is open. `kind`
-  /// is what a repeat of it is known by: its call when empty, or a kind that several calls share.
+  /// is what a repeat of it is known by, often its call, or a kind that several calls share; an
+  /// answer of no kind, as a refusal, leaves nothing under way.
   void Request(std::string call, Action answer, std::string kind = {});
   /// Queues work of the host itself, which is never held back.
   void Queue(Action work);

@@ -1,4 +1,5 @@
 #include "UI/Equip/EquipIntensify.h"
+#include "headless/Client.h"
 #include "headless/state/Equipment.h"
 #include "headless/state/Heroes.h"
 #include "host/GGameClientMessages.h"
@@ -276,6 +277,14 @@ TEST_F(EquipTest, ASplitRetryAfterTheListWasEmptiedSendsNothing) {
 
   game.Tap("Panel/Split/Button");
   EXPECT_THAT(game.Requests(), ElementsAre("EquipSplit([])")) << "an empty list costs nothing";
+  EXPECT_THAT(game.Prompts(), IsEmpty());
+
+  // It shows the window again, and the next list splits.
+  SetItem(ITEM_ID::MONEY, 5000);
+  game.Tap(Join(kSplitBag, "/item_420"));
+  game.Tap("Panel/Split/Button");
+  EXPECT_EQ(DataItem::GetItemCount(kSabre), 0);
+  EXPECT_EQ(player.Money(), 0);
 }
 
 TEST_F(EquipTest, ASplitAnswerShowsTheWindowAgain) {
@@ -289,7 +298,7 @@ TEST_F(EquipTest, ASplitAnswerShowsTheWindowAgain) {
   EXPECT_THAT(Shown(kSplitBag), ElementsAre("whetstone", "shard", "rag"));
 }
 
-TEST_F(EquipTest, ASplitWhileAnotherIsOnItsWayPaysOnlyForWhatIsStillHeld) {
+TEST_F(EquipTest, ASplitWhileAnotherIsOnItsWayIsRefusedAndTheServerSplitsOnlyWhatIsHeld) {
   SetItem(ITEM_ID::MONEY, 20000);
   OpenWindow();
   game.Tap("Panel/Tabs/Split");
@@ -298,25 +307,53 @@ TEST_F(EquipTest, ASplitWhileAnotherIsOnItsWayPaysOnlyForWhatIsStillHeld) {
   game.Tap("Panel/Split/Button");
   game.Tap(Join(kSplitBag, "/item_770"));
   game.Tap("Panel/Split/Button");
-  EXPECT_THAT(game.Requests(), ElementsAre(Join("EquipSplit([", sabre->ItemId, "])")))
-      << "the list shown has gone out already";
-
-  // Nor does the server split the sabre twice, or more shards than are left.
-  GGameClientMessages::EquipSplit(std::vector{sabre, shards, shards, shards, shards});
+  EXPECT_THAT(game.Requests(),
+              ElementsAre(Join("EquipSplit([", sabre->ItemId, "])"),
+                          Join("EquipSplit([", sabre->ItemId, ", ", shards->ItemId, "])")));
   HoldAnswers(false);
+  game.Settle();
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
+  EXPECT_EQ(player.Money(), 20000 - 5000);
+  EXPECT_EQ(DataItem::GetItemCount(kShard), 3);
+
+  // A list that names what an earlier split took pays only for what is left.
+  GGameClientMessages::EquipSplit(std::vector{sabre, shards, shards, shards, shards});
   game.Settle();
   EXPECT_EQ(player.Money(), 20000 - 5000 - 3 * 500);
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::ITEM_STRENGTHEN), 20 + 10 + 3);
   EXPECT_EQ(DataItem::GetItemCount(kShard), 0);
-  game.Requests();
-
-  // Once the window shows again, what is left splits.
-  game.Tap(Join(kSplitBag, "/item_924"));
-  game.Tap("Panel/Split/Button");
-  EXPECT_THAT(game.Requests(), ElementsAre(HasSubstr("EquipSplit([")));
   GGameClientMessages::EquipSplit(std::vector{sabre});
   game.Settle();
   EXPECT_THAT(game.Prompts(), ElementsAre("110229"));
+}
+
+// The button takes a tap again once the split on its way is lost or refused, or the tab changed.
+TEST_F(EquipTest, TheSplitButtonWorksAgainAfterALostOrRefusedAnswer) {
+  SetItem(ITEM_ID::MONEY, 20000);
+  OpenWindow();
+  game.Tap("Panel/Tabs/Split");
+  game.Tap(Join(kSplitBag, "/item_770"));
+  HoldAnswers();
+  game.Tap("Panel/Split/Button");
+  ASSERT_TRUE(Host().outbox.Lose(0));
+  HoldAnswers(false);
+  game.Tap("Panel/Tabs/Intensify");
+  game.Tap("Panel/Tabs/Split");
+  game.Tap("Panel/Split/Button");
+  EXPECT_EQ(DataItem::GetItemCount(kShard), 2) << "the list splits after its answer was lost";
+  EXPECT_EQ(player.Money(), 20000 - 500);
+
+  game.Tap(Join(kSplitBag, "/item_770"));
+  HoldAnswers();
+  game.Tap("Panel/Split/Button");
+  SetItem(ITEM_ID::MONEY, 0);
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_THAT(game.Prompts(), ElementsAre("110000")) << "the server refused it";
+  SetItem(ITEM_ID::MONEY, 500);
+  game.Tap("Panel/Split/Button");
+  EXPECT_EQ(DataItem::GetItemCount(kShard), 1) << "the list splits after it was refused";
+  EXPECT_EQ(player.Money(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "headless/state/City.h"
 #include "headless/state/Events.h"
 #include "headless/state/Ledger.h"
+#include "headless/state/Planes.h"
 #include "headless/state/SeekHelp.h"
 #include "headless/state/Units.h"
 #include "headless/state/Wheels.h"
@@ -82,6 +83,7 @@ TEST_F(StandInTest, AnUnsetStorageCellAddsNothingToTheCoinCap) {
 // Each refusal reaches the player as the layer's prompt, as a real server's error would.
 TEST_F(StandInTest, EveryRefusalIsAPromptThatTheLayerSees) {
   constexpr int kNone = 999999;
+  constexpr int kPlane = 100;
   const auto askingForCoins = [] {
     LegionHelp& help = Store<LegionHelp>();
     help.coins = {std::make_shared<HelpRequestInfo>()};
@@ -157,6 +159,28 @@ TEST_F(StandInTest, EveryRefusalIsAPromptThatTheLayerSees) {
        "110229"},
       {"a stage that is not there", [] {}, [] { GGameClientMessages::AskBattleground(kNone); },
        "110229"},
+      {"a task that is not on the list", [] {}, [] { GGameClientMessages::CompleteTask(kNone); },
+       "110229"},
+      {"a plane that is not built", [] {}, [] { GGameClientMessages::BuyAirSupport(kNone); },
+       "110229"},
+      {"a plane that is owned already",
+       [] {
+         EditRow<AirSupportRow>(kPlane).Name = "Hawk";
+         Store<Hangar>().planes = {std::make_shared<AirSupportInfo>(AirSupportInfo{kPlane, 1})};
+       },
+       [] { GGameClientMessages::BuyAirSupport(kPlane); }, "110228"},
+      {"a plane that is not owned", [] {}, [] { GGameClientMessages::UpgradeAirSupport(kNone); },
+       "110229"},
+      {"gold that is not sold", [] {}, [] { GGameClientMessages::OnRecharge("nothing.such"); },
+       "110229"},
+      {"a share task that is not on the list", [] {},
+       [] { GGameClientMessages::FinishAppShareTask(kNone); }, "110229"},
+      {"a sweep away from a stage's layout", [] {},
+       [] { GGameClientMessages::FastFighting(kNone, 1); }, "110228"},
+      {"another opponent for one who is not on the map", [] {},
+       [] { GGameClientMessages::ChangePvpMatchPlayerReq(kNone); }, "110214"},
+      {"a fire that is not burning", [] {}, [] { GGameClientMessages::OutfirePvpCity(0); },
+       "110228"},
   };
   for (const auto& refused : cases) {
     refused.state();

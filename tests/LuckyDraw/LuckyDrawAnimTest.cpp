@@ -1,4 +1,5 @@
 #include "UI/LuckyDraw/LuckyDrawAnim.h"
+#include "headless/Client.h"
 #include "headless/state/Medals.h"
 #include "host/Util.h"
 #include "host/tables/Medals.h"
@@ -102,6 +103,27 @@ TEST_F(LuckyDrawAnimTest, ThreeTapsWhileADrawIsOnItsWayPayForTheOneDrawShown) {
   EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 100000 - 5000);
   EXPECT_EQ(MedalItemsHeld(), medals + 2);
   EXPECT_THAT(game.Prompts(), ElementsAre("110226"));
+}
+
+// The refusal of a repeat is still held when the first draw is answered: the next draw goes
+// through all the same.
+TEST_F(LuckyDrawAnimTest, ARefusedRepeatLeavesNoDrawOnItsWay) {
+  SetItem(ITEM_ID::MONEY, 100000);
+  const int medals = MedalItemsHeld();
+  OpenLottery(Lottery::Coins);
+  HoldAnswers();
+  game.Tap(kOne);
+  game.Tap(kTen);
+  ASSERT_TRUE(Host().outbox.Release(0));
+  game.Settle();
+  game.Wait(5);
+  game.Tap("Panel/Ok");
+  game.Tap(kOne);
+  HoldAnswers(false);
+  game.Settle();
+  EXPECT_EQ(DataItem::GetItemCount(ITEM_ID::MONEY), 100000 - 2 * 5000);
+  EXPECT_EQ(MedalItemsHeld(), medals + 2);
+  EXPECT_THAT(game.Prompts(), ElementsAre("110226")) << "only the ten-draw is refused";
 }
 
 TEST_F(LuckyDrawAnimTest, OnlyCoinDrawsGoOutOnceTheShortfallIsBought) {

@@ -34,13 +34,11 @@ void EquipSplit::OnStart() {
   m_Tab = Find<Checkbox>("Panel/Tabs/Split");
   m_Tab.OnChange(Callback(&EquipSplit::OnCheckTab));
   m_BagShown = false;
-  m_Sent = false;
   BindClick("Panel/Split/Button", &EquipSplit::OnClickSplit);
 }
 
 void EquipSplit::OnShow() {
   m_BagShown = false;
-  m_Sent = false;
   m_SplitData.clear();
   if (m_Tab.IsChecked()) ShowBag();
   ShowYield();
@@ -156,18 +154,16 @@ void EquipSplit::ReturnToBag(const ItemRef& entry) {
 
 // An empty list goes out too, at no cost.
 void EquipSplit::OnClickSplit() {
-  if (m_Sent) return;
   const int cost = m_SplitData.empty() ? 0 : Util::GetSplitCount(m_SplitData) * kCoinsPerMaterial;
   if (Util::CheckItem(ITEM_ID::MONEY, cost)) return Split();
   Util::SetCheckCallBack(Callback(&EquipSplit::OnRetrySplit));
 }
 
 void EquipSplit::OnRetrySplit() {
-  if (!m_SplitData.empty() && !m_Sent) Split();
+  if (!m_SplitData.empty()) Split();
 }
 
 void EquipSplit::Split() {
-  m_Sent = true;
   GGameClientMessages::EquipSplit(m_SplitData);
   SoundManager::PlaySound(kSplitSound);
   for (const auto& cell : m_SplitCells) {

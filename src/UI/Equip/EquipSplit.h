@@ -37,9 +37,6 @@ class EquipSplit final : public Component {
   Grid m_SplitGrid;
   Checkbox m_Tab;
   bool m_BagShown = false;  ///< The tab's cells are filled since the window last showed.
-  /// The list shown has gone out to be split. It shows until the window shows again, and is not
-  /// split a second time: its pieces are paid for and gone.
-  bool m_Sent = false;
 };
 
 }  // namespace drossmere

@@ -51,13 +51,40 @@ bool IsRefusedTap(std::string_view warning) {
 bool IsTap(std::string_view command) { return command == "tap" || command == "hold"; }
 
 /// What may pay out again and again: what the player buys with real money, in the app store or as
-/// a shortfall, the units put on a factory's queue or taken off it, and the host's countdowns.
+/// a shortfall, and the units taken off a factory's queue.
 bool MayPayAgain(std::string_view cause) {
-  constexpr std::array<std::string_view, 7> kAgain{
-      "OnRecharge(",  "OnRechargeGift(", "BuyShortfall(", "BuyBuildQueue(",
-      "DeleteCorps(", "MakeCorps(",      kCountdown};
+  constexpr std::array<std::string_view, 5> kAgain{
+      "OnRecharge(", "OnRechargeGift(", "BuyShortfall(", "BuyBuildQueue(", "DeleteCorps("};
   return std::any_of(kAgain.begin(), kAgain.end(),
                      [cause](std::string_view again) { return cause.starts_with(again); });
+}
+
+constexpr std::string_view kCounter = "counter ";
+constexpr std::string_view kCap = " cap";
+constexpr std::string_view kTroops = "troops ";
+constexpr std::string_view kMaking = " in the making";
+
+/// What a countdown of the host changed beyond what one may: it moves counters, such as stamina
+/// that comes back or a build queue that is freed, never their caps, and hands troops over from
+/// those in the making to those owned, one for one.
+Holdings BeyondCountdown(const Holdings& change) {
+  Holdings beyond;
+  Holdings handedOver;
+  for (const auto& [what, amount] : change) {
+    if (what.starts_with(kCounter) && !what.ends_with(kCap)) continue;
+    if (what.starts_with(kTroops) && what.ends_with(kMaking)) {
+      if (amount > 0) beyond[what] = amount;
+      handedOver[what.substr(0, what.size() - kMaking.size())] -= amount;
+    } else if (what.starts_with(kTroops)) {
+      handedOver[what] -= amount;
+    } else {
+      beyond[what] = amount;
+    }
+  }
+  for (const auto& [troops, left] : handedOver) {
+    if (left != 0) beyond[troops] = change.contains(troops) ? change.at(troops) : 0;
+  }
+  return beyond;
 }
 
 /// A template's unfilled place, such as "{0}".
@@ -284,7 +311,16 @@ std::optional<std::string> RandomPlay::Play(const std::string& line) {
 std::optional<std::string> RandomPlay::CheckLedger(std::string_view command, const Holdings& before,
                                                    bool scene) {
   Holdings explained;
+  Holdings countedDown;
   for (const auto& [cause, repeat, change] : std::exchange(Store<Ledger>().entries, {})) {
+    if (cause == kCountdown) {
+      const Holdings beyond = BeyondCountdown(change);
+      if (!beyond.empty())
+        return Join("countdown: ", Listed(change), " goes beyond ", Listed(beyond));
+      Add(countedDown, change);
+      Add(explained, change);
+      continue;
+    }
     if (repeat) {
       return Join("paid twice: ", cause, " sent again while the first was on its way changed ",
                   Listed(change));
@@ -300,7 +336,18 @@ std::optional<std::string> RandomPlay::CheckLedger(std::string_view command, con
   // and the scenes set what they like, as a visit does.
   if (scene || command == "show") m_Taken.clear();
   if (scene || command == "host" || command == "show") return std::nullopt;
-  Holdings unexplained = Change(before, PresentHoldings());
+  const Holdings present = PresentHoldings();
+  // A countdown leaves a counter that it moved between nothing and its cap.
+  for (const auto& [what, amount] : countedDown) {
+    if (!what.starts_with(kCounter)) continue;
+    const std::int64_t count = present.contains(what) ? present.at(what) : 0;
+    const auto cap = present.find(what + std::string(kCap));
+    if (count < 0 || (cap != present.end() && count > cap->second)) {
+      return Join("past its cap: a countdown moved ", what, " to ", count, " of ",
+                  cap != present.end() ? cap->second : 0);
+    }
+  }
+  Holdings unexplained = Change(before, present);
   for (auto& [what, amount] : explained) amount = -amount;
   Add(unexplained, explained);
   if (unexplained.empty()) return std::nullopt;

@@ -29,6 +29,11 @@ struct AskedCard {
   std::int64_t id = -1;
 };
 
+/// The refinery whose window the player asked for last, by its kind and owner.
+struct AskedRefinery {
+  std::pair<PvpFactoryKind, std::int64_t> id{PvpFactoryKind::Own, -1};
+};
+
 using Detail = NewPvp::Detail;
 
 // Opponents
@@ -305,7 +310,11 @@ void GGameClientMessages::ReadyAttackPvp(int index) {
 }
 
 void GGameClientMessages::GetFactoryDetailReq(PvpFactoryKind kind, std::int64_t ownerId) {
-  Send(Call(__func__, kind, ownerId), [=] { ShowRefinery(Detail::Open, kind); });
+  // The window shows the refinery asked for last: a late answer for one left is not shown.
+  Store<AskedRefinery>().id = {kind, ownerId};
+  Send(Call(__func__, kind, ownerId), [=] {
+    if (Store<AskedRefinery>().id == std::pair(kind, ownerId)) ShowRefinery(Detail::Open, kind);
+  });
 }
 
 void GGameClientMessages::ChangePvpFactoryReq() { SendSpending(Call(__func__), ChangeRefinery); }

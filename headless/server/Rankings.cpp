@@ -24,6 +24,11 @@ struct AskedHero {
   std::pair<std::int64_t, std::int64_t> id{-1, -1};
 };
 
+/// The legion whose detail the player asked for last.
+struct AskedLegion {
+  std::int64_t id = -1;
+};
+
 }  // namespace
 
 void AddRankings(Catalogue& catalogue) {
@@ -54,7 +59,10 @@ void GGameClientMessages::AskRankingData(RANKING_TYPE kind, RANKING_FORM scope) 
 }
 
 void GGameClientMessages::AskLegionData(std::int64_t legionId) {
+  // The detail shows the legion asked for last: a late answer for one left is not shown.
+  Store<AskedLegion>().id = legionId;
   Send(Call(__func__, legionId), [legionId] {
+    if (Store<AskedLegion>().id != legionId) return;
     const auto& legions = Store<RankingSamples>().legions;
     const auto legion = std::ranges::find(legions, legionId, &LegionDetail::id);
     if (legion == legions.end()) return;

@@ -46,9 +46,17 @@ bool Record(std::string cause, bool repeat, const Action& work) {
     return false;
   }
   const Holdings before = PresentHoldings();
+  const std::size_t inner = Store<Ledger>().entries.size();
   work();
   Holdings change = Change(before, PresentHoldings());
-  if (change.empty()) return false;
+  // A record within this one has its own change: this one keeps the rest.
+  const std::vector<Ledger::Entry>& entries = Store<Ledger>().entries;
+  for (std::size_t at = inner; at < entries.size(); ++at) {
+    Holdings undone = entries[at].change;
+    for (auto& [what, amount] : undone) amount = -amount;
+    Add(change, undone);
+  }
+  if (change.empty()) return entries.size() > inner;
   Store<Ledger>().entries.push_back({std::move(cause), repeat, std::move(change)});
   return true;
 }

@@ -39,7 +39,8 @@ struct Ledger {
 };
 
 /// Runs `work` and records what it changed, if anything, while the ledger is watched. Whether it
-/// changed the holdings so.
+/// changed the holdings so. A record within another holds its own change, and the outer one the
+/// rest.
 bool Record(std::string cause, bool repeat, const Action& work);
 
 /// The cause of what the host's own countdowns change, such as a point of stamina that comes back

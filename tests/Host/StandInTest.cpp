@@ -5,6 +5,7 @@
 
 #include "headless/state/City.h"
 #include "headless/state/Events.h"
+#include "headless/state/Ledger.h"
 #include "headless/state/Planes.h"
 #include "headless/state/SeekHelp.h"
 #include "headless/state/Units.h"
@@ -34,6 +35,26 @@ TEST_F(StandInTest, ARestartForgetsTheAnswersThatWereUnderWay) {
   HoldAnswers(false);
   EXPECT_THAT(game.Scenes(), IsEmpty());
   EXPECT_TRUE(game.IsOpen(LOGIN));
+}
+
+TEST_F(StandInTest, ARecordWithinAnotherCountsItsChangeOnce) {
+  Store<Ledger>() = {.watching = true, .entries = {}};
+  Troop& troop = Store<Army>().troops[10000];
+  EXPECT_TRUE(Record("outer", false, [&troop] {
+    troop.owned += 2;
+    Record("inner", false, [&troop] { troop.owned += 3; });
+  }));
+  // An outer record that changes nothing of its own leaves only the inner one.
+  EXPECT_TRUE(Record("only outside", false,
+                     [&troop] { Record("only inside", false, [&troop] { --troop.making; }); }));
+  using Entry = std::pair<std::string, Holdings>;
+  std::vector<Entry> entries;
+  for (const auto& [cause, repeat, change] : Store<Ledger>().entries)
+    entries.emplace_back(cause, change);
+  EXPECT_THAT(entries, ElementsAre(Entry{"inner", {{"troops 10000", 3}}},
+                                   Entry{"outer", {{"troops 10000", 2}}},
+                                   Entry{"only inside", {{"troops 10000 in the making", -1}}}));
+  Store<Ledger>() = {};
 }
 
 TEST_F(StandInTest, TheCorpsListKeepsTheOrderOfTheData) {

@@ -164,6 +164,21 @@ TEST_F(NewPvpTest, TheCardShowsTheOpponentAskedForLastWhateverAnswerComesLast) {
   EXPECT_THAT(game.Text("Panel/Grid/1Name/Name"), HasSubstr("Bob"));
 }
 
+TEST_F(NewPvpTest, TheRefineryWindowShowsTheOneAskedForLastWhateverAnswerComesLast) {
+  pvp.MyPvpFactory = {me, me};
+  pvp.TargetPvpFactory = {ann, bob};
+  game.Show(UI_NEWPVP);
+  HoldAnswers();
+  TapHead("MyResource");
+  TapHead("TargetResource");
+  game.ReleaseAnswer(1);
+  game.ReleaseAnswer(0);
+  EXPECT_THAT(game.Requests(), ElementsAre(Call("GetFactoryDetailReq", 1, me.player_id),
+                                           Call("GetFactoryDetailReq", 2, ann.player_id)));
+  EXPECT_TRUE(game.IsOpen(UI_PVPRES));
+  EXPECT_EQ(game.Text("Panel/Grid/1Own/Value"), "[ff0000]Ann");
+}
+
 TEST_F(NewPvpTest, AnOpponentZoomsOutOnLeavingAndAnotherInOnJoining) {
   pvp.Players.front().index = 1;
   const char* const head = "PvpItem1";

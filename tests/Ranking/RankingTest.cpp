@@ -204,6 +204,19 @@ TEST_F(RankingTest, AHerosCardShowsTheHeroAskedForLastWhateverAnswerComesLast) {
   EXPECT_EQ(game.Text("UI_RANKHEROINFO:Panel/Name"), "Captain Vess");
 }
 
+TEST_F(RankingTest, ALegionsDetailShowsTheLegionAskedForLastWhateverAnswerComesLast) {
+  samples.legions.push_back({44, "Grey", 5, 25, {{"Ulla", 12, 1, 5000}}});
+  GameUI::openUI(UI_RANKING);
+  game.Settle();
+  HoldAnswers();
+  GGameClientMessages::AskLegionData(57);
+  GGameClientMessages::AskLegionData(44);
+  game.ReleaseAnswer(1);
+  game.ReleaseAnswer(0);
+  game.Settle();
+  EXPECT_EQ(game.Text("UI_RANKLEGION:Panel/Title"), "Grey(Lv.5)");
+}
+
 TEST_F(RankingTest, AnAnswerAfterClosingTouchesNothing) {
   HoldAnswers();
   Open();
